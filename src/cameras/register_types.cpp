@@ -1,0 +1,10 @@
+#include "cameras/register_types.h"
+
+#include "host/objects/type.h"
+#include "host/pending.h"
+
+namespace PW {
+
+void RegisterCameraTypes(host::TypeRegistry& /*types*/) { PW_PENDING; }
+
+}  // namespace PW

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/input/input_binding.h"
+#include "host/objects/type.h"
+
+namespace host {
+
+/// What a game's "game.json" holds.
+struct GameFile {
+    static void Describe(Type<GameFile>& type);
+    /// The current run's.
+    static const GameFile& Current();
+
+    std::string name = "Plotwright";  ///< The window's title, and the name of the user's data folder.
+    std::vector<std::string> scenes;  ///< Paths in build order. A scene's name is its file's.
+    /// By number, 32 at most.
+    std::vector<std::string> layers = {"Default",       "UI", "Ignore Raycast", "NavMesh", "BackgroundImage",
+                                       "DistantHotspot"};
+    std::vector<std::string> sortingLayers = {"Default"};  ///< From the back to the front.
+    std::vector<InputBinding> input;
+    bool runsInBackground = true;  ///< Whether frames go on while the window lacks the focus.
+};
+
+}  // namespace host

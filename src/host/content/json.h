@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace host {
+
+/// A mistake in a game's content. On its way out of the loader its text gains the file and place.
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A JSON value whose members keep their order. Reading it as the wrong kind throws `ContentError`.
+class Json {
+public:
+    using Array = std::vector<Json>;
+    using Members = std::vector<std::pair<std::string, Json>>;
+
+    Json();
+    Json(bool value);
+    Json(int value);
+    Json(std::int64_t value);
+    /// Keeps the float's shortest text: 0.1f is written "0.1".
+    Json(float value);
+    Json(double value);
+    Json(const char* text);
+    Json(std::string text);
+    Json(Array elements);
+    Json(Members members);
+    Json(const Json& other);
+    Json(Json&& other) noexcept;
+    Json& operator=(Json other) noexcept;
+    ~Json();
+
+    /// Comments are allowed. Throws `ContentError`, with the line and column.
+    static Json Parse(std::string_view text);
+    std::string Dump() const;
+
+    bool IsNull() const;
+    bool IsBool() const;
+    bool IsInteger() const;
+    bool IsNumber() const;
+    bool IsString() const;
+    bool IsArray() const;
+    bool IsObject() const;
+
+    bool AsBool() const;
+    int AsInt() const;
+    std::int64_t AsLong() const;
+    float AsFloat() const;
+    double AsDouble() const;
+    const std::string& AsString() const;
+    const Array& AsArray() const;
+    const Members& AsObject() const;
+
+    /// The member of that name, or null.
+    const Json* Find(std::string_view name) const;
+
+private:
+    template <class T>
+    const T& As(std::string_view expected) const;
+
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Members> value_;
+};
+
+}  // namespace host

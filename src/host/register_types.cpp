@@ -1,0 +1,13 @@
+#include "host/register_types.h"
+
+namespace host {
+
+void RegisterTypes(TypeRegistry& types) {
+    RegisterAudioTypes(types);
+    RegisterContentTypes(types);
+    RegisterInputTypes(types);
+    RegisterPhysics2DTypes(types);
+    RegisterRenderTypes(types);
+}
+
+}  // namespace host

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace host {
+
+class TypeRegistry;
+
+/// Registers the host's components, assets and media loaders.
+void RegisterTypes(TypeRegistry& types);
+
+// One for each of the host's folders.
+void RegisterAudioTypes(TypeRegistry& types);
+void RegisterContentTypes(TypeRegistry& types);
+void RegisterInputTypes(TypeRegistry& types);
+void RegisterPhysics2DTypes(TypeRegistry& types);
+void RegisterRenderTypes(TypeRegistry& types);
+
+}  // namespace host

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "host/math/math.h"
+#include "host/render/texture.h"
+
+namespace host {
+
+/// The surface that the game is drawn on. Rectangles are pixels from the bottom left.
+class Screen {
+public:
+    /// Either may be 0, for a window resized to nothing.
+    static int Width();
+    static int Height();
+    static Vec2 Size();
+    /// Told by the window, or by a test.
+    static void Resize(int width, int height);
+
+    /// The part clear of notches: the whole screen unless one is set.
+    static Rect SafeArea();
+    static void SetSafeArea(std::optional<Rect> area);
+
+    /// What this frame drew; call it after `co_await EndOfFrame()`. It works without a window too,
+    /// and gives black where there is no means of drawing at all.
+    static Bitmap Capture();
+    static Bitmap Capture(Rect area);
+};
+
+}  // namespace host

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+/// Whole files. None of these throws, and all but the two folders may be used from any thread.
+class Files {
+public:
+    /// Where this game's saves and preferences live.
+    static const std::filesystem::path& DataFolder();
+    static const std::filesystem::path& GameFolder();
+
+    static bool Exists(const std::filesystem::path& path);
+    static std::optional<std::string> Read(const std::filesystem::path& path);
+    /// Makes the folder if need be. Whatever fails, and whenever, the file is either the old or the new.
+    [[nodiscard]] static bool WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+    static bool Delete(const std::filesystem::path& path);
+    static std::optional<std::time_t> LastWriteTime(const std::filesystem::path& path);
+};
+
+}  // namespace host

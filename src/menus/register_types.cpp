@@ -1,0 +1,10 @@
+#include "menus/register_types.h"
+
+#include "host/objects/type.h"
+#include "host/pending.h"
+
+namespace PW {
+
+void RegisterMenuTypes(host::TypeRegistry& /*types*/) { PW_PENDING; }
+
+}  // namespace PW
