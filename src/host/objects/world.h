@@ -62,6 +62,9 @@ public:
     void SetPaused(bool paused);
     bool IsFocused() const { return focused_; }
     bool IsPaused() const { return paused_; }
+    /// While held, a frame only reads the devices, draws and presents; the game's clock stands still.
+    void SetHeld(bool held) { held_ = held; }
+    bool IsHeld() const { return held_; }
     void RequestQuit() { quitRequested_ = true; }
     bool IsQuitRequested() const { return quitRequested_; }
 
@@ -108,6 +111,7 @@ private:
     WorldOptions options_;
     bool focused_ = true;
     bool paused_ = false;
+    bool held_ = false;
     bool quitRequested_ = false;
 
     std::vector<void*> states_;

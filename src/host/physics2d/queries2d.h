@@ -31,6 +31,8 @@ public:
     static std::vector<Ref<Collider2D>> OverlapPointAll(Vec2 point, LayerMask mask = DefaultMask());
     static Ref<Collider2D> OverlapCircle(Vec2 centre, float radius, LayerMask mask = DefaultMask());
     static std::vector<Ref<Collider2D>> OverlapCircleAll(Vec2 centre, float radius, LayerMask mask = DefaultMask());
+    /// The gap between two colliders' edges; when they overlap, about how deeply, as a negative number.
+    static float Distance(const Collider2D& a, const Collider2D& b);
 };
 
 }  // namespace host
