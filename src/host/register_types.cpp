@@ -8,6 +8,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterInputTypes(types);
     RegisterPhysics2DTypes(types);
     RegisterRenderTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace host

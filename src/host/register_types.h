@@ -13,5 +13,6 @@ void RegisterContentTypes(TypeRegistry& types);
 void RegisterInputTypes(TypeRegistry& types);
 void RegisterPhysics2DTypes(TypeRegistry& types);
 void RegisterRenderTypes(TypeRegistry& types);
+void RegisterUiTypes(TypeRegistry& types);
 
 }  // namespace host

@@ -77,8 +77,10 @@ public:
     virtual PointerReading GetMousePointerEventData();
 
 protected:
-    /// Each says whether it used the input.
+    // A result says whether the step used the input.
     bool SendUpdateEventToSelectedObject();
+    /// A move or, failing that, a submit.
+    void SendNavigationEvents();
     bool SendMoveEventToSelectedObject();
     bool SendSubmitEventToSelectedObject();
     bool ProcessTouchEvents();
