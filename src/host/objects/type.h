@@ -57,6 +57,7 @@ struct ClassInfo {
     std::vector<OperationInfo> operations;
     std::optional<OperationInfo> afterLoad;
     std::string_view shorthand;  ///< See `Type::Shorthand`.
+    bool isStructure = false;    ///< See `Type::Structure`.
 
     bool IsA(const ClassInfo& other) const;
     FieldValue FindField(void* instance, std::string_view fieldName) const;
@@ -155,6 +156,12 @@ public:
     /// For a class that is stored by name without being registered.
     Type& Name(std::string_view name) {
         info_.name = name;
+        return *this;
+    }
+
+    /// The binary form stores it inside its owner, rather than as an object that the owner refers to.
+    Type& Structure() {
+        info_.isStructure = true;
         return *this;
     }
 
