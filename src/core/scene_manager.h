@@ -1,0 +1,10 @@
+#pragma once
+
+#include "host/objects/entity.h"
+
+namespace PW {
+
+/// The scene manager asset. A game must have one, though only editing tools keep anything in it.
+class SceneManager : public host::Asset {};
+
+}  // namespace PW
