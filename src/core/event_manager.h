@@ -34,7 +34,7 @@ class Hotspot;
 class InvCollection;
 class InvInstance;
 class InvItem;
-class JournalPage;
+struct JournalPage;
 class Menu;
 class MenuElement;
 class MenuJournal;

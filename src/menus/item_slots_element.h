@@ -51,9 +51,10 @@ protected:
 
     /// Gives one chosen unit back when `entry` is the selected stack, else deselects.
     static void ReleaseSelected(const InvInstance* entry);
-    /// Adds the entry, or one unit of it, to the player's items; false when they refuse it.
-    bool MoveToInventory(InvInstance& entry) const;
+    /// Chooses the units that a click moves: one, unless the item only moves as a whole stack.
     static void PrepareTransfer(InvInstance& entry);
+    /// Selects the stack that took the moved units, if the mode asks for that.
+    void SelectReceiver(InvInstance* receiver) const;
 
     InstanceList invInstances;
 };

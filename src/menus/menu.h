@@ -262,13 +262,14 @@ public:
     void RefreshDialogueOptions();
 
 private:
-    void NumberElements();
     void Open(bool useFade);
     void FreezeAtCursor();
     void ChangeGameState() const;
     void EndTransitionOn();
     void EndTransitionOff();
     void Close();
+    void HideCanvas();
+    void RefreshVisibleElements(const MenuElement* elementToSkip);
     void CentreCanvas(host::Vec2 position, bool useAspectRatio);
     host::Vec2 KeepCanvasOnScreen(host::Vec2 position) const;
     void MoveBoundary(host::Vec3 position);
@@ -289,6 +290,7 @@ private:
     std::shared_ptr<InvInstance> forInvInstance;
 
     bool isEnabled = false;
+    bool isForcingOff_ = false;
     bool isDisabledForScreenshot = false;
     GameState gameStateWhenTurnedOn{};
     float transitionProgress = 0;  ///< 1 when fully on.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/ui/selectable.h"
-#include "menus/widget_element.h"
+#include "menus/labelled_element.h"
 
 namespace PW {
 
@@ -18,11 +18,12 @@ enum class PW_ButtonClickType {
 };
 
 /// A labelled button with one of the built-in effects.
-class MenuButton : public WidgetElement {
+class MenuButton : public LabelledElement {
 public:
     static void Describe(host::Type<MenuButton>& type);
 
-    std::string label = "Button";
+    MenuButton() : LabelledElement("Button") {}
+
     std::string hotspotLabel;  ///< Shown as the hotspot label while the pointer is over the button.
     int hotspotLabelID = -1;
     PW_ButtonClickType buttonClickType = PW_ButtonClickType::RunActionList;
@@ -52,21 +53,20 @@ public:
     bool ProcessClick(Menu& menu, int slot, MouseState mouseState) override;
     bool ProcessContinuousClick(Menu& menu, MouseState mouseState) override;
     bool IsVisible() const override { return isVisible && shiftButtonIsEffective; }
-    std::string GetLabel(int slot, int language) const override;
     std::string GetHotspotLabelOverride(int slot, int language) const override;
     void PreDisplay(int slot, int language, bool isActive) override;
     void Display(const host::TextStyle& style, int slot, float zoom, bool isActive) override;
     void RecalculateSize(MenuSource source) override;
+    /// 0 is the label, and 1 the hotspot label.
+    std::string GetTranslatableString(int index) const override { return index == 1 ? hotspotLabel : label; }
+    int GetTranslationID(int index) const override { return index == 1 ? hotspotLabelID : lineID; }
 
 private:
-    void AutoSize() override;
     void Act(Menu& menu, int slot);
     void TurnJournal(Menu& menu) const;
 
     host::Ref<host::ui::Button> uiButton;
-    host::Ref<host::ui::Text> uiText;
     host::Ref<MenuElement> elementToShift;
-    std::string fullText;
     float clickAlpha = 0;
     bool shiftButtonIsEffective = true;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/ui/selectable.h"
-#include "menus/widget_element.h"
+#include "menus/labelled_element.h"
 
 namespace PW {
 
@@ -12,13 +12,12 @@ enum class SplitLanguageType { TextAndVoice = 0, TextOnly = 1, VoiceOnly = 2 };
 enum class CycleUIBasis { Button = 0, Dropdown = 1 };
 
 /// Steps through a list of options: the languages, or the values of a variable.
-class MenuCycle : public WidgetElement {
+class MenuCycle : public LabelledElement {
 public:
     static void Describe(host::Type<MenuCycle>& type);
 
     MenuCycle();
 
-    std::string label = "Cycle";
     int selected = 0;
     std::vector<std::string> optionsArray;
     PW_CycleType cycleType = PW_CycleType::CustomScript;
@@ -40,21 +39,16 @@ public:
     bool ProcessClick(Menu& menu, int slot, MouseState mouseState) override;
     std::string GetLabel(int slot, int language) const override;
     void PreDisplay(int slot, int language, bool isActive) override;
-    void Display(const host::TextStyle& style, int slot, float zoom, bool isActive) override;
     void RecalculateSize(MenuSource source) override;
 
 private:
-    void AutoSize() override;
     void Step(int direction);
     void ApplyLanguage();
     void FillDropdown();
-    std::string CurrentText(int language) const;
 
     host::Ref<GVar> linkedVariable;
     host::Ref<host::ui::Dropdown> uiDropdown;
-    host::Ref<host::ui::Text> uiText;
     host::Ref<host::ui::RawImage> rawImage;
-    std::string cycleText;
 };
 
 }  // namespace PW

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "menus/menu_element.h"
+#include "menus/labelled_element.h"
 
 namespace PW {
 
 enum class DragElementType { EntireMenu = 0, SingleElement = 1 };
 
 /// A handle that drags its menu, or one element of it. Only for menus that draw themselves.
-class MenuDrag : public MenuElement {
+class MenuDrag : public LabelledElement {
 public:
     static void Describe(host::Type<MenuDrag>& type);
 
-    std::string label = "Button";
+    MenuDrag() : LabelledElement("Button") {}
+
     host::Rect dragRect;  ///< Where the dragged thing must stay: percent of the playable area, or pixels.
     DragElementType dragType = DragElementType::EntireMenu;
     std::string elementName;
@@ -25,17 +26,11 @@ public:
     host::Rect GetDragRectRelative() const;
 
     bool ProcessClick(Menu& menu, int slot, MouseState mouseState) override;
-    std::string GetLabel(int slot, int language) const override;
-    void PreDisplay(int slot, int language, bool isActive) override;
-    void Display(const host::TextStyle& style, int slot, float zoom, bool isActive) override;
 
 private:
-    void AutoSize() override;
-
     host::Vec2 dragStartPosition{0};
     host::Ref<Menu> menuToDrag;
     host::Ref<MenuElement> elementToDrag;
-    std::string fullText;
 };
 
 }  // namespace PW

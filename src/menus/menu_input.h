@@ -1,18 +1,19 @@
 #pragma once
 
 #include "host/ui/selectable.h"
-#include "menus/widget_element.h"
+#include "menus/labelled_element.h"
 
 namespace PW {
 
 enum class PW_InputType { AlphaNumeric = 0, NumbericOnly = 1, AllowSpecialCharacters = 2 };
 
-/// A box that the player types into.
-class MenuInput : public WidgetElement {
+/// A box that the player types into; `label` is the typed text.
+class MenuInput : public LabelledElement {
 public:
     static void Describe(host::Type<MenuInput>& type);
 
-    std::string label = "Input";  ///< The typed text.
+    MenuInput() : LabelledElement("Input") {}
+
     PW_InputType inputType = PW_InputType::AlphaNumeric;
     int characterLimit = 10;
     std::string linkedButton;  ///< The element that Enter clicks.
@@ -39,6 +40,7 @@ private:
 
     host::Ref<host::ui::InputField> uiInput;
     bool isSelected = false;
+    bool labelWasSet_ = false;  ///< A canvas that is linked later must get the text.
 };
 
 }  // namespace PW

@@ -29,7 +29,7 @@ public:
     bool IsDefaultIcon() const { return fixedIcon && isDefaultIcon; }
     /// -1 past the list.
     int GetIconIDAtSlot(int slot) const;
-    CursorIcon* GetIconAtSlot(int slot) const;
+    std::shared_ptr<CursorIcon> GetIconAtSlot(int slot) const;
 
     // These concern only an element with a fixed icon.
     void MatchInteractions(InvInstance& instance);
@@ -61,7 +61,7 @@ private:
 
     std::vector<int> iconIDs;
     bool isDefaultIcon = false;
-    bool lockedByCutscene_ = false;
+    bool disabledUI = false;
 };
 
 }  // namespace PW

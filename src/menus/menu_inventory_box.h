@@ -78,6 +78,7 @@ public:
 
     void AfterCopy() override { Upgrade(); }
     void OnMenuTurnOn(Menu& menu) override;
+    void LoadEngineUI(Menu& menu, host::ui::Canvas& canvas, bool addEventListeners) override;
     void ProcessClickUI(Menu& menu, int slot, MouseState mouseState) override;
     bool ProcessClick(Menu& menu, int slot, MouseState mouseState) override;
     std::shared_ptr<host::AudioClip> GetHoverSound(int slot) const override;
@@ -124,7 +125,7 @@ private:
     bool ClickInContext(int index) const;
     bool TrySelect(InvInstance* entry) const;
     bool TryDeselect() const;
-    void PutIntoContainer(Container& container, int index) const;
+    static void PutIntoContainer(Container& container, int index);
     void TakeFromContainer(InvInstance& entry) const;
 
     void ClearEvents();

@@ -3,6 +3,7 @@
 #include "host/ui/graphic.h"
 #include "menus/journal_page.h"
 #include "menus/widget_element.h"
+#include "speech_sound/translatable.h"
 
 namespace PW {
 
@@ -11,7 +12,7 @@ class Document;
 enum class JournalType { NewJournal = 0, DisplayExistingJournal = 1, DisplayActiveDocument = 2 };
 
 /// Shows one page at a time: of its own, of another journal in the menu, or of the open document.
-class MenuJournal : public WidgetElement {
+class MenuJournal : public WidgetElement, public ITranslatable {
 public:
     static void Describe(host::Type<MenuJournal>& type);
 
@@ -29,9 +30,11 @@ public:
     void RemovePage(int index = -1);
     void RemoveAllPages();
     void Shift(PW_ShiftInventory shiftType, bool doLoop, int amount);
+    /// Kept within the pages that there are.
+    void SetPage(int page);
     int GetCurrentPageNumber() const { return showPage; }
     int GetTotalNumberOfPages() const { return static_cast<int>(pages.size()); }
-    std::string TranslatePage(const JournalPage& page, int language) const;
+    static std::string TranslatePage(const JournalPage& page, int language);
 
     void AfterCopy() override;
     void Initialise(Menu& menu) override;
@@ -42,13 +45,15 @@ public:
     void Display(const host::TextStyle& style, int slot, float zoom, bool isActive) override;
     void Shift(PW_ShiftInventory shiftType, int amount) override { Shift(shiftType, false, amount); }
     bool CanBeShifted(PW_ShiftInventory shiftType) const override;
+    std::string GetTranslatableString(int index) const override;
+    int GetTranslationID(int index) const override;
 
 private:
     void AutoSize() override;
     void AdoptDocument(bool evenIfShown);
     /// Warns when this journal only shows another's pages.
     bool RefusesChange(std::string_view change, std::string_view otherChange) const;
-    void KeepPageInRange();
+    const JournalPage* PageAt(int index) const;
 
     host::Ref<MenuJournal> otherJournal;
     host::Ref<Document> ownDocument;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/ui/graphic.h"
-#include "menus/widget_element.h"
+#include "menus/labelled_element.h"
 
 namespace PW {
 
@@ -29,15 +29,16 @@ enum class SelectedObjectiveLabelType {
 };
 
 /// A text, either authored or read from the game.
-class MenuLabel : public WidgetElement {
+class MenuLabel : public LabelledElement {
 public:
     static void Describe(host::Type<MenuLabel>& type);
 
-    std::string label = "Label";
+    MenuLabel() : LabelledElement("Label") {}
+
     PW_LabelType labelType = PW_LabelType::Normal;
     int variableID = 0;
     bool useCharacterColour = false;
-    bool autoAdjustHeight = true;
+    bool autoAdjustHeight = false;
     bool updateIfEmpty = false;
     bool showPendingWhileMovingToHotspot = false;
     int itemPropertyID = 0;  ///< Below 0 for the item's count.
@@ -54,13 +55,13 @@ public:
     void LoadEngineUI(Menu& menu, host::ui::Canvas& canvas, bool addEventListeners) override;
     void SetSpeech(const std::shared_ptr<Speech>& newSpeech) override;
     void ClearSpeech() override;
-    /// The text as it is shown.
     std::string GetLabel(int slot, int language) const override;
     void PreDisplay(int slot, int language, bool isActive) override;
     void Display(const host::TextStyle& style, int slot, float zoom, bool isActive) override;
 
 private:
     void AutoSize() override;
+    void AdjustHeight();
     bool ShowsSpeech() const;
     /// Nothing keeps the text as it is.
     std::optional<std::string> ReadText(int language);
@@ -70,12 +71,10 @@ private:
     std::string ObjectiveText(int language) const;
     std::shared_ptr<InvInstance> PropertyOwner() const;
 
-    host::Ref<host::ui::Text> uiText;
     std::shared_ptr<InvInstance> overrideInventoryInstance;
     std::shared_ptr<Speech> speech;
     bool isDuppingSpeech = false;
     host::Color speechColour;
-    std::string newLabel;
 };
 
 }  // namespace PW

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/slot_list_element.h"
+#include "speech_sound/translatable.h"
 
 namespace PW {
 
@@ -8,7 +9,7 @@ enum class PW_SaveListType { Save = 0, Load = 1, Import = 2 };
 enum class SaveDisplayType { LabelOnly = 0, ScreenshotOnly = 1, LabelAndScreenshot = 2 };
 
 /// Lists saved games, to save into, load or import.
-class MenuSavesList : public SlotListElement {
+class MenuSavesList : public SlotListElement, public ITranslatable {
 public:
     static void Describe(host::Type<MenuSavesList>& type);
 
@@ -48,6 +49,8 @@ public:
     void Shift(PW_ShiftInventory shiftType, int amount) override;
     bool CanBeShifted(PW_ShiftInventory shiftType) const override;
     void RecalculateSize(MenuSource source) override;
+    std::string GetTranslatableString(int index) const override { return index == 1 ? emptySlotText : newSaveText; }
+    int GetTranslationID(int index) const override { return index == 1 ? emptySlotTextLineID : lineID; }
 
 private:
     void AutoSize() override;

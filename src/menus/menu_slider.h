@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/ui/selectable.h"
-#include "menus/widget_element.h"
+#include "menus/labelled_element.h"
 
 namespace PW {
 
@@ -12,13 +12,12 @@ enum class SliderOrientation { Horizontal = 0, Vertical = 1 };
 enum class PW_SliderType { Speech = 0, Music = 1, SFX = 2, CustomScript = 3, FloatVariable = 4 };
 
 /// Sets a volume or a float variable along a track.
-class MenuSlider : public WidgetElement {
+class MenuSlider : public LabelledElement {
 public:
     static void Describe(host::Type<MenuSlider>& type);
 
-    MenuSlider() { anchor = host::TextAnchor::MiddleLeft; }
+    MenuSlider() : LabelledElement("Slider") { anchor = host::TextAnchor::MiddleLeft; }
 
-    std::string label = "Slider";
     PW_SliderType sliderType = PW_SliderType::CustomScript;
     float amount = 1;
     float minValue = 0;
@@ -44,14 +43,16 @@ public:
     void SetUIInteractableState(bool state) override { WidgetElement::SetUIInteractableState(state && isClickable); }
     bool ProcessClick(Menu& menu, int slot, MouseState mouseState) override;
     bool ProcessContinuousClick(Menu& menu, MouseState mouseState) override;
-    std::string GetLabel(int slot, int language) const override;
     void PreDisplay(int slot, int language, bool isActive) override;
     void Display(const host::TextStyle& style, int slot, float zoom, bool isActive) override;
 
 private:
     void AutoSize() override;
     bool IsHorizontal() const { return sliderOrientation == SliderOrientation::Horizontal; }
-    void FollowPointer(const Menu& menu);
+    bool IsSteeredByKeys(const Menu& menu) const;
+    float PointerPosition(const Menu& menu) const;
+    float FractionAt(float position) const;
+    float Snapped(float fraction) const;
     void ShowAmount();
     std::shared_ptr<GVar> LinkedVariable() const;
     host::Rect BarRect() const;
@@ -59,7 +60,6 @@ private:
 
     host::Ref<host::ui::Slider> uiSlider;
     float visualAmount = 1;  ///< 0..1 along the track; with a canvas slider, its value.
-    std::string fullText;
 };
 
 }  // namespace PW

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/ui/selectable.h"
-#include "menus/widget_element.h"
+#include "menus/labelled_element.h"
 
 namespace PW {
 
@@ -10,11 +10,12 @@ class GVar;
 enum class PW_ToggleType { Subtitles = 0, CustomScript = 1, Variable = 2 };
 
 /// Switches the subtitles, or a Boolean variable.
-class MenuToggle : public WidgetElement {
+class MenuToggle : public LabelledElement {
 public:
     static void Describe(host::Type<MenuToggle>& type);
 
-    std::string label = "Toggle";
+    MenuToggle() : LabelledElement("Toggle") {}
+
     PW_ToggleType toggleType = PW_ToggleType::CustomScript;
     bool isOn = false;
     int varID = 0;
@@ -35,6 +36,9 @@ public:
     std::string GetLabel(int slot, int language) const override;
     void PreDisplay(int slot, int language, bool isActive) override;
     void Display(const host::TextStyle& style, int slot, float zoom, bool isActive) override;
+    /// 0 is the label, 1 the text for on and 2 that for off.
+    std::string GetTranslatableString(int index) const override;
+    int GetTranslationID(int index) const override;
 
 private:
     void AutoSize() override;
@@ -42,8 +46,6 @@ private:
     std::shared_ptr<GVar> LinkedVariable() const;
 
     host::Ref<host::ui::Toggle> uiToggle;
-    host::Ref<host::ui::Text> uiText;
-    std::string fullText;
 };
 
 }  // namespace PW

@@ -183,15 +183,14 @@ private:
         host::Ref<Hotspot> hotspotFor;
         std::shared_ptr<InvInstance> itemFor;
     };
-    class SlotTest;
 
     /// Walks a list that `visit` may change, holding each menu meanwhile.
     template <class Visit>
     static void ForEach(const MenuList& list, Visit visit) {
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const auto menu = list[i];
-            visit(*menu);
-            if (i < list.size() && list[i] != menu && std::ranges::find(list, menu) == list.end()) --i;
+            const std::size_t before = list.size();
+            visit(*std::shared_ptr(list[i]));
+            if (list.size() < before) --i;
         }
     }
     template <class Visit>

@@ -2,6 +2,11 @@
 
 #include "menus/menu_element.h"
 
+namespace host::ui {
+class Selectable;
+class Text;
+}  // namespace host::ui
+
 namespace PW {
 
 /// An element of one slot, which a canvas shows through one component.
@@ -30,7 +35,9 @@ private:
     void SetWidget(host::Component* component);
 
     host::Ref<host::Object> widget_;
-    bool lockedByCutscene_ = false;
+    host::Ref<host::ui::Selectable> selectable_;
+    host::Ref<host::ui::RectTransform> rectTransform_;
+    bool disabledUI = false;
 };
 
 }  // namespace PW
