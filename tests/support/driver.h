@@ -33,6 +33,8 @@ public:
     static void Press(host::Control control);
     static void TypeText(std::string_view text);
 
+    /// The object at a "Parent/Child" path from a root, active or not; else any active one of that name.
+    static host::Ref<host::Object> FindObject(std::string_view path);
     /// Where a point of the world, or the middle of an object, is on the screen.
     static host::Vec2 ScreenPoint(host::Vec3 world);
     static host::Vec2 ScreenPoint(const host::Object& object);

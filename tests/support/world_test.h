@@ -12,6 +12,7 @@
 #include "host/objects/world.h"
 #include "host/text/log.h"
 #include "support/driver.h"
+#include "support/temporary_folder.h"
 
 namespace support {
 
@@ -24,8 +25,8 @@ protected:
 
     /// The project's root, for "sample" and "tests/fixtures".
     static std::filesystem::path SourceFolder();
-    std::filesystem::path GameFolder() const { return folder_ / "game"; }
-    std::filesystem::path DataFolder() const { return folder_ / "data"; }
+    std::filesystem::path GameFolder() const { return folder_.Path() / "game"; }
+    std::filesystem::path DataFolder() const { return folder_.Path() / "data"; }
 
     /// Writes a file of the test's game. The game file is read when a world begins; the rest when loaded.
     void WriteFile(std::string_view path, std::string_view text) const;
@@ -63,7 +64,7 @@ protected:
     const std::vector<host::LogEntry>& Logged() const { return log_; }
 
 private:
-    std::filesystem::path folder_;
+    TemporaryFolder folder_;
     std::vector<host::LogEntry> log_;
     std::unique_ptr<host::World> world_;
 };

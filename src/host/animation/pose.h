@@ -27,6 +27,8 @@ public:
     /// Writes the result, and begins afresh.
     void Apply();
     void RestoreDefaults();
+    /// Leaves the properties as they are now, rather than returning them to their defaults.
+    void Forget();
 
 private:
     struct Channel;

@@ -84,14 +84,14 @@ protected:
     void OnDisable() override;
 };
 
-/// The mix of all sources. It advances with the frame clock, with or without a sound card.
+/// The mix of all sources. The sound card draws it out; without one it advances with the frame clock.
 class AudioOutput {
 public:
     static constexpr int frequency = 44100;
 
     /// Sends the mix to the sound card from now on. False, and silence, without one.
     static bool OpenDevice();
-    /// The left and right samples, interleaved, that the last frame put out.
+    /// The left and right samples, interleaved, that the last frame put out; none with a sound card.
     static std::span<const float> LastFrame();
 };
 

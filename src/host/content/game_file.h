@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace host {
 /// What a game's "game.json" holds.
 struct GameFile {
     static void Describe(Type<GameFile>& type);
+    /// Needs no world. Throws `ContentError`.
+    static GameFile Read(const std::filesystem::path& gameFolder);
     /// The current run's.
     static const GameFile& Current();
 

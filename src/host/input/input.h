@@ -100,7 +100,7 @@ public:
     static int TouchCount();
     /// A cancelled touch at (0, 0) for a bad index.
     static Touch GetTouch(int index);
-    /// While on, the held left button is a finger and the right button a second one.
+    /// While on, the held left button is a finger.
     static void SetTouchSimulation(bool on);
     static bool IsTouchSimulated();
 

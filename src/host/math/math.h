@@ -142,6 +142,8 @@ struct Rect {
     bool Overlaps(const Rect& other) const;
     /// Of size zero when they do not overlap.
     Rect Intersection(const Rect& other) const;
+    /// The largest rectangle of those proportions that fits, centred.
+    Rect Fitted(Vec2 proportions) const;
     bool operator==(const Rect&) const = default;
 };
 

@@ -92,7 +92,8 @@ private:
     void Decline(Tick tick) { declined_ |= Bit(tick); }
     /// Runs whichever of wake, enable and disable the component's state now calls for.
     void Refresh();
-    void Retire();
+    /// The last of its callbacks.
+    void Finish();
 
     Object* object_ = nullptr;
     const ClassInfo* class_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -222,7 +223,11 @@ private:
     /// Brings the active flags of the subtrees up to date, then their components.
     static void RefreshActivity(const std::vector<Object*>& roots);
     void UpdateActiveFlags(std::vector<Component*>& affected);
-    void Retire();
+    /// Destroys the subtrees together: every component is disabled before any is destroyed.
+    static void Retire(const std::vector<Object*>& roots);
+    void MarkRetiring(std::vector<Object*>& objects, std::vector<Component*>& components);
+    static void SortByOrder(std::vector<Component*>& components, bool reversed);
+    Ref<Object> Instantiate(Object* parent, const std::function<void(Object&)>& place) const;
 
     const Placement& Placed() const {
         if (placement_.stale) Place();

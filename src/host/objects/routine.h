@@ -68,8 +68,8 @@ public:
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
-        std::suspend_always await_transform(Wait wait) const;
-        std::suspend_always await_transform(const RoutineHandle& other) const;
+        std::suspend_always await_transform(Wait wait);
+        std::suspend_always await_transform(const RoutineHandle& other);
         Nested await_transform(const Routine& inner);
 
         RoutineTask* task = nullptr;

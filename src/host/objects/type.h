@@ -61,6 +61,7 @@ struct ClassInfo {
 
     bool IsA(const ClassInfo& other) const;
     FieldValue FindField(void* instance, std::string_view fieldName) const;
+    bool HasField(std::string_view fieldName) const;
     bool HasOperation(std::string_view operation) const;
     /// Prefers the form of the operation that takes the argument. False when there is no form to call.
     bool Call(void* instance, std::string_view operation, const Argument& argument) const;
@@ -79,6 +80,10 @@ struct ClassInfo {
 bool CallOperation(Entity& target, std::string_view operation, const Argument& argument = {});
 /// The described field of a component or record, or an empty value.
 FieldValue FindField(Entity& entity, std::string_view name);
+/// Points a reference at `entity`; failing that, at its object or the first component there that fits.
+bool PointAt(const ValueType& type, void* value, Entity* entity);
+/// The class of the record in a field: the registered one, or else the field's own.
+const ClassInfo* RecordClass(const ValueType& field, const Entity& record);
 
 namespace detail {
 

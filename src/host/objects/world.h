@@ -96,6 +96,7 @@ private:
     void Adopt(std::size_t index, std::shared_ptr<void> state);
 
     void Enlist(Component& component);
+    void RunGame();
     void RunStarts();
     void RunPhysicsSteps();
     void RunTick(Component::Tick tick, void (Component::*callback)());

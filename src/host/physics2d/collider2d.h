@@ -21,6 +21,14 @@ struct Shape2D {
     bool Contains(Vec2 point) const;
     Vec2 ClosestEdgePoint(Vec2 point) const;
     bool OverlapsCircle(Vec2 circleCentre, float circleRadius) const;
+
+    /// Calls `visit(from, to)` for each edge of each path.
+    template <class Visit>
+    void ForEachEdge(Visit&& visit) const {
+        for (const auto& path : paths) {
+            for (std::size_t i = 0, before = path.size() - 1; i < path.size(); before = i++) visit(path[before], path[i]);
+        }
+    }
 };
 
 /// A flat shape that queries find while it is enabled. It follows its object's position, scale and
@@ -60,6 +68,11 @@ protected:
     virtual void Build(const Pose& pose, Shape2D& shape) const = 0;
 
 private:
+    friend class Simulation2D;
+
+    static Pose PoseOf(const Object& object, bool scaled);
+
+    int enableCount_ = 0;  ///< Tells the simulation of an off and on between two steps.
     mutable Shape2D shape_;
     mutable std::uint32_t builtVersion_ = 0;
     mutable Vec4 builtMeasures_{0};

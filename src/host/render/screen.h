@@ -21,6 +21,9 @@ public:
     static Rect SafeArea();
     static void SetSafeArea(std::optional<Rect> area);
 
+    /// Draws the frame. The window does so every frame; without one, only a capture does.
+    /// False when there is nothing to draw on.
+    static bool Draw();
     /// What this frame drew; call it after `co_await EndOfFrame()`. It works without a window too,
     /// and gives black where there is no means of drawing at all.
     static Bitmap Capture();

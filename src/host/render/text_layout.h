@@ -16,6 +16,9 @@ class DrawList;
 /// A typeface. Content names a ".ttf" or ".otf" file.
 class Font : public Asset {
 public:
+    /// Throws `ContentError`.
+    static std::shared_ptr<Font> FromBytes(std::string bytes);
+
     std::string bytes;
 };
 
@@ -30,6 +33,9 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight,
 };
+
+/// Where in a box the anchor lies, as fractions from the bottom left.
+Vec2 AnchorPoint(TextAnchor anchor);
 
 struct TextStyle {
     static void Describe(Type<TextStyle>& type);

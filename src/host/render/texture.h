@@ -15,6 +15,8 @@ namespace host {
 
 /// Pixels in memory: four bytes each (red, green, blue, alpha), in rows from the top.
 struct Bitmap {
+    static constexpr int largestSide = 8192;
+
     Bitmap() = default;
     Bitmap(int pixelsWide, int pixelsHigh, Color fill = Color::Clear());
 

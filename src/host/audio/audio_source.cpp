@@ -1,0 +1,111 @@
+#include "host/audio/audio_source.h"
+
+#include "host/audio/audio_system.h"
+
+namespace host {
+namespace {
+
+Routine DestroyWhenSilent(Ref<AudioSource> source) {
+    co_await Until([&] { return !source->IsPlaying() && !AudioListener::IsPaused(); });
+    source->GetObject().Destroy();
+}
+
+}  // namespace
+
+void AudioSource::Describe(Type<AudioSource>& type) {
+    type.Field("clip", &AudioSource::clip)
+        .Field("loop", &AudioSource::loop)
+        .Field("playOnWake", &AudioSource::playOnWake)
+        .Field("mute", &AudioSource::mute)
+        .Field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
+        .Field("volume", &AudioSource::volume)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("spatialBlend", &AudioSource::spatialBlend)
+        .Field("minDistance", &AudioSource::minDistance)
+        .Field("maxDistance", &AudioSource::maxDistance)
+        .Field("outputGroup", &AudioSource::outputGroup)
+        .Operation("Play", &AudioSource::Play)
+        .Operation("PlayOneShot", [](AudioSource& self, const std::shared_ptr<AudioClip>& shot) { self.PlayOneShot(shot); })
+        .Operation("Stop", &AudioSource::Stop)
+        .Operation("Pause", &AudioSource::Pause)
+        .Operation("UnPause", &AudioSource::UnPause);
+}
+
+void AudioSource::PlayAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position, float volume) {
+    if (!clip) return;
+    const auto object = Object::Create("One-shot sound");
+    object->SetPosition(position);
+    const auto source = object->AddComponent<AudioSource>();
+    source->spatialBlend = 1;
+    source->volume = volume;
+    source->PlayOneShot(clip);
+    source->StartRoutine(DestroyWhenSilent(source));
+}
+
+void AudioSource::OnEnable() {
+    AudioSystem::Get().sources.Add(this);
+    autoPlayPending_ = clip != nullptr;
+}
+
+void AudioSource::OnDisable() {
+    AudioSystem::Get().sources.Remove(this);
+    Stop();
+}
+
+void AudioSource::Play() {
+    if (!IsActiveAndEnabled()) return;
+    autoPlayPending_ = false;
+    if (std::exchange(paused_, false) && HasMainVoice()) return;
+    voice_ = clip ? AudioSystem::Get().StartVoice(clip, startSample_.value_or(0), 1) : nullptr;
+    startSample_.reset();
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
+    if (oneShot && IsActiveAndEnabled()) oneShots_.push_back(AudioSystem::Get().StartVoice(oneShot, 0, volumeScale));
+}
+
+void AudioSource::Stop() {
+    voice_ = nullptr;
+    oneShots_.clear();
+    startSample_.reset();
+    paused_ = autoPlayPending_ = false;
+    output_.fill(0);
+}
+
+void AudioSource::Pause() { paused_ = HasMainVoice(); }
+
+void AudioSource::UnPause() { paused_ = false; }
+
+bool AudioSource::IsFrozen() const {
+    return paused_ || (!ignoreListenerPause && (AudioListener::IsPaused() || World::Current().IsHeld()));
+}
+
+bool AudioSource::HasMainVoice() const { return voice_ && voice_->clip == clip && !voice_->finished; }
+
+bool AudioSource::IsPlaying() const {
+    return !IsFrozen() && (HasMainVoice() || std::ranges::any_of(oneShots_, [](const auto& shot) { return !shot->finished; }));
+}
+
+int AudioSource::TimeSamples() const { return HasMainVoice() ? ToInt(voice_->position) : startSample_.value_or(0); }
+
+void AudioSource::SetTimeSamples(int position) {
+    // Kept until the frame ends even while playing, because a caller may set the position and then call `Play`.
+    startSample_ = std::max(position, 0);
+    if (HasMainVoice()) AudioSystem::Get().Seek(*voice_, position);
+}
+
+float AudioSource::Time() const { return clip ? static_cast<float>(TimeSamples()) / static_cast<float>(clip->Frequency()) : 0; }
+
+void AudioSource::SetTime(float seconds) {
+    if (clip) SetTimeSamples(RoundToInt(seconds * static_cast<float>(clip->Frequency())));
+}
+
+bool AudioListener::IsPaused() { return AudioSystem::Get().isListenerPaused; }
+
+void AudioListener::SetPaused(bool paused) { AudioSystem::Get().isListenerPaused = paused; }
+
+void AudioListener::OnEnable() { AudioSystem::Get().listeners.Add(this); }
+
+void AudioListener::OnDisable() { AudioSystem::Get().listeners.Remove(this); }
+
+}  // namespace host

@@ -1,0 +1,38 @@
+#include "host/input/input_binding.h"
+
+#include "host/input/input.h"
+
+namespace host {
+namespace {
+
+float SumOf(const std::vector<Control>& controls) {
+    float sum = 0;
+    for (const Control control : controls) sum += Input::Value(control);
+    // Two keys for one direction are no stronger than one; the pointer's movement has no limit.
+    const bool isMovement = !controls.empty() && controls.front() >= Control::MouseX;
+    return isMovement ? sum : Clamp(sum, -1.f, 1.f);
+}
+
+bool AnyControl(const InputBinding& binding, bool (*test)(Control)) {
+    return std::ranges::any_of(binding.positive, test) || std::ranges::any_of(binding.negative, test);
+}
+
+}  // namespace
+
+void InputBinding::Describe(Type<InputBinding>& type) {
+    type.Field("name", &InputBinding::name)
+        .Field("positive", &InputBinding::positive)
+        .Field("negative", &InputBinding::negative)
+        .Field("scale", &InputBinding::scale)
+        .Field("smoothing", &InputBinding::smoothing);
+}
+
+float InputBinding::Value() const { return (SumOf(positive) - SumOf(negative)) * scale; }
+
+bool InputBinding::IsHeld() const { return AnyControl(*this, Input::IsHeld); }
+
+bool InputBinding::WasPressed() const { return AnyControl(*this, Input::WasPressed); }
+
+bool InputBinding::WasReleased() const { return AnyControl(*this, Input::WasReleased); }
+
+}  // namespace host

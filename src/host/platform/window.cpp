@@ -1,0 +1,232 @@
+#include "host/platform/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "host/audio/audio_source.h"
+#include "host/content/game_file.h"
+#include "host/input/input.h"
+#include "host/objects/world.h"
+#include "host/platform/platform.h"
+#include "host/render/screen.h"
+#include "host/render/surface.h"
+#include "host/text/strings.h"
+
+namespace host {
+namespace {
+
+template <class Code>
+using ControlTable = std::initializer_list<std::pair<Code, Control>>;
+
+template <class Code>
+Control LookUp(ControlTable<Code> table, int code) {
+    const auto found = std::ranges::find(table, code, &std::pair<Code, Control>::first);
+    return found == table.end() ? Control::None : found->second;
+}
+
+Control KeyControl(SDL_Keycode key) {
+    using enum Control;
+    const auto nth = [](Control first, int offset) { return static_cast<Control>(static_cast<int>(first) + offset); };
+    if (key >= SDLK_a && key <= SDLK_z) return nth(A, key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return nth(Alpha0, key - SDLK_0);
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return nth(Keypad1, key - SDLK_KP_1);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return nth(F1, key - SDLK_F1);
+    return LookUp<SDL_KeyCode>(
+        {{SDLK_KP_0, Keypad0},      {SDLK_SPACE, Space},        {SDLK_RETURN, Return},   {SDLK_KP_ENTER, KeypadEnter},
+         {SDLK_BACKSPACE, Backspace}, {SDLK_DELETE, Delete},    {SDLK_TAB, Tab},         {SDLK_ESCAPE, Escape},
+         {SDLK_PERIOD, Period},     {SDLK_KP_PERIOD, KeypadPeriod}, {SDLK_COMMA, Comma}, {SDLK_MINUS, Minus},
+         {SDLK_UP, UpArrow},        {SDLK_DOWN, DownArrow},     {SDLK_LEFT, LeftArrow},  {SDLK_RIGHT, RightArrow},
+         {SDLK_HOME, Home},         {SDLK_END, End},            {SDLK_LSHIFT, LeftShift}, {SDLK_RSHIFT, RightShift},
+         {SDLK_LCTRL, LeftControl}, {SDLK_RCTRL, RightControl}, {SDLK_LALT, LeftAlt},    {SDLK_RALT, RightAlt}},
+        key);
+}
+
+Control PadButton(int button) {
+    using enum Control;
+    return LookUp<SDL_GameControllerButton>({{SDL_CONTROLLER_BUTTON_A, PadSouth},
+                                             {SDL_CONTROLLER_BUTTON_B, PadEast},
+                                             {SDL_CONTROLLER_BUTTON_X, PadWest},
+                                             {SDL_CONTROLLER_BUTTON_Y, PadNorth},
+                                             {SDL_CONTROLLER_BUTTON_START, PadStart},
+                                             {SDL_CONTROLLER_BUTTON_BACK, PadBack},
+                                             {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadLeftShoulder},
+                                             {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadRightShoulder},
+                                             {SDL_CONTROLLER_BUTTON_DPAD_UP, PadUp},
+                                             {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadDown},
+                                             {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadLeft},
+                                             {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadRight}},
+                                            button);
+}
+
+ControlEvent PadAxis(const SDL_ControllerAxisEvent& event) {
+    constexpr float deadZone = 0.2f;
+    // The axes are in the same order on both sides.
+    const auto control = static_cast<Control>(static_cast<int>(Control::PadLeftX) + event.axis);
+    const float tilt = static_cast<float>(event.value) / SDL_JOYSTICK_AXIS_MAX;
+    const bool pointsDown = control == Control::PadLeftY || control == Control::PadRightY;
+    return {control, InverseLerp(deadZone, 1, std::abs(tilt)) * Sign(pointsDown ? -tilt : tilt)};
+}
+
+/// Turns the system's events into the world's.
+class EventPump {
+public:
+    explicit EventPump(World& world) : world_(world) {}
+
+    void Pump() {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+        for (const DeviceEvent& event : std::exchange(batch_, {})) Input::Post(event);
+    }
+
+private:
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: world_.RequestQuit(); break;
+            case SDL_WINDOWEVENT: HandleWindow(event.window); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: AddButton(KeyControl(event.key.keysym.sym), event.key.state); break;
+            case SDL_TEXTINPUT: AddText(event.text.text); break;
+            case SDL_MOUSEMOTION: AddMotion(event.motion); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: AddMouseButton(event.button); break;
+            case SDL_MOUSEWHEEL: batch_.emplace_back(ControlEvent{Control::MouseWheel, event.wheel.preciseY}); break;
+            case SDL_FINGERDOWN: AddFinger(event.tfinger, TouchPhase::Began); break;
+            case SDL_FINGERMOTION: AddFinger(event.tfinger, TouchPhase::Moved); break;
+            case SDL_FINGERUP: AddFinger(event.tfinger, TouchPhase::Ended); break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: AddButton(PadButton(event.cbutton.button), event.cbutton.state); break;
+            case SDL_CONTROLLERAXISMOTION: batch_.emplace_back(PadAxis(event.caxis)); break;
+            case SDL_CONTROLLERDEVICEADDED: CountControllers(SDL_GameControllerOpen(event.cdevice.which) ? 1 : 0); break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
+                CountControllers(-1);
+                break;
+            default: break;
+        }
+    }
+
+    void HandleWindow(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::Resize(event.data1, event.data2); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: world_.SetFocused(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: world_.SetFocused(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED: world_.SetPaused(true); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED: world_.SetPaused(false); break;
+            default: break;
+        }
+    }
+
+    void AddButton(Control control, int state) {
+        if (control != Control::None) batch_.emplace_back(ControlEvent{control, state == SDL_PRESSED ? 1.f : 0.f});
+    }
+
+    /// A typed character arrives after the key that typed it, and joins that key's event.
+    void AddText(std::string_view text) {
+        for (const char32_t character : DecodeUtf8(text)) {
+            auto* key = batch_.empty() ? nullptr : std::get_if<ControlEvent>(&batch_.back());
+            if (key && key->control <= Control::Minus && key->value != 0 && key->character == 0) {
+                key->character = character;
+            } else {
+                batch_.emplace_back(ControlEvent{Control::None, 1, character});
+            }
+        }
+    }
+
+    static Vec2 PointAt(int x, int y) { return Cursor::Get().locked ? Screen::Size() / 2.f : Vec2(x, Screen::Height() - 1 - y); }
+
+    void AddMotion(const SDL_MouseMotionEvent& event) {
+        batch_.emplace_back(PointerMoveEvent{PointAt(event.x, event.y), Vec2(event.xrel, -event.yrel)});
+    }
+
+    void AddMouseButton(const SDL_MouseButtonEvent& event) {
+        batch_.emplace_back(PointerMoveEvent{PointAt(event.x, event.y), Vec2(0)});
+        AddButton(LookUp<int>({{SDL_BUTTON_LEFT, Control::MouseLeft},
+                               {SDL_BUTTON_RIGHT, Control::MouseRight},
+                               {SDL_BUTTON_MIDDLE, Control::MouseMiddle}},
+                              event.button),
+                  event.state);
+    }
+
+    void AddFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
+        batch_.emplace_back(TouchEvent{static_cast<int>(event.fingerId), phase, Vec2(event.x, 1 - event.y) * Screen::Size()});
+    }
+
+    void CountControllers(int change) { Input::SetHasController((controllers_ += change) > 0); }
+
+    World& world_;
+    std::vector<DeviceEvent> batch_;
+    int controllers_ = 0;
+};
+
+/// Draws each frame, shows it, and passes the game's wishes for the cursor and the screen on to the system.
+class Presenter : public Service {
+public:
+    ~Presenter() override { SDL_FreeCursor(systemCursor_); }
+
+    void Run(Phase phase) override {
+        if (phase == Phase::Render) Screen::Draw();
+        if (phase != Phase::Present) return;
+        SDL_Window* window = Device::Get()->Window();
+        SDL_GL_SwapWindow(window);
+        ApplyCursor(window);
+        Platform::Get().sleepTimeout == Platform::neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+
+private:
+    void ApplyCursor(SDL_Window* window) {
+        const Cursor& wanted = Cursor::Get();
+        if (wanted.locked != shown_.locked) SDL_SetRelativeMouseMode(wanted.locked ? SDL_TRUE : SDL_FALSE);
+        if (wanted.confined != shown_.confined) SDL_SetWindowMouseGrab(window, wanted.confined ? SDL_TRUE : SDL_FALSE);
+        // A pointer that stands in for a finger must be seen, whatever the game draws for a finger.
+        SDL_ShowCursor(wanted.visible || Input::IsTouchSimulated() ? SDL_ENABLE : SDL_DISABLE);
+        if (wanted.image != shown_.image || wanted.hotSpot != shown_.hotSpot) {
+            SDL_Cursor* made = wanted.image ? SDL_CreateColorCursor(SurfaceOver(wanted.image->Pixels()).get(),
+                                                                    ToInt(wanted.hotSpot.x), ToInt(wanted.hotSpot.y))
+                                            : nullptr;
+            SDL_SetCursor(made ? made : SDL_GetDefaultCursor());
+            SDL_FreeCursor(std::exchange(systemCursor_, made));
+        }
+        shown_ = wanted;
+    }
+
+    Cursor shown_;
+    SDL_Cursor* systemCursor_ = nullptr;
+};
+
+}  // namespace
+
+Window::Window(const std::string& title, int width, int height) : device_(title, width, height) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); }
+
+void Window::Run(World& world, int frameLimit) {
+    using Clock = std::chrono::steady_clock;
+    // The game skips what a stall such as a scene load took beyond the longest frame. The shortest
+    // frame paces a display that does not wait for its refresh.
+    constexpr float longestFrame = 0.1f;
+    constexpr std::chrono::microseconds shortestFrame(8000);
+
+    PerRun<Presenter>();
+    AudioOutput::OpenDevice();
+    Platform::Get().linkOpener = [](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; };
+
+    EventPump events(world);
+    auto last = Clock::now() - shortestFrame;
+    for (int frame = 0; !world.IsQuitRequested() && (frameLimit <= 0 || frame < frameLimit); ++frame) {
+        std::this_thread::sleep_until(last + shortestFrame);
+        const auto now = Clock::now();
+        const float seconds = std::chrono::duration<float>(now - std::exchange(last, now)).count();
+        events.Pump();
+        if (!world.IsPaused() && (world.IsFocused() || GameFile::Current().runsInBackground)) {
+            world.Step(std::min(seconds, longestFrame));
+        }
+    }
+}
+
+}  // namespace host

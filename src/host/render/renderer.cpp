@@ -1,0 +1,106 @@
+#include "host/render/renderer.h"
+
+#include "host/objects/world.h"
+#include "host/render/camera.h"
+#include "host/render/draw_list.h"
+
+namespace host {
+namespace {
+
+void CheckSortingLayer(const std::string& name) {
+    if (name != "Default" && !Layers::HasSortingLayer(name)) throw ContentError("unknown sorting layer \"" + name + '"');
+}
+
+float Nearness(const Object& object, const Camera& camera) {
+    const Vec3 offset = object.Position() - camera.GetObject().Position();
+    const bool alongView = camera.transparencySortMode == TransparencySort::Default
+                               ? camera.orthographic
+                               : camera.transparencySortMode == TransparencySort::Orthographic;
+    const float distance = alongView ? glm::dot(offset, camera.GetObject().Forward()) : glm::length(offset);
+    return std::isnan(distance) ? 0 : -distance;
+}
+
+}  // namespace
+
+void Drawable::Describe(Type<Drawable>& type) {
+    type.Field("sortingLayer", &Drawable::sortingLayer)
+        .Field("sortingOrder", &Drawable::sortingOrder)
+        .AfterLoad([](Drawable& drawable) { CheckSortingLayer(drawable.sortingLayer); });
+}
+
+const Registry<Drawable>& Drawable::All() { return PerRun<Registry<Drawable>>(); }
+
+bool Drawable::IsSeenBy(const Camera& camera) const {
+    return camera.cullingMask.Contains(GetObject().Layer()) && camera.Sees(WorldBounds());
+}
+
+void Drawable::OnEnable() { PerRun<Registry<Drawable>>().Add(this); }
+
+void Drawable::OnDisable() { PerRun<Registry<Drawable>>().Remove(this); }
+
+void Renderer::Describe(Type<Renderer>& type) { type.Base<Drawable>().Field("materials", &Renderer::materials); }
+
+const std::vector<std::shared_ptr<Material>>& Renderer::OwnMaterials() {
+    if (materials.empty()) materials.emplace_back();
+    owned_.resize(materials.size());
+    for (std::size_t i = 0; i < materials.size(); ++i) {
+        if (materials[i] && materials[i].get() == owned_[i]) continue;
+        materials[i] = std::make_shared<Material>(MaterialAt(i));
+        owned_[i] = materials[i];
+    }
+    return materials;
+}
+
+bool Renderer::IsVisible() const {
+    if (!IsActiveAndEnabled()) return false;
+    for (const Camera* camera : Camera::All()) {
+        if (IsSeenBy(*camera)) return true;
+    }
+    return false;
+}
+
+const Material& Renderer::MaterialAt(std::size_t index) const {
+    static const Material plain;
+    return index < materials.size() && materials[index] ? *materials[index] : plain;
+}
+
+void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
+    type.Base<Renderer>()
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY);
+}
+
+Mat4 SpriteRenderer::Placement() const {
+    return GetObject().LocalToWorld() * Compose({}, {}, {flipX ? -1 : 1, flipY ? -1 : 1, 1});
+}
+
+Bounds SpriteRenderer::WorldBounds() const {
+    const Rect rect = sprite ? sprite->LocalRect() : Rect();
+    return Bounds{{rect.Min(), 0}, {rect.Max(), 0}}.Transformed(Placement());
+}
+
+void SpriteRenderer::Draw(DrawList& list, const Camera* /*camera*/) {
+    if (sprite) list.AddQuad(sprite->texture, Placement(), sprite->LocalRect(), sprite->UvRect(), color * MaterialAt(0).color);
+}
+
+void SortingGroup::Describe(Type<SortingGroup>& type) {
+    type.Field("sortingLayer", &SortingGroup::sortingLayer)
+        .Field("sortingOrder", &SortingGroup::sortingOrder)
+        .AfterLoad([](SortingGroup& group) { CheckSortingLayer(group.sortingLayer); });
+}
+
+SortKey SortKey::Of(const Drawable& drawable, const Camera& camera) {
+    const Object& own = drawable.GetObject();
+    SortKey key{{{Layers::SortingRank(drawable.sortingLayer), drawable.sortingOrder, Nearness(own, camera), nullptr}}};
+    for (const Object* object = &own; object; object = object->Parent()) {
+        const SortingGroup* group = object->GetComponent<SortingGroup>();
+        if (!group || !group->IsEnabled()) continue;
+        key.levels.insert(key.levels.begin(),
+                          {Layers::SortingRank(group->sortingLayer), group->sortingOrder, Nearness(*object, camera), group});
+    }
+    return key;
+}
+
+}  // namespace host

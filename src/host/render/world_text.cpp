@@ -1,0 +1,32 @@
+#include "host/render/world_text.h"
+
+namespace host {
+
+void WorldText::Describe(Type<WorldText>& type) {
+    type.Base<Renderer>()
+        .Field("text", &WorldText::text)
+        .Field("style", &WorldText::style)
+        .Field("pixelsPerUnit", &WorldText::pixelsPerUnit)
+        .Field("width", &WorldText::width)
+        .Operation("SetText", [](WorldText& self, const std::string& newText) { self.text = newText; });
+}
+
+Rect WorldText::Box() const {
+    const float pixelsWide = width > 0 ? width * pixelsPerUnit : MeasureText(text, style).x;
+    const Vec2 size(pixelsWide, MeasureTextHeight(text, style, pixelsWide));
+    const Vec2 anchor = AnchorPoint(style.alignment);
+    return Rect::FromMinMax(-anchor * size, (1.f - anchor) * size);
+}
+
+Mat4 WorldText::Placement() const { return GetObject().LocalToWorld() * Compose({}, {}, Vec3(1 / pixelsPerUnit)); }
+
+Bounds WorldText::WorldBounds() const {
+    const Rect box = Box();
+    return Bounds{{box.Min(), 0}, {box.Max(), 0}}.Transformed(Placement());
+}
+
+void WorldText::Draw(DrawList& list, const Camera* /*camera*/) {
+    DrawText(list, Placement(), Box(), text, style, MaterialAt(0).color);
+}
+
+}  // namespace host

@@ -1,0 +1,66 @@
+#include "host/storage/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+
+#include "host/objects/world.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WriteAndFlush(const fs::path& path, std::string_view bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        bytes.remove_prefix(written);
+    }
+    const bool flushed = bytes.empty() && fsync(file) == 0;
+    return close(file) == 0 && flushed;
+}
+
+}  // namespace
+
+const fs::path& Files::DataFolder() { return World::Current().Options().dataFolder; }
+
+const fs::path& Files::GameFolder() { return World::Current().Options().gameFolder; }
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+std::optional<std::string> Files::Read(const fs::path& path) {
+    if (!Exists(path)) return std::nullopt;
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    if (size < 0) return std::nullopt;
+    std::string bytes(size, '\0');
+    return file.seekg(0).read(bytes.data(), size) ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+bool Files::WriteAtomically(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    const fs::path temporary = path.string() + ".tmp";
+    if (WriteAndFlush(temporary, bytes) && rename(temporary.c_str(), path.c_str()) == 0) return true;
+    unlink(temporary.c_str());
+    return false;
+}
+
+bool Files::Delete(const fs::path& path) { return unlink(path.c_str()) == 0; }
+
+std::optional<std::time_t> Files::LastWriteTime(const fs::path& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? std::optional(status.st_mtime) : std::nullopt;
+}
+
+}  // namespace host

@@ -1,0 +1,78 @@
+#include "host/storage/preferences.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "host/objects/world.h"
+#include "host/storage/files.h"
+#include "host/text/log.h"
+
+namespace host {
+namespace {
+
+class Store {
+public:
+    Store() {
+        const auto text = Files::DataFolder().empty() ? std::nullopt : Files::Read(path_);
+        if (!text) return;
+        try {
+            const Json json = Json::Parse(*text);
+            values_.insert(json.AsObject().begin(), json.AsObject().end());
+        } catch (const ContentError& error) {
+            // Set aside rather than overwritten, in case somebody can mend it.
+            const std::string kept = path_.string() + ".damaged";
+            std::error_code ignored;
+            std::filesystem::rename(path_, kept, ignored);
+            Log::Warning(fmt::format("The preferences are damaged ({}); the file is kept as {}", error.what(), kept));
+        }
+    }
+
+    const Json* Find(std::string_view key) const {
+        const auto found = values_.find(key);
+        return found == values_.end() ? nullptr : &found->second;
+    }
+
+    /// A null value deletes the key.
+    bool Set(std::string_view key, Json value) {
+        if (const Json* old = Find(key); isStored_ && (old ? old->Dump() == value.Dump() : value.IsNull())) return true;
+        if (value.IsNull()) {
+            values_.erase(std::string(key));
+        } else {
+            values_[std::string(key)] = std::move(value);
+        }
+        if (Files::DataFolder().empty()) return true;
+        isStored_ = Files::WriteAtomically(path_, Json(Json::Members(values_.begin(), values_.end())).Dump());
+        if (!isStored_) Log::Error("Cannot write the preferences to " + path_.string());
+        return isStored_;
+    }
+
+private:
+    std::filesystem::path path_ = Files::DataFolder() / "preferences.json";
+    std::map<std::string, Json, std::less<>> values_;
+    bool isStored_ = true;
+};
+
+}  // namespace
+
+bool Preferences::Has(std::string_view key) { return PerRun<Store>().Find(key) != nullptr; }
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const Json* value = PerRun<Store>().Find(key);
+    return value && value->IsInteger() ? ToInt(value->AsDouble()) : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    const Json* value = PerRun<Store>().Find(key);
+    return value && value->IsString() ? value->AsString() : std::string(fallback);
+}
+
+bool Preferences::SetInt(std::string_view key, int value) { return PerRun<Store>().Set(key, value); }
+
+bool Preferences::SetString(std::string_view key, std::string_view value) {
+    return PerRun<Store>().Set(key, std::string(value));
+}
+
+bool Preferences::Delete(std::string_view key) { return PerRun<Store>().Set(key, Json()); }
+
+}  // namespace host
