@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "host/math/curve.h"
 #include "host/objects/object.h"
@@ -41,7 +40,7 @@ protected:
 
 private:
     host::Routine PlayVideo();
-    host::Routine UpdateShake(float startShakeIntensity, float shakeDuration, std::optional<host::Curve> shakeCurve);
+    host::Routine UpdateShake(float startShakeIntensity, float shakeDuration, host::Curve shakeCurve);
 
     host::Ref<host::VideoPlayer> videoPlayer;
     host::RoutineHandle videoRoutine_;

@@ -5,10 +5,12 @@
 #include "host/objects/object.h"
 
 namespace host {
+class Texture;
+}
+namespace host::ui {
 class Canvas;
 class RawImage;
-class Texture;
-}  // namespace host
+}  // namespace host::ui
 
 namespace PW {
 
@@ -19,8 +21,8 @@ public:
     /// Made from the resource "BackgroundImageUI", or from scratch, when the scene has none.
     static host::Ref<BackgroundImageUI> Instance();
 
-    host::Ref<host::Canvas> canvas;
-    host::Ref<host::RawImage> rawImage;
+    host::Ref<host::ui::Canvas> canvas;
+    host::Ref<host::ui::RawImage> rawImage;
     std::shared_ptr<host::Texture> emptyTexture;
 
     void SetTexture(const std::shared_ptr<host::Texture>& texture);

@@ -30,7 +30,7 @@ public:
     void MoveCameraInstant() override { MoveCamera(); }
     void PlayClip();
     bool IsPlaying() const;
-    /// How far along the path the target is, 0..1, measured on the ground.
+    /// How far along the path the target is, from 0 to 1.
     float GetProgress() const;
     host::Ref<host::ClipPlayer> Animation() const;
 

@@ -37,7 +37,9 @@ public:
 
     static void Describe(host::Type<MainCamera>& type);
 
-    std::shared_ptr<host::Texture> fadeTexture;  ///< Also paints the borders.
+    MainCamera();
+
+    std::shared_ptr<host::Texture> fadeTexture;  ///< Black by default. It also paints the borders.
     bool renderFading = true;
     int drawDepth = -1000;
     MainCameraForwardDirection forwardDirection = MainCameraForwardDirection::MainCameraComponent;
@@ -188,9 +190,8 @@ private:
                    const host::Curve* curve);
     void FinishFade(float finalAlpha);
     void DrawRunningFade();
-    host::Routine StartCrossfade(float duration, host::Ref<_Camera> linkedCamera, std::optional<host::Curve> curve);
+    host::Routine StartCrossfade(float duration, host::Ref<_Camera> linkedCamera, host::Curve curve);
     void UpdateShake();
-    float CurrentShakeIntensity() const;
 
     bool SetAspectRatio();
     void CreateBorderCamera();
@@ -212,7 +213,7 @@ private:
     std::optional<GameCameraData> currentFrameCameraData;
     GameCameraData oldCameraData;
     MoveMethod moveMethod{};
-    std::optional<host::Curve> timeCurve;
+    host::Curve timeCurve;
     float transitionDuration = 0;
     float transitionTimer = 0;
     bool retainPreviousSpeed = false;
@@ -241,7 +242,7 @@ private:
     float shakeStartIntensity = 0;
     float shakeIntensity = 0;
     CameraShakeEffect shakeEffect = CameraShakeEffect::Translate;
-    std::optional<host::Curve> shakeCurve;
+    host::Curve shakeCurve;
 
     host::Rect lastSafeRect;
     host::Vec2 lastScreenSize_{0};
