@@ -47,7 +47,8 @@ protected:
     /// The label and count, as the display type asks.
     std::string SlotText(int slot, int language) const;
     bool IsHiddenAsSelected(int index) const;
-    void AutoSizeTo(const InvInstance& entry);
+    /// Fits the largest content of those slots.
+    void AutoSizeTo(int firstSlot, int lastSlot);
 
     /// Gives one chosen unit back when `entry` is the selected stack, else deselects.
     static void ReleaseSelected(const InvInstance* entry);

@@ -270,17 +270,16 @@ private:
     void Close();
     void HideCanvas();
     void RefreshVisibleElements(const MenuElement* elementToSkip);
+    void FitAroundElements();
+    void MoveCornerTo(host::Vec2 corner);
     void CentreCanvas(host::Vec2 position, bool useAspectRatio);
     host::Vec2 KeepCanvasOnScreen(host::Vec2 position) const;
-    void MoveBoundary(host::Vec3 position);
-    void UpdateDefaultRectTransformLocalPosition();
     void LinkCanvasParts();
     bool CanvasRectContains(const host::ui::RectTransform* area, host::Vec2 point) const;
     void SelectInDirection(host::Vec2 direction);
     void MatchInventoryBoxes(bool includeInventory);
 
     host::Ref<host::Animator> canvasAnimator;
-    host::Vec2 defaultRectTransformLocalPosition{0};
     bool hasMoved = false;
     bool canDoSmoothing = false;
 

@@ -63,6 +63,9 @@ public:
 
 private:
     void Act(Menu& menu, int slot);
+    void Crossfade() const;
+    void ShiftElement(Menu& menu) const;
+    void RunList() const;
     void TurnJournal(Menu& menu) const;
 
     host::Ref<host::ui::Button> uiButton;

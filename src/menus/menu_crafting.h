@@ -36,6 +36,7 @@ public:
 
 private:
     void AutoSize() override;
+    void ShowRecipe(const std::shared_ptr<Recipe>& recipe);
     SlotLink GetSlotLink() const override { return {UIPointerState::PointerClick, false, false, nullptr}; }
 
     std::shared_ptr<Recipe> activeRecipe;

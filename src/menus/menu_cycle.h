@@ -43,7 +43,7 @@ public:
 
 private:
     void Step(int direction);
-    void ApplyLanguage();
+    void ApplyLanguage(bool wentBack);
     void FillDropdown();
 
     host::Ref<GVar> linkedVariable;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/objects/event.h"
 #include "host/objects/object.h"
 #include "host/render/text_layout.h"
 #include "menus/menu_types.h"
@@ -143,6 +144,8 @@ protected:
     host::Rect ZoomRect(host::Rect rect, float zoom) const;
     /// Draws wrapped text with the element's anchor and effects, over the style's background.
     void DrawText(host::TextStyle style, host::Rect rect, const std::string& text, float zoom) const;
+    /// The same without the background, for text that lies over a picture.
+    void DrawBareText(host::TextStyle style, host::Rect rect, const std::string& text, float zoom) const;
     void DrawTexture(host::Rect rect, const std::shared_ptr<host::Texture>& texture, float zoom) const;
 
     void ShiftOffset(PW_ShiftInventory shiftType, int maxSlots, int arraySize, int amount);
@@ -153,9 +156,8 @@ protected:
 
     /// Makes the button call `ProcessClickUI`, with the input's mouse state if `liveState`, else a single click.
     void CreateUIEvent(host::ui::Button& button, Menu& menu, UIPointerState pointerState, int slot, bool liveState);
-    void RemoveUIEvents(host::ui::Button& button) const;
-    /// The listener that `CreateUIEvent` adds, for other kinds of widget.
-    std::function<void()> ClickListener(Menu& menu, int slot, bool liveState);
+    /// The same for a widget that reports a new value.
+    void ListenTo(host::Event<void()>& valueChanged, Menu& menu);
     void CreateHoverSoundHandler(host::Object& object, Menu& menu, int slot);
     /// The `T` on the object that `linkedUiID` names, or none after a warning.
     template <class T>
@@ -172,6 +174,7 @@ protected:
 private:
     host::Ref<host::Object> FindLinkedObject(host::ui::Canvas& canvas) const;
     void WarnUnlinked() const;
+    std::function<void()> ClickListener(Menu& menu, int slot, bool liveState);
 
     host::Vec2 laidOutScale_{1};  ///< `SizeScale` as of the last recalculation.
 };

@@ -57,6 +57,8 @@ private:
     SlotLink GetSlotLink() const override;
     std::vector<int> ListIcons() const;
     bool IsDefaultForTarget() const;
+    static bool IsCycledTo(int icon);
+    int PageSize() const { return std::max(maxSlots, 1); }
     void ShowSlots(int count);
 
     std::vector<int> iconIDs;

@@ -107,10 +107,9 @@ private:
     std::vector<int> DocumentIDs() const;
     void ListDocuments();
 
-    void ShowItemOnCanvas(UISlot& uiSlot, int slot, bool isActive);
+    std::shared_ptr<host::Texture> DocumentTexture(int slot) const;
     void FocusCycledItem(const UISlot& uiSlot, int slot) const;
-    void DrawEmptySlot(const host::TextStyle& style, host::Rect rect) const;
-    void DrawItem(host::Rect rect, int index, bool isActive) const;
+    void DrawItem(host::Rect rect, int index, float zoom, bool isActive) const;
     std::string LabelOnTarget(InvInstance& entry, int language) const;
     static std::string LabelOfItem(InvInstance& entry, int language);
 

@@ -65,7 +65,7 @@ private:
     bool ShowsSpeech() const;
     /// Nothing keeps the text as it is.
     std::optional<std::string> ReadText(int language);
-    std::optional<std::string> HotspotText(int language) const;
+    std::optional<std::string> HotspotText() const;
     std::optional<std::string> SpeechText(int language);
     std::optional<std::string> VariableText(int language) const;
     std::string ObjectiveText(int language) const;
@@ -73,6 +73,7 @@ private:
 
     std::shared_ptr<InvInstance> overrideInventoryInstance;
     std::shared_ptr<Speech> speech;
+    host::Ref<Speech> textSource_;  ///< The line that the shown text came from.
     bool isDuppingSpeech = false;
     host::Color speechColour;
 };

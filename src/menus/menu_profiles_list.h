@@ -34,6 +34,8 @@ public:
 private:
     void AutoSize() override;
     int NumListed() const;
+
+    int numListed_ = 0;
 };
 
 }  // namespace PW

@@ -5,6 +5,8 @@
 
 namespace PW {
 
+struct SaveFile;
+
 enum class PW_SaveListType { Save = 0, Load = 1, Import = 2 };
 enum class SaveDisplayType { LabelOnly = 0, ScreenshotOnly = 1, LabelAndScreenshot = 2 };
 
@@ -56,13 +58,15 @@ private:
     void AutoSize() override;
     bool UsesIDs() const { return fixedOption || allowEmptySlots; }
     bool IsNewSaveSlot(int slot) const;
+    bool IsHiddenAsInvalid() const;
+    int NumFound() const;
     void CountSlots();
     std::shared_ptr<host::Texture> Screenshot(int slot) const;
     void Import(int slot);
     void Load(int slot);
     void Save(int slot);
 
-    void OnCompleteSave();
+    void OnCompleteSave(const SaveFile* saveFile);
     void OnCompleteLoad();
     void OnCompleteImport();
     void OnFailSaveLoad(int saveID);

@@ -49,8 +49,8 @@ public:
 private:
     void AutoSize() override;
     bool IsHorizontal() const { return sliderOrientation == SliderOrientation::Horizontal; }
-    bool IsSteeredByKeys(const Menu& menu) const;
-    float PointerPosition(const Menu& menu) const;
+    /// The `visualAmount` that the pointer asks for; none while keys steer the slider.
+    std::optional<float> WantedAmount(const Menu& menu) const;
     float FractionAt(float position) const;
     float Snapped(float fraction) const;
     void ShowAmount();

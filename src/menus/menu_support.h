@@ -9,6 +9,7 @@
 #include "core/pw_debug.h"
 #include "core/pw_game.h"
 #include "core/settings_manager.h"
+#include "host/objects/world.h"
 #include "interaction/input_states.h"
 #include "interaction/player_input.h"
 #include "menus/menu.h"
@@ -35,11 +36,18 @@ host::Vec2 GameViewOffset();
 /// From pixels with y down to fractions of the safe area.
 host::Vec2 ToMenuSpace(host::Vec2 point);
 
+/// Where an anchor lies in a rectangle: 0 for left or top, 1 for right or bottom.
+host::Vec2 FractionsOf(host::TextAnchor anchor);
+void DrawBox(host::Rect rect, host::Color color);
+
 // Each is null unless it is valid.
 std::shared_ptr<InvInstance> SelectedInstance();
 std::shared_ptr<InvInstance> HoverInstance();
 std::shared_ptr<InvInstance> TargetInstanceOf(const Menu* menu);
 host::Ref<Hotspot> ActiveHotspot();
+
+/// A verb joined to the name of the item or hotspot that an interaction menu is for; empty without one.
+std::string LabelOfTarget(const Menu* menu, const std::string& prefix, int language);
 
 /// The latest line, if the menu may show it.
 std::shared_ptr<Speech> LatestSpeechFor(const Menu* menu);

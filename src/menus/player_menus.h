@@ -17,8 +17,8 @@ class EventSystem;
 namespace PW {
 
 class Action;
-class Char;
 class InvItem;
+class ItemSlotsElement;
 class MenuCrafting;
 class MenuInput;
 class MenuInventoryBox;
@@ -79,7 +79,8 @@ public:
     bool CheckForInput(Menu& menu);
     /// Whether the pointer is over the menu.
     bool CheckClicks(Menu& menu);
-    void CheckClick(Menu* menu, MenuElement* element, int slot, MouseState mouseState);
+    /// Whether the element got a click.
+    bool CheckClick(Menu* menu, MenuElement* element, int slot, MouseState mouseState);
     static bool CheckContinuousClick(Menu& menu, MenuElement& element, int slot, MouseState mouseState);
     /// `elementIndex` counts in the menu's `elements`.
     static bool SlotIsInteractive(const Menu& menu, int elementIndex, int slot, GameState gameState);
@@ -90,11 +91,12 @@ public:
     // One menu
     void UpdateMenu(Menu& menu, int language = 0, bool justPosition = false, bool updateElements = true);
     void UpdateElements(Menu& menu, int language);
+    /// A point of zero stands for the pointer.
     void UpdateMenuPosition(Menu& menu, host::Vec2 invertedMouse, bool force = false);
     static bool MoveMenuToHotspot(Menu& menu, Hotspot* hotspot);
     static bool MoveUIMenuToHotspot(Menu& menu, Hotspot* hotspot);
     void RequestRepositionUpdate(Menu& menu, host::Vec2 screenPosition);
-    void DrawMenu(Menu& menu, int language);
+    void DrawMenu(Menu& menu);
     void OnTurnOffMenu(const Menu& menu);
 
     // Crossfades and pausing
@@ -197,6 +199,12 @@ private:
     void ForEachMenu(Visit visit) const {
         for (const MenuList* list : {&menus, &dupSpeechMenus, &customMenus}) ForEach(*list, visit);
     }
+    template <class Test>
+    bool AnyMenu(Test test) const {
+        const auto passes = [&](const auto& menu) { return test(*menu); };
+        return std::ranges::any_of(menus, passes) || std::ranges::any_of(dupSpeechMenus, passes) ||
+               std::ranges::any_of(customMenus, passes);
+    }
     /// Front to back, until `takes` says yes.
     template <class Takes>
     void OfferInInputOrder(Takes takes) {
@@ -213,10 +221,11 @@ private:
     void OnExitGameState(GameState gameState);
     void OnMouseOverMenu(Menu* menu, MenuElement* element, int slot);
     void AddMenu(const Menu& authored);
-    bool WarnIfNotBuilt(std::string_view message) const;
+    bool ComplainIfNotBuilt(std::string_view message) const;
 
     // player_menus_input.cpp
     bool ClickSlot(Menu& menu, MenuElement& element, int slot);
+    bool DropOnSlot(Menu& menu, MenuElement& element, int slot);
     static void Click(Menu& menu, MenuElement& element, int slot, MouseState mouseState);
     bool TakePress(const std::string& button, const host::Entity& taker);
     void CheckForDirectNav();
@@ -228,22 +237,28 @@ private:
     void UpdateSpeechCopies(int language);
     void AnnounceMouseOver();
     void UpdateAllMenusAgain();
-    void UpdateInputBox(const Menu& menu, MenuInput& input, bool isInteractive);
+    void UpdateShortcuts(Menu& menu, MenuElement& element, bool isInteractive);
+    void SetMouseOver(Menu& menu, MenuElement* element, int slot);
+    void OverrideHotspotLabel(Menu& menu, MenuElement& element, int slot, int language);
     void HoverSlot(Menu& menu, MenuElement& element, int slot, GameState gameState);
     void HoverInventoryBox(Menu& menu, MenuInventoryBox& box, int slot, GameState gameState);
     void HoverCrafting(Menu& menu, MenuCrafting& crafting, int slot, GameState gameState);
 
     // player_menus_appear.cpp
-    void ApplyAppearRule(Menu& menu);
+    void ApplyAppearRule(Menu& menu, GameState gameState);
     void Mark(const Menu& menu);
-    void ShowAndMark(Menu& menu);
+    void ApplyGameStateRule(Menu& menu, GameState gameState);
+    void ApplyViewerRule(Menu& menu, bool hasSomethingToShow);
+    void ApplyConversationRule(Menu& menu, GameState gameState);
     void ApplyMouseOverRule(Menu& menu, GameState gameState);
     void ApplyInputKeyRule(Menu& menu, GameState gameState);
     void ApplyHotspotRule(Menu& menu, GameState gameState);
     static void ApplySpeechRule(Menu& menu, GameState gameState);
     void ApplyInteractionRule(Menu& menu, GameState gameState);
     bool ShouldCloseOnLeaving(const Menu& menu) const;
-    static bool SubtitlesApply(const Menu& menu);
+    static bool SubtitlesApply(const Menu& menu, const Speech& speech);
+
+    // player_menus_switching.cpp
     host::Routine SwapInteractionMenu(InteractionMenuData data);
 
     // player_menus_position.cpp
@@ -255,6 +270,7 @@ private:
 
     // player_menus_drawing.cpp
     void SetStyles(const MenuElement& element);
+    void DrawPauseTexture() const;
     void PassKeysToInputBox();
     bool CanHighlight(const Menu& menu, const MenuElement& element) const;
 
@@ -286,8 +302,7 @@ private:
     host::Ref<MenuInput> selectedInputBox;
     std::string selectedInputBoxMenuName;
 
-    host::Ref<MenuInventoryBox> activeInventoryBox;
-    host::Ref<MenuCrafting> activeCrafting;
+    host::Ref<ItemSlotsElement> activeItemElement_;  ///< The inventory box or crafting element last hovered over.
     host::Ref<Menu> activeInventoryBoxMenu;
     std::shared_ptr<InvInstance> oldHoverInstance;
 

@@ -38,6 +38,8 @@ protected:
     /// Null past the canvas's slots.
     UISlot* GetUISlot(int slot);
     const UISlot* GetUISlot(int slot) const;
+    /// For `PreDisplay`: shows that many slots, and gives this one if it is among them.
+    UISlot* PrepareUISlot(int slot, int shownCount);
     bool SlotCanOverrideLabel(int slot) const;
     /// Shows the first `count` slots of a visible element, and hides the others.
     void LimitUISlotVisibility(int count);
@@ -45,6 +47,8 @@ protected:
     /// Empty past the slots.
     const std::string& LabelAt(int slot) const;
     void SetLabelAt(int slot, std::string text);
+    /// Fits the largest of the labels.
+    void AutoSizeToLabels();
 
     std::vector<std::string> labels;
 };

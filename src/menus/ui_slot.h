@@ -12,6 +12,9 @@ namespace PW {
 class Menu;
 class MenuElement;
 
+/// A widget that stops being interactable also loses the selection.
+void SetInteractable(host::ui::Selectable& selectable, bool interactable);
+
 /// Links one slot of a list to a canvas button, and to the text and image under it.
 /// Content may give just the button's constant identifier.
 class UISlot {
@@ -30,7 +33,6 @@ public:
     /// Null shows the empty sprite.
     void SetImage(const std::shared_ptr<host::Texture>& texture);
     void SetImageAsSprite(const std::shared_ptr<host::Sprite>& newSprite);
-    void ClearSpriteCache() { sprite = nullptr; }
     void SetColours(host::Color normal, host::Color highlighted) const;
     void RestoreColour() const { SetColours(originalNormalColour, originalHighlightedColour); }
 
@@ -46,6 +48,7 @@ public:
 
 private:
     host::Ref<host::ui::Image> TargetImage() const;
+    void SetShown(UISelectableHideStyle style, bool shown) const;
 
     host::Ref<host::ui::Text> uiText;
     host::Ref<host::ui::Image> uiImage;

@@ -105,9 +105,8 @@ host::Vec2 Driver::ScreenPoint(host::Vec3 world) { return host::Vec2(host::Camer
 
 host::Vec2 Driver::ScreenPoint(const host::Object& object) {
     const auto rectangle = object.GetComponent<host::ui::RectTransform>();
-    if (const auto canvas = object.GetComponentInParent<host::ui::Canvas>(); canvas && rectangle) {
-        const auto corners = rectangle->WorldCorners();
-        return host::ui::RectTransform::WorldToScreen((corners[0] + corners[2]) / 2.f, canvas->EventCamera());
+    if (rectangle) {
+        return rectangle->ScreenCentre();
     }
     const auto collider = object.GetComponent<host::Collider2D>();
     return ScreenPoint(collider ? collider->WorldBounds().Centre() : object.Position());
