@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actionlists/action.h"
+#include "actionlists/frame_counter.h"
 
 namespace PW {
 
@@ -90,6 +91,7 @@ protected:
     void CheckEndCutscene();
     bool ShouldPrintComment(const Action& action) const;
 
+    bool isAssetCopy = false;
     bool isSkipping = false;
     bool isChangingScene = false;  ///< Holds the branches until a scene change is over.
     bool pauseWhenActionFinishes = false;
@@ -102,10 +104,13 @@ private:
     using Next = std::optional<int>;
 
     void Restart(int index, bool addToSkipQueue);
+    void ResumeBranch(int index, bool rerunAction);
     void ProcessAction(Next index);
+    void PutOff(int index);
     Next RunAction(int index);
     void PrepareAction(Action& action);
     void SkipAction(Action& action);
+    static void CountRun(Action& action);
     Next FollowOutputs(Action& action, int index);
     Next EndAction(Action& action, int index);
     Next EndActionParallel(Action& action, int index);
@@ -123,6 +128,7 @@ private:
     host::Routine EndCutscene();
 
     int skipIteractions = 0;
+    FrameCounter steps_;
     int run_ = 0;           ///< Changes whenever the branches are stopped, so that one still on the stack can tell.
     int heldBranches_ = 0;  ///< Those waiting between two actions.
 };

@@ -31,7 +31,7 @@ public:
     void LoadData(std::string_view text);
 
 private:
-    friend class ActiveList;
+    friend class ActionListManager;
 
     ActiveListRecords RecordsFor(const Asset& asset) const;
     std::shared_ptr<ActiveList> RecordOf(const RuntimeActionList* copy) const;

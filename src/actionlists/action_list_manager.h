@@ -32,8 +32,10 @@ public:
     /// Empties the skip queue and backs up the variables, unless gameplay is blocked.
     void ResetSkipVars(bool ignoreBlocking = false);
     void ResetSkippableData() { ResetSkipVars(true); }
-    /// Backs up the global, local and component variables: the state that a skip replays from. Loading must call it.
+    /// Backs up the global, local and component variables: the state that a skip replays from.
     static void BackupVariables();
+    /// The same, unless a queued list still needs the last backup.
+    void BackupUnlessQueued();
     /// Skips the running cutscene.
     void EndCutscene();
 
@@ -57,10 +59,16 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class ActionListAssetManager;
+
     /// The first record of either manager that passes the test, the scene's first.
     template <class Test>
     ActiveList* FindRecordWhere(Test test) const;
+    ActiveList* RecordOf(const ActionList* list) const;
     ActiveListRecords AllRecords() const;
+    /// Gives each record of a save string to the manager that it belongs to.
+    void RestoreRecords(std::string_view text, const SubScene* subScene);
+    void EmptySkipQueue();
     void RestorePlayerOfQueue() const;
 
     void OnLateFrame() override;

@@ -14,7 +14,7 @@ class RuntimeActionList;
 class SubScene;
 
 /// A manager's record of one list that is running, paused, or waiting in the skip queue.
-class ActiveList {
+class ActiveList : public std::enable_shared_from_this<ActiveList> {
 public:
     ActiveList() = default;
     ActiveList(ActionList& list, bool addToSkipQueue, int index);
@@ -32,6 +32,8 @@ public:
     void ClearNecessity() { resumeIndices.clear(); }
     bool CanResetSkipVars() const { return !IsRunning() && !inSkipQueue; }
     bool CanUnfreezePauseMenus() const;
+    /// Whether the list lies in that sub-scene or, with null, in the main scene.
+    bool BelongsTo(const SubScene* subScene) const;
     host::Ref<Conversation> GetConversationOnEnd() const { return conversationOnEnd; }
 
     /// Stops the list; a run-time copy is destroyed.
@@ -64,6 +66,5 @@ using ActiveListRecords = std::vector<std::shared_ptr<ActiveList>>;
 
 /// The running-list save string.
 std::string WriteActiveLists(const ActiveListRecords& records, const SubScene* subScene);
-ActiveListRecords ReadActiveLists(std::string_view text, const SubScene* subScene);
 
 }  // namespace PW

@@ -97,6 +97,8 @@ public:
     void RestoreBackupValue();
     void Upload(VariableLocation location = VariableLocation::Global, Variables* variablesComponent = nullptr);
     void Download(VariableLocation location = VariableLocation::Global, Variables* variablesComponent = nullptr);
+    /// Downloads or uploads, as `updateLinkOnStart` says.
+    void StartLink(VariableLocation location, Variables* variablesComponent);
 
     void AssignPreset(const PresetValue& presetValue);
     /// Takes another variable's value, converted to this one's type.
@@ -109,13 +111,16 @@ private:
     const std::vector<std::string>& Labels() const;
     /// Empty when there is none.
     std::string_view Translation(int language) const;
-    void NameHeldObject();
 
     float backupFloatVal = 0;
     int backupVal = 0;
+    bool isDownloading_ = false;
     std::vector<std::string> runtimeTranslations;  ///< From language 1 on.
 };
 
 using VariableList = std::vector<std::shared_ptr<GVar>>;
+
+/// For the typed getters: a missing variable gives a warning, and one whose every value is empty.
+const GVar& FoundOrEmpty(const GVar* variable, int id);
 
 }  // namespace PW

@@ -39,6 +39,8 @@ public:
     void AssignFromPreset(const VarPreset& preset);
     void AssignFromPreset(int presetID);
     void BackupAllValues();
+    /// Those of the main scene and of the sub-scenes.
+    static void BackupAllScenes();
     void OnInitGameEngine();
 };
 

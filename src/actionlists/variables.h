@@ -20,8 +20,10 @@ public:
     std::shared_ptr<GVar> GetVariable(std::string_view label, VariableType type);
 
     void BackupAllValues();
+    static void BackupAllComponents();
 
 protected:
+    void OnWake() override;
     void OnStart() override;
 
 private:

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "host/content/json.h"
 
 namespace PW {
 
@@ -20,6 +23,12 @@ std::shared_ptr<T> FindRecord(const std::vector<std::shared_ptr<T>>& records, Ke
         if (record && std::invoke(key, *record) == value) return record;
     }
     return nullptr;
+}
+
+/// For a list that content has just set, and whose users do not expect gaps. Throws `host::ContentError`.
+template <class T>
+void RequireRecords(const std::vector<std::shared_ptr<T>>& records, const std::string& field) {
+    if (std::ranges::count(records, nullptr) > 0) throw host::ContentError('"' + field + "\" cannot hold null");
 }
 
 /// The position of a record in a list, or -1.

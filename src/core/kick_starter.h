@@ -127,6 +127,8 @@ public:
     /// Starts the framework in this component's scene.
     void Initialise();
     static void PreparePlayer();
+    /// True, with a message in the log, in the loading scene.
+    static bool BypassesStartUp();
 
     static void TurnOnPW();
     static void TurnOffPW();

@@ -21,7 +21,6 @@ protected:
 private:
     static bool TestManagerPresence();
     bool IsInActiveScene() const;
-    void OnFrame() override;
 
     bool runStart = false;
 };

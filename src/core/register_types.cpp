@@ -1,10 +1,36 @@
 #include "core/register_types.h"
 
-#include "host/objects/type.h"
-#include "host/pending.h"
+#include "core/cursor_manager.h"
+#include "core/event_manager.h"
+#include "core/integrations.h"
+#include "core/inventory_manager.h"
+#include "core/kick_starter.h"
+#include "core/menu_manager.h"
+#include "core/multi_scene_checker.h"
+#include "core/references.h"
+#include "core/scene_manager.h"
+#include "core/scene_settings.h"
+#include "core/settings_manager.h"
+#include "core/state_handler.h"
+#include "core/variables_manager.h"
 
 namespace PW {
 
-void RegisterCoreTypes(host::TypeRegistry& /*types*/) { PW_PENDING; }
+void RegisterCoreTypes(host::TypeRegistry& types) {
+    types.Add<KickStarter>("KickStarter");
+    types.Add<MultiSceneChecker>("MultiSceneChecker");
+    types.Add<StateHandler>("StateHandler");
+    types.Add<SceneSettings>("SceneSettings");
+    types.Add<EventManager>("EventManager");
+    types.Add<References>("References");
+    types.Add<ManagerPackage>("ManagerPackage");
+    types.Add<SceneManager>("SceneManager");
+    types.Add<SettingsManager>("SettingsManager");
+    types.Add<VariablesManager>("VariablesManager");
+    types.Add<InventoryManager>("InventoryManager");
+    types.Add<CursorManager>("CursorManager");
+    types.Add<MenuManager>("MenuManager");
+    types.Add<ShooterkitIntegration>("ShooterkitIntegration");
+}
 
 }  // namespace PW

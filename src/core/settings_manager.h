@@ -287,6 +287,8 @@ public:
 
 private:
     bool IsTouch() const { return inputMethod == InputMethod::TouchScreen; }
+    bool ChoosesInteractionBy(SelectInteractions way) const;
+    bool CyclesThroughItems() const;
     bool IsFirstPersonTouch(FirstPersonTouchScreen scheme) const;
 };
 

@@ -1,0 +1,26 @@
+#include "core/menu_manager.h"
+
+#include "core/identifiers.h"
+#include "core/kick_starter.h"
+#include "core/settings_manager.h"
+#include "host/objects/fields.h"
+#include "host/render/texture.h"
+#include "menus/menu.h"
+
+namespace PW {
+
+void MenuManager::Describe(host::Type<MenuManager>& type) {
+    PW_FIELDS(type, eventSystem, menus, globalDepth, pauseTexture, scaleTextEffects, keyboardControlWhenPaused,
+              keyboardControlWhenCutscene, keyboardControlWhenDialogOptions, autoSelectValidRaycasts,
+              horizontalInputAxis, verticalInputAxis, hasUpgraded);
+    type.AfterLoad([](MenuManager& self) { RequireRecords(self.menus, "menus"); });
+}
+
+void MenuManager::Upgrade() {
+    const auto settings = KickStarter::settingsManager();
+    if (!settings || std::exchange(hasUpgraded, true)) return;
+    keyboardControlWhenPaused = settings->inputMethod == InputMethod::KeyboardOrController;
+    keyboardControlWhenDialogOptions = keyboardControlWhenPaused;
+}
+
+}  // namespace PW

@@ -1,0 +1,20 @@
+#include "core/variables_manager.h"
+
+#include "core/identifiers.h"
+#include "host/objects/fields.h"
+
+namespace PW {
+
+void VariablesManager::Describe(host::Type<VariablesManager>& type) {
+    PW_FIELDS(type, vars, varPresets, updateRuntime, popUpLabelData).AfterLoad([](VariablesManager& self) {
+        RequireRecords(self.vars, "vars");
+    });
+}
+
+std::shared_ptr<GVar> VariablesManager::GetVariable(int ID) const { return FindRecord(vars, &GVar::id, ID); }
+
+std::shared_ptr<PopUpLabelData> VariablesManager::GetPopUpLabelData(int ID) const {
+    return ID <= 0 ? nullptr : FindRecord(popUpLabelData, &PopUpLabelData::id, ID);
+}
+
+}  // namespace PW
