@@ -1,7 +1,9 @@
 #include "core/register_types.h"
 
+#include "core/actions/third_party_actions.h"
 #include "core/cursor_manager.h"
 #include "core/event_manager.h"
+#include "core/examples.h"
 #include "core/integrations.h"
 #include "core/inventory_manager.h"
 #include "core/kick_starter.h"
@@ -31,6 +33,12 @@ void RegisterCoreTypes(host::TypeRegistry& types) {
     types.Add<CursorManager>("CursorManager");
     types.Add<MenuManager>("MenuManager");
     types.Add<ShooterkitIntegration>("ShooterkitIntegration");
+
+    types.Add<ClickByHoveringCursorExample>("ClickByHoveringCursorExample");
+    types.Add<WorldSpaceCursorExample>("WorldSpaceCursorExample");
+    types.Add<CustomInteractionSystemExample>("CustomInteractionSystemExample");
+    types.Add<ActionGraphix>("ActionGraphix");
+    types.Add<ActionReelcut>("ActionReelcut");
 }
 
 }  // namespace PW

@@ -51,6 +51,7 @@ public:
     void Stop();
 
     bool IsPrepared() const;
+    bool IsPreparing() const { return preparing_; }
     /// False until it is prepared, and again after the end of a clip that does not loop.
     bool IsPlaying() const { return IsPrepared() && playing_; }
     /// The last preparation failed: there is no clip, or it cannot be opened.

@@ -1,0 +1,83 @@
+#include "actionlists/action_list_starter.h"
+
+#include "actionlists/action_list.h"
+#include "actionlists/action_list_asset.h"
+#include "core/event_manager.h"
+#include "core/kick_starter.h"
+#include "core/pw_debug.h"
+#include "core/pw_game.h"
+#include "core/settings_manager.h"
+#include "host/objects/scene.h"
+#include "persistence/save_system.h"
+#include "persistence/sub_scene.h"
+
+namespace PW {
+
+void ActionListStarter::Describe(host::Type<ActionListStarter>& type) {
+    PW_FIELDS(type.Base<SetParametersBase>(), actionListSource, actionList, actionListAsset, runOnStart, runOnLoad,
+              sceneLoadCondition, setParameters, runMultipleTimes, runInstantly)
+        .Operation("RunActionLists", &ActionListStarter::RunActionLists);
+}
+
+void ActionListStarter::OnEnable() {
+    EventManager::OnStartScene().Subscribe(this, &ActionListStarter::OnStartScene);
+    EventManager::OnAfterChangeScene().Subscribe(this, &ActionListStarter::OnAfterChangeScene);
+    EventManager::OnAddSubScene().Subscribe(this, &ActionListStarter::OnAddSubScene);
+}
+
+void ActionListStarter::OnDisable() {
+    EventManager::OnStartScene().UnsubscribeAll(this);
+    EventManager::OnAfterChangeScene().UnsubscribeAll(this);
+    EventManager::OnAddSubScene().UnsubscribeAll(this);
+}
+
+void ActionListStarter::OnStartScene() {
+    if (runOnStart) RunActionLists();
+}
+
+void ActionListStarter::OnAfterChangeScene(LoadingGame loadingGame) {
+    if (loadingGame == LoadingGame::No || !runOnLoad) return;
+
+    const auto cause = loadingGame == LoadingGame::JustSwitchingPlayer ? SceneLoadCondition::DueToSwitchingPlayer
+                                                                       : SceneLoadCondition::DueToLoadingSave;
+    const bool causeCounts = KickStarter::settingsManager()->playerSwitching == PlayerSwitching::Allow &&
+                             sceneLoadCondition != SceneLoadCondition::All;
+    if (!causeCounts || cause == sceneLoadCondition) RunActionLists();
+}
+
+void ActionListStarter::OnAddSubScene(SubScene* subScene) {
+    if (!subScene || subScene->SceneIndex() != GetObject().GetScene()->BuildIndex()) return;
+
+    const LoadingGame loadingGame = KickStarter::saveSystem()->loadingGame();
+    if (loadingGame == LoadingGame::No) return OnStartScene();
+    OnAfterChangeScene(loadingGame);
+}
+
+void ActionListStarter::RunActionLists() {
+    if (actionListSource == ActionListSource::InScene) {
+        if (!actionList) return;
+        if (setParameters) AssignParameterValues(actionList);
+        return runInstantly && actionList->IsSkippable() ? actionList->Skip() : actionList->Interact();
+    }
+
+    if (!actionListAsset) return;
+    if (!setParameters || !runMultipleTimes) return RunAsset(0);
+    if (!actionListAsset->canRunMultipleInstances) {
+        return PWDebug::LogWarning(fmt::format("Cannot set run multiple parameter configurations because the "
+                                               "ActionList asset '{}' has 'Can run multiple instances?' unchecked.",
+                                               actionListAsset->ToString()),
+                                   this);
+    }
+    for (int runIndex = 0; runIndex <= std::ssize(successiveGUIData); ++runIndex) RunAsset(runIndex);
+}
+
+void ActionListStarter::RunAsset(int runIndex) {
+    if (setParameters) AssignParameterValues(actionListAsset, runIndex);
+    if (runInstantly && actionListAsset->IsSkippable()) {
+        PWGame::SkipActionListAsset(actionListAsset);
+    } else {
+        actionListAsset->Interact();
+    }
+}
+
+}  // namespace PW
