@@ -71,6 +71,10 @@ public:
     void Interact();
     /// Starts it with its options overridden: choosing one runs `actionList` again from `startingAction`.
     void Interact(ActionList* actionList, const Action* startingAction);
+    /// Starts it as usual; when it ends, `actionList` runs again from `startingAction`.
+    void InteractAndResume(ActionList* actionList, const Action* startingAction);
+    /// Whether it has ended for a list that was waiting for that, once.
+    bool TakeFinished() { return std::exchange(finished_, false); }
     void TurnOn() { Interact(); }
     void TurnOff();
     bool IsActive(bool includeResponses) const;
@@ -123,14 +127,17 @@ private:
         host::Ref<ActionList> list;
         std::shared_ptr<ActionListAsset> asset;
         int index = 0;
+
+        static std::optional<Continuation> At(ActionList* actionList, const Action* action);
+        void Resume() const;
     };
 
     void Upgrade();
     void Begin();
-    void Choose(int index);
+    void Choose(std::shared_ptr<ButtonDialog> option);
     host::Routine RunOptionAfterDelay(std::shared_ptr<ButtonDialog> option);
     host::Routine RunDefault();
-    void ContinueOverridingList();
+    void StartCountdown();
     void RunOptionList(const ButtonDialog& option);
     host::Ref<Conversation> FollowUp(const ButtonDialog& option);
     void OnEndActionList(ActionList* list, ActionListAsset* asset, bool isSkipping);
@@ -139,10 +146,13 @@ private:
 
     float startTime = 0;
     std::optional<Continuation> overrideActiveList;
+    std::optional<Continuation> onFinishActiveList;
     host::Ref<MenuDialogList> linkedDialogList;
     host::RoutineHandle countdown_;
     bool overrideChoiceMade_ = false;
-    bool autoPlaying_ = false;
+    bool finished_ = false;
+    /// Within `Begin`. The action that called it is still running, and sees the outcome for itself.
+    bool beginning_ = false;
 };
 
 }  // namespace PW

@@ -49,6 +49,7 @@ private:
     int hotspotLayerInt = -1;
     int distantHotspotLayerInt = -1;
     bool axisAtRest_ = true;
+    bool highlightedAll_ = false;  ///< So a hotspot that leaves must be dimmed again.
 };
 
 }  // namespace PW

@@ -63,9 +63,10 @@ private:
     void Begin(HighlightState state, int newDirection, float timer = 0);
     /// Advances the timer, and gives how much of the fade is done.
     float AdvanceFade();
+    void Turn(int newDirection);
     void Rise();
     void Fall();
-    void UpdateMaterials() const;
+    void SetHighlight(float value);
 
     float highlight = 1;
     int direction = 1;  ///< 1 rising, 0 holding, -1 falling.

@@ -37,6 +37,8 @@ public:
     static void Describe(host::Type<Hotspot>& type);
     /// Joins a verb and a name in the language's order; the name is lower-cased after a verb if it may be.
     static std::string JoinLabel(const std::string& prefix, const std::string& name, bool mayBeLowerCase, int language);
+    /// "Use X on" for the selected item, when the cursor manager lets items change labels.
+    static std::string SelectedItemPrefix(int language);
 
     InteractionSource interactionSource = InteractionSource::InScene;
     host::Ref<_Camera> limitToCamera;
@@ -139,14 +141,16 @@ public:
     int FindFirstInteractionIndex();
     int GetNumInteractions(int numInvInteractions) const;
     int ExamineIndex() const { return static_cast<int>(useButtons.size()); }
+    /// How many carried items take part in the cycle just now.
+    int NumCycledItems() const;
     /// The icon at a position; -1 for an item's.
     int GetIconIDAt(int index) const;
     /// The item at the player's position in the cycle, or -1.
-    int GetActiveInvButtonID();
+    int GetActiveInvButtonID() const;
     /// That item, selected in the mode that its button asks for; null at any other position.
-    std::shared_ptr<InvInstance> CreateActiveInvInstance();
+    std::shared_ptr<InvInstance> CreateActiveInvInstance() const;
     void RestoreInteraction();
-    const MatchingInvInteractionData& GetMatchingInvInteractionData(bool rebuild);
+    const MatchingInvInteractionData& GetMatchingInvInteractionData(bool rebuild) const;
 
     // The icon
 
@@ -167,10 +171,11 @@ protected:
 private:
     void FillMissingButtons();
     void Upgrade();
+    void ApplyCameraLimit();
     void OnSwitchCamera(_Camera* from, _Camera* to, float transitionTime);
     host::Vec3 CentreOrOverride(CentrePointOverrides notFor, bool inLocalSpace) const;
     InteractionCycle Cycle(int numInvInteractions) const;
-    std::shared_ptr<Button> ActiveInvButton();
+    std::shared_ptr<Button> ActiveInvButton() const;
 
     bool CanDisplayHotspotIcon();
     bool IsIconHiddenFromCamera() const;
@@ -183,7 +188,8 @@ private:
     host::Ref<host::Collider3D> _collider;
     host::Ref<host::Collider2D> _collider2D;
     bool tooFarAway = false;
-    std::optional<MatchingInvInteractionData> matchingInvInteractionData;
+    bool isRenamed_ = false;
+    mutable std::optional<MatchingInvInteractionData> matchingInvInteractionData;
 
     float iconAlpha = 0;
     LerpUtils::FloatLerp iconAlphaLerp{true};

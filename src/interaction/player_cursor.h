@@ -58,9 +58,15 @@ public:
     const std::shared_ptr<host::Texture>& GetCurrentCursorTexture() const { return currentCursorTexture; }
 
 protected:
+    void OnEnable() override;
     void OnStart() override;
+    void OnDisable() override;
 
 private:
+    static bool HasTexture(const CursorIconBase* icon);
+    static bool ItemChangesCursor();
+    void OnHotspotDeselect(Hotspot* hotspot);
+    void FollowItemSelection();
     bool ShouldShowSystemCursor() const;
     bool ShouldShowCursor() const;
     void DetectCycling();
@@ -75,6 +81,7 @@ private:
     void DrawInventoryCursor(InvInstance& item);
     void DrawActiveInventoryCursor(InvInstance& item);
     void AdvancePulse();
+    void DrawCycledCursor();
     void ShowCycleCursor(int iconID);
     void DrawContextCursor();
     void DrawContextIcons(int useIconID, int lookIconID);

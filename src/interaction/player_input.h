@@ -22,6 +22,7 @@ class DragBase;
 class HeldObjectData;
 class Menu;
 class MenuDrag;
+class Player;
 struct MainData;
 
 using InputButtonDelegate = std::function<bool(std::string_view button)>;
@@ -113,7 +114,8 @@ public:
     bool HasUnclickedSinceClick() const { return hasUnclickedSinceClick; }
     void ResetClick();
     void ResetDoubleClick() { doubleClickTime = doubleClickDelay; }
-    void ResetMouseClick() { mouseState = MouseState::Normal; }
+    /// Consumes this frame's click.
+    void ResetMouseClick();
     void SetSimulatedCursorPosition(host::Vec2 position);
 
     // The cursor lock and free aim
@@ -212,12 +214,15 @@ private:
     bool DetectDefaultInventoryInteraction();
     void DetectInteractionCycling();
     void FinishPointerUpdate();
+    float ReadAxis(std::string_view axis, float (*read)(std::string_view)) const;
     bool IsSimulating(std::string_view name) const { return menuButtonInput == name; }
     host::Routine StopSimulatingLater();
 
     int ConversationKeyOffset() const;
     void UpdateArrowInput(ArrowPrompt& prompt);
     void UpdateMoveKeys();
+    /// The direction that the user asks for, and whether at a run.
+    std::pair<host::Vec2, bool> ReadMovement(Player& player) const;
     host::Vec2 CreateMoveKeys(float horizontal, float vertical);
 
     void SetDragState();
@@ -250,7 +255,6 @@ private:
 
     std::string menuButtonInput;
     float menuButtonValue = 0;
-    SimulateInputType menuInput = SimulateInputType::Button;
     host::RoutineHandle simulation_;
 
     host::Vec2 moveKeys{0};

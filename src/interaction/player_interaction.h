@@ -18,6 +18,7 @@ class InvItem;
 class Marker;
 class Menu;
 enum class GameState;
+enum class PlayerAction;
 
 /// Selects the hotspot under the pointer, and turns clicks on it into walks and interactions.
 class PlayerInteraction : public host::Component {
@@ -99,6 +100,7 @@ private:
         std::shared_ptr<Button> button;  ///< Null when the hotspot has none for the item or icon.
         std::shared_ptr<InvInstance> item;
         int cursorID = -1;
+        bool isRepeat = false;  ///< The player was on the way there already.
         bool run = false;
         bool snap = false;  ///< The player is placed at the destination without walking.
     };
@@ -106,6 +108,8 @@ private:
     void UpdateGameplayInteraction();
     void HandleRightClickWithItem();
     void UpdateHeadTurning();
+    void LookAtHotspot() const;
+    static void StopLookingAtHotspot();
     void HandleInteractionMenu();
     void SelectHotspot(Hotspot& newHotspot);
     void ContextSensitiveClick();
@@ -125,13 +129,14 @@ private:
     std::shared_ptr<InvInstance> CycledItem() const;
     void AdvanceCycleAfterClick();
 
+    void ForgetErrand();
+    /// Stops the walk, and the interaction that it was for.
+    void HaltPlayer();
     host::Routine UseObject(Errand errand);
-    void SetOut(Errand& errand);
-    host::Routine WalkToHotspot(Errand errand);
-    host::Routine FaceHotspot(Errand errand);
+    void SetOut(Errand& errand, PlayerAction action);
     void Arrive(const Errand& errand);
     void RunErrand(const Errand& errand);
-    void RunUnhandled(const Errand& errand);
+    void RunUnhandledItem(const Errand& errand);
     void RunButton(const Errand& errand);
 
     void OnInitialiseScene();
@@ -150,7 +155,6 @@ private:
     int interactionIndex = -1;
     bool ignoreInputThisFrame = false;
     bool autoCyclePending_ = false;
-    host::RoutineHandle errand_;
 };
 
 }  // namespace PW

@@ -11,6 +11,7 @@
 namespace PW {
 
 class Recipe;
+enum class VariableType;
 
 /// What an insertion does at a slot that is taken.
 enum class OccupiedSlotBehaviour { ShiftItems, SwapItems, FailTransfer, Overwrite };
@@ -107,16 +108,21 @@ private:
     int Size() const { return static_cast<int>(invInstances.size()); }
     Slots Where(const std::function<bool(const InvInstance&)>& test) const;
     bool IsFull() const;
+    /// The rules that hold whatever the slot.
+    bool Admits(const InvInstance& instance) const;
     int FirstGap(int from = 0) const;
     void AppendStacks(InvItem& item, int units);
     void Put(int index, std::shared_ptr<InvInstance> instance);
     Placed Fill(int index, InvInstance& instance);
+    Placed Append(InvInstance& instance, int index);
     Placed Place(InvInstance& instance, int index, OccupiedSlotBehaviour behaviour, InvCollection* source);
     Placed ShiftIn(InvInstance& instance, int index);
     Placed SwapIn(InvInstance& instance, int index, InvCollection* source);
     static Placed TopUp(const std::shared_ptr<InvInstance>& stack, InvInstance& instance);
     void DeleteEach(const Slots& instances);
     void CleanAndRefresh();
+    void MergeProperties(InvVar& total) const;
+    InvVar TotalOf(int propertyID, VariableType type) const;
 
     int maxSlots = 0;
     Slots invInstances;

@@ -98,7 +98,7 @@ public:
 
     // Cycling. Positions run over the enabled interactions, then the matching carried items.
 
-    const MatchingInvInteractionData& GetMatchingInvInteractionData(bool rebuild);
+    const MatchingInvInteractionData& GetMatchingInvInteractionData(bool rebuild) const;
     int GetNextInteraction(int i);
     int GetPreviousInteraction(int i);
     int LastInteractionIndex() const { return lastInteractionIndex; }
@@ -106,7 +106,7 @@ public:
     int GetIconIDAt(int index) const;
     int GetFirstStandardIcon() const { return GetIconIDAt(0); }
     /// The item at the player's position in the cycle, or -1.
-    int GetActiveInvButtonID();
+    int GetActiveInvButtonID() const;
     void RestoreInteraction();
 
     // Saved forms
@@ -126,7 +126,7 @@ private:
     bool RunCombination(const InvInstance& with);
     void CombineWithOther(InvInstance& other);
     void CombineWithItself();
-    InteractionCycle Cycle();
+    InteractionCycle Cycle() const;
 
     int itemID = -1;
     int count = 0;
@@ -134,7 +134,7 @@ private:
     std::shared_ptr<InvItem> invItem;
     std::vector<std::shared_ptr<InvVar>> invVars;
     CursorIcon cursorIcon;
-    std::optional<MatchingInvInteractionData> matchingInvInteractionData;
+    mutable std::optional<MatchingInvInteractionData> matchingInvInteractionData;
     int lastInteractionIndex = 0;
     SelectItemMode selectItemMode = SelectItemMode::Use;
     std::vector<int> disabledInteractionIDs;  ///< In the order of disabling, which saves show.

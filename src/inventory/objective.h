@@ -44,6 +44,8 @@ public:
 class Objective : public host::Record, public ITranslatable {
 public:
     static void Describe(host::Type<Objective>& type);
+    /// The inventory manager's objective, or null.
+    static std::shared_ptr<Objective> Find(int objectiveID);
 
     Objective() : Objective(std::vector<int>()) {}
     explicit Objective(const std::vector<int>& usedIDs);
@@ -63,6 +65,8 @@ public:
     std::string GetTitle(int language = 0) const;
     std::string GetDescription(int language = 0) const;
     std::shared_ptr<ObjectiveState> GetState(int stateID) const;
+    /// Whether it has the state; warns when it has not.
+    bool RequireState(int stateID) const;
 
     std::string GetTranslatableString(int index) const override { return index == 0 ? title : description; }
     int GetTranslationID(int index) const override { return index == 0 ? titleLineID : descriptionLineID; }

@@ -47,6 +47,7 @@ private:
     void StorePage(int documentID, int page);
 
     std::shared_ptr<Document> activeDocument;
+    host::Ref<Document> closing_;
     std::vector<int> collectedDocuments;
     std::vector<Bookmark> lastOpenPages;  ///< In the order of first reading, which saves show.
 };

@@ -24,6 +24,9 @@ public:
 
     static void Describe(host::Type<RuntimeInventory>& type);
 
+    /// Whether there are several players who do not share one inventory.
+    static bool PlayersHaveOwnItems();
+
     void OnInitPersistentEngine();
 
     /// Neither is ever null.
@@ -132,11 +135,12 @@ protected:
 
 private:
     void AssignStartingItems();
+    static Instance InsertWhole(InvCollection& collection, InvInstance& instance, bool atFront);
     /// A copy, unless it is the active player's.
     std::shared_ptr<InvCollection> CollectionOf(int playerID) const;
     void EditCollectionOf(int playerID, const std::function<void(InvCollection&)>& edit);
     int SumOverPlayers(const std::function<int(const InvCollection&)>& count) const;
-    bool ClickHotspotBasedBox(Menu& menu, MenuInventoryBox& box, int slot);
+    static void ClickHotspotBasedBox(Menu& menu, MenuInventoryBox& box, int slot);
     void AdvanceHighlight();
     void OnInitialiseScene();
     void OnInventoryInteract(InvItem* item, int cursorID);

@@ -47,6 +47,9 @@ public:
     void AssignGlobalObjectives(const MainData& mainData);
 
 private:
+    Instances WhereState(const std::function<bool(const ObjectiveState&)>& test) const;
+    void DropStaleSelection();
+
     Instances playerObjectiveInstances;
     Instances globalObjectiveInstances;
     std::shared_ptr<ObjectiveInstance> selectedObjectiveInstance;

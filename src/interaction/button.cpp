@@ -1,0 +1,41 @@
+#include "interaction/button.h"
+
+#include "actionlists/action_list.h"
+#include "actionlists/action_list_asset.h"
+#include "core/hub.h"
+#include "interaction/hotspot.h"
+#include "inventory/inv_instance.h"
+
+namespace PW {
+
+void Button::Describe(host::Type<Button>& type) {
+    PW_FIELDS(type, interaction, assetFile, customScriptObject, customScriptFunction, isDisabled, invID, iconID,
+              selectItemMode, playerAction, setProximity, proximity, faceAfter, isBlocking, parameterID,
+              invParameterID);
+}
+
+bool Button::IsButtonModified() const {
+    return interaction || assetFile || customScriptObject || !customScriptFunction.empty() || isDisabled ||
+           invID != 0 || iconID != -1 || selectItemMode != SelectItemMode::Use ||
+           playerAction != PlayerAction::DoNothing || setProximity || !host::Approximately(proximity, 1) || faceAfter ||
+           isBlocking || parameterID != -1 || invParameterID != -1;
+}
+
+std::string Button::GetFullLabel(const Hotspot* hotspot, const InvInstance* invInstance, int language) const {
+    if (!hotspot) return {};
+    const auto& cursors = Hub::Cursors();
+    std::string prefix;
+    switch (hotspot->GetButtonInteractionType(this)) {
+        case HotspotInteractionType::Examine: prefix = cursors.GetLabelFromID(cursors.lookCursor_ID, language); break;
+        case HotspotInteractionType::Use:
+        case HotspotInteractionType::UnhandledUse: prefix = cursors.GetLabelFromID(iconID, language); break;
+        case HotspotInteractionType::Inventory:
+        case HotspotInteractionType::UnhandledInventory:
+            if (invInstance) prefix = invInstance->GetHotspotPrefixLabel(language, true);
+            break;
+        case HotspotInteractionType::NotFound: break;
+    }
+    return Hotspot::JoinLabel(prefix, hotspot->GetName(language), hotspot->canBeLowerCase, language);
+}
+
+}  // namespace PW

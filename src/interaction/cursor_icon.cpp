@@ -1,0 +1,175 @@
+#include "interaction/cursor_icon.h"
+
+#include <fmt/format.h>
+
+#include "core/identifiers.h"
+#include "core/pw_debug.h"
+#include "core/pw_game.h"
+#include "host/objects/fields.h"
+#include "host/objects/time.h"
+#include "host/render/gui.h"
+#include "host/text/strings.h"
+#include "speech_sound/translate.h"
+
+namespace PW {
+
+namespace {
+
+/// The part `uv` of a picture.
+host::Bitmap Crop(const host::Bitmap& picture, host::Rect uv) {
+    const host::Vec2 size(picture.width, picture.height);
+    const int left = host::RoundToInt(uv.x * size.x), top = host::RoundToInt((1 - uv.YMax()) * size.y);
+    host::Bitmap cell(host::RoundToInt(uv.width * size.x), host::RoundToInt(uv.height * size.y));
+    for (int y = 0; y < cell.height; ++y) {
+        for (int x = 0; x < cell.width; ++x) cell.Set(x, y, picture.At(left + x, top + y));
+    }
+    return cell;
+}
+
+}  // namespace
+
+void CursorIconBase::Describe(host::Type<CursorIconBase>& type) {
+    PW_FIELDS(type, texture, isAnimated, numFrames, numRows, numCols, size, animSpeed, endAnimOnLastFrame,
+              skipFirstFrameWhenLooping, clickOffset, frameSpeeds, alwaysAnimate);
+}
+
+void CursorIconBase::Copy(const CursorIconBase& other) {
+    *this = other;
+    Reset();
+}
+
+void CursorIconBase::Reset() {
+    if (isAnimated && numFrames < 1) PWDebug::LogWarning("Cannot have an animated cursor with less than one frame!");
+    frameIndex = 0;
+    animSpeed = std::max(animSpeed, 0.f);
+}
+
+void CursorIconBase::SyncFrameSpeeds() { frameSpeeds.resize(std::max(numFrames, 0), 1.f); }
+
+void CursorIconBase::ReplaceTexture(std::shared_ptr<host::Texture> newTexture) {
+    texture = std::move(newTexture);
+    ClearCache();
+    Reset();
+}
+
+void CursorIconBase::ClearCache() {
+    ClearSprites();
+    textures.clear();
+}
+
+int CursorIconBase::CurrentFrame() const {
+    return IsSheet() ? host::Clamp(host::ToInt(frameIndex), 0, numFrames - 1) : 0;
+}
+
+int CursorIconBase::Step(bool canAnimate) {
+    if (!IsSheet() || !(canAnimate || alwaysAnimate)) {
+        frameIndex = 0;
+        return 0;
+    }
+    // Icons go on moving while the game is paused.
+    const float seconds = host::Approximately(host::Time::Delta(), 0) ? 0.02f : host::Time::Delta();
+    const int frame = CurrentFrame();
+    frameIndex += (frame < std::ssize(frameSpeeds) ? frameSpeeds[frame] : 1) * seconds * animSpeed;
+    if (endAnimOnLastFrame) {
+        frameIndex = std::min(frameIndex, static_cast<float>(numFrames - 1));
+    } else if (frameIndex >= static_cast<float>(numFrames)) {
+        frameIndex = skipFirstFrameWhenLooping ? 1 : 0;
+    }
+    return CurrentFrame();
+}
+
+host::Rect CursorIconBase::GetAnimatedRect() { return GetAnimatedRect(Step(true)); }
+
+host::Rect CursorIconBase::GetAnimatedRect(int frame) const {
+    if (!IsSheet()) return {0, 0, 1, 1};
+    frame = host::Clamp(frame, 0, numFrames - 1);
+    const int column = frame % numCols, row = frame / numCols;
+    const host::Vec2 cell = 1.f / host::Vec2(numCols, numRows);
+    return {static_cast<float>(column) * cell.x, 1 - static_cast<float>(row + 1) * cell.y, cell.x, cell.y};
+}
+
+std::shared_ptr<host::Texture> CursorIconBase::Draw(host::Vec2 centre, bool canAnimate) {
+    host::Rect area = PWGame::GUIBox(centre, size);
+    area.x -= clickOffset.x * area.width;
+    area.y -= clickOffset.y * area.height;
+    DrawAsInteraction(area, canAnimate);
+    return texture;
+}
+
+void CursorIconBase::DrawAsInteraction(host::Rect area, bool isActive) {
+    if (IsSheet()) {
+        host::Gui::DrawTexture(area, texture, GetAnimatedRect(Step(isActive)));
+    } else {
+        host::Gui::DrawTextureFitted(area, texture);
+    }
+}
+
+std::shared_ptr<host::Sprite> CursorIconBase::GetSprite() { return GetAnimatedSprite(0); }
+
+std::shared_ptr<host::Sprite> CursorIconBase::GetAnimatedSprite(bool isActive) {
+    return GetAnimatedSprite(Step(isActive));
+}
+
+std::shared_ptr<host::Sprite> CursorIconBase::GetAnimatedSprite(int frame) {
+    if (!texture) return nullptr;
+    frame = IsSheet() ? host::Clamp(frame, 0, numFrames - 1) : 0;
+    if (frame >= std::ssize(sprites)) sprites.resize(frame + 1);
+    auto& sprite = sprites[frame];
+    if (sprite && sprite->texture == texture) return sprite;
+
+    const host::Rect uv = GetAnimatedRect(frame);
+    const host::Vec2 pixels(texture->Width(), texture->Height());
+    sprite = host::Sprite::FromTexture(texture);
+    sprite->rect = host::Rect::FromMinMax(uv.Min() * pixels, uv.Max() * pixels);
+    sprite->name = fmt::format("{}_{}", texture->Name(), frame);
+    return sprite;
+}
+
+std::shared_ptr<host::Texture> CursorIconBase::GetAnimatedTexture(bool canAnimate) {
+    if (!texture || !IsSheet()) return texture;
+    const int frame = Step(canAnimate);
+    if (frame >= std::ssize(textures)) textures.resize(frame + 1);
+    auto& cell = textures[frame];
+    if (!cell) {
+        cell = std::make_shared<host::Texture>(Crop(texture->Pixels(), GetAnimatedRect(frame)));
+        cell->name = GetName();
+    }
+    return cell;
+}
+
+std::string CursorIconBase::GetName() const {
+    return texture ? fmt::format("{}_{}", texture->Name(), CurrentFrame()) : std::string();
+}
+
+void CursorIcon::Describe(host::Type<CursorIcon>& type) {
+    PW_FIELDS(type.Base<CursorIconBase>(), dontCycle, label, lineID, id);
+}
+
+CursorIcon::CursorIcon(const std::vector<int>& usedIDs) : id(SmallestUnusedID(usedIDs)) {
+    size = 0.04f;
+    label = fmt::format("Icon {}", id + 1);
+}
+
+void CursorIcon::Copy(const CursorIcon& other, bool includeTranslation) {
+    CursorIconBase::Copy(other);
+    dontCycle = other.dontCycle;
+    label = other.label;
+    id = other.id;
+    if (includeTranslation) lineID = other.lineID;
+}
+
+std::string CursorIcon::GetButtonName() const {
+    return "Icon_" + (label.empty() ? std::to_string(id) : host::Replace(label, " ", ""));
+}
+
+std::string CursorIcon::GetLabel(int language) const {
+    return PWGame::ConvertTokens(Translate(label, lineID, language, PW_TextType::CursorIcon), language);
+}
+
+void HotspotPrefix::Describe(host::Type<HotspotPrefix>& type) { PW_FIELDS(type, label, lineID).Shorthand("label"); }
+
+std::string HotspotPrefix::GetLabel(int language) const {
+    return Translate(label, lineID, language, PW_TextType::HotspotPrefix);
+}
+
+}  // namespace PW

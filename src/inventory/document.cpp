@@ -1,0 +1,31 @@
+#include "inventory/document.h"
+
+#include "core/identifiers.h"
+#include "host/objects/fields.h"
+#include "speech_sound/translate.h"
+
+namespace PW {
+
+void Document::Describe(host::Type<Document>& type) {
+    PW_FIELDS(type, ID, title, titleLineID, rememberLastOpenPage, carryOnStart, texture, pages, binID);
+}
+
+Document::Document(const std::vector<int>& usedIDs) : ID(SmallestUnusedID(usedIDs)) {}
+
+std::string Document::GetTitleText(int language) const {
+    return Translate(Title(), titleLineID, language, PW_TextType::Document);
+}
+
+std::string Document::GetPageText(int pageIndex, int language) const {
+    if (pageIndex < 0 || pageIndex >= std::ssize(pages)) return {};
+    return Translate(pages[pageIndex].text, pages[pageIndex].lineID, language, PW_TextType::Document);
+}
+
+std::string Document::GetTranslatableString(int index) const { return index == 0 ? title : GetPageText(index - 1); }
+
+int Document::GetTranslationID(int index) const {
+    if (index == 0) return titleLineID;
+    return index > 0 && index <= std::ssize(pages) ? pages[index - 1].lineID : -1;
+}
+
+}  // namespace PW

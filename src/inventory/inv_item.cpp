@@ -1,0 +1,117 @@
+#include "inventory/inv_item.h"
+
+#include <limits>
+
+#include "actionlists/action_list_asset.h"
+#include "core/hub.h"
+#include "core/identifiers.h"
+#include "core/inventory_manager.h"
+#include "inventory/inv_instance.h"
+#include "inventory/inv_var.h"
+#include "menus/player_menus.h"
+#include "speech_sound/translate.h"
+
+namespace PW {
+
+namespace {
+
+template <class Interactions>
+void NumberInteractions(Interactions& interactions) {
+    std::erase(interactions, nullptr);
+    for (const auto& interaction : interactions) {
+        if (interaction->idPlusOne != 0) continue;
+        std::vector<int> used;
+        for (const auto& other : interactions) used.push_back(other->idPlusOne);
+        interaction->idPlusOne = SmallestUnusedID(used, 1);
+    }
+}
+
+std::shared_ptr<InvInstance> OneOf(InvItem* item) { return std::make_shared<InvInstance>(item); }
+
+}  // namespace
+
+void InvBin::Describe(host::Type<InvBin>& type) { PW_FIELDS(type, label, id); }
+
+void InvInteractionBase::Describe(host::Type<InvInteractionBase>& type) {
+    PW_FIELDS(type, actionList, idPlusOne, disabledOnStart);
+}
+
+void InvInteraction::Describe(host::Type<InvInteraction>& type) { PW_FIELDS(type.Base<InvInteractionBase>(), icon); }
+
+void InvCombineInteraction::Describe(host::Type<InvCombineInteraction>& type) {
+    PW_FIELDS(type.Base<InvInteractionBase>(), combineID);
+}
+
+void InvItem::Describe(host::Type<InvItem>& type) {
+    PW_FIELDS(type, label, id, altLabel, carryOnStart, carryOnStartNotDefault, carryOnStartIDs, vars, canCarryMultiple,
+              count, canBeLowerCase, maxCount, itemStackingMode, tex, activeTex, selectedTex, linkedPrefab, cursorIcon,
+              lineID, useIconID, binID, overrideUseSyntax, hotspotPrefix1, hotspotPrefix2, useActionList,
+              lookActionList, interactions, combineInteractions, combineActionList, combineID, unhandledActionList,
+              unhandledCombineActionList, carryOnStartID, useSeparateSlots, selectSingle)
+        .AfterLoad(&InvItem::Upgrade);
+}
+
+std::shared_ptr<InvItem> InvItem::Find(int itemID) {
+    const auto manager = KickStarter::inventoryManager();
+    return manager ? manager->GetItem(itemID) : nullptr;
+}
+
+std::shared_ptr<InvItem> InvItem::Find(std::string_view itemLabel) {
+    const auto manager = KickStarter::inventoryManager();
+    return manager ? manager->GetItem(itemLabel) : nullptr;
+}
+
+void InvItem::Upgrade() {
+    for (std::size_t i = 0; i < std::min(combineID.size(), combineActionList.size()); ++i) {
+        const auto& combination = combineInteractions.emplace_back(std::make_shared<InvCombineInteraction>());
+        combination->combineID = combineID[i];
+        combination->actionList = combineActionList[i];
+    }
+    combineID.clear();
+    combineActionList.clear();
+
+    if (carryOnStartID >= 0) carryOnStartIDs.push_back(std::exchange(carryOnStartID, -1));
+    if (std::exchange(useSeparateSlots, false)) maxCount = 1;
+    if (std::exchange(selectSingle, false)) itemStackingMode = ItemStackingMode::Single;
+
+    std::erase(vars, nullptr);
+    NumberInteractions(interactions);
+    NumberInteractions(combineInteractions);
+}
+
+std::string InvItem::GetLabel(int language) const {
+    return Translate(GetTranslatableString(0), lineID, language, PW_TextType::InventoryItem);
+}
+
+std::shared_ptr<InvVar> InvItem::GetProperty(int propertyID) const { return FindRecord(vars, &InvVar::id, propertyID); }
+
+int InvItem::StackLimit() const {
+    if (!canCarryMultiple) return 1;
+    return maxCount >= 1 ? maxCount : std::numeric_limits<int>::max();
+}
+
+bool InvItem::DoesHaveInventoryInteraction(const InvItem* other) const {
+    return other && FindRecord(combineInteractions, &InvCombineInteraction::combineID, other->id);
+}
+
+void InvItem::RunUseInteraction(int iconID) {
+    if (iconID < 0) {
+        OneOf(this)->Use(true);
+    } else {
+        OneOf(this)->Use(iconID);
+    }
+}
+
+void InvItem::RunExamineInteraction() { OneOf(this)->Examine(); }
+
+void InvItem::CombineWithSelf() { CombineWithItem(this); }
+
+void InvItem::CombineWithItem(int otherItemID) { CombineWithItem(Find(otherItemID).get()); }
+
+void InvItem::CombineWithItem(InvItem* other) { OneOf(this)->Combine(OneOf(other).get(), true); }
+
+void InvItem::Select() { OneOf(this)->Select(); }
+
+void InvItem::ShowInteractionMenus() { Hub::Menus().EnableInteractionMenus(this); }
+
+}  // namespace PW
