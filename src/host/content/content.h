@@ -85,9 +85,11 @@ public:
         return all;
     }
 
+    /// The files in and below a sub-folder; none when that would lead out of `root`.
+    static std::vector<std::string> PathsUnder(std::string_view root, std::string_view subFolder);
+
 private:
     static std::vector<std::string> PathsNamed(std::string_view root, std::string_view name);
-    static std::vector<std::string> PathsUnder(std::string_view root, std::string_view subFolder);
     static bool TryLoad(const std::string& path, const ValueType& type, void* value);
 };
 

@@ -12,6 +12,9 @@ namespace host {
 /// One load of a template that takes some frames. Each load is distinct, and has a template of its own.
 class StreamingLoad : public Record {
 public:
+    /// Releases it.
+    ~StreamingLoad() override;
+
     /// Raised once, success or not, and never inside the call that began the load.
     Event<void(StreamingLoad& load)> completed;
 

@@ -77,6 +77,7 @@ private:
 
     void Advance(double seconds);
     void Open();
+    void Close();
     void SyncSound(bool seek);
 
     std::unique_ptr<VideoDecoder> decoder_;
@@ -87,6 +88,7 @@ private:
     bool preparing_ = false;
     bool playing_ = false;
     bool failed_ = false;
+    bool ended_ = false;
     bool autoPlayPending_ = false;
 };
 

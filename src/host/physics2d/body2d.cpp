@@ -1,0 +1,61 @@
+#include "host/physics2d/body2d.h"
+
+#include "host/objects/world.h"
+#include "host/register_types.h"
+
+namespace host {
+
+void Body2D::Describe(Type<Body2D>& type) {
+    type.Field("bodyType", &Body2D::bodyType)
+        .Field("simulated", &Body2D::simulated)
+        .Field("mass", &Body2D::mass)
+        .Field("gravityScale", &Body2D::gravityScale)
+        .Field("linearDamping", &Body2D::linearDamping)
+        .Field("angularDamping", &Body2D::angularDamping)
+        .Field("freezePositionX", &Body2D::freezePositionX)
+        .Field("freezePositionY", &Body2D::freezePositionY)
+        .Field("freezeRotation", &Body2D::freezeRotation)
+        .Field("continuous", &Body2D::continuous)
+        .Operation("Sleep", &Body2D::Sleep)
+        .Operation("WakeUp", &Body2D::WakeUp);
+}
+
+Ref<Body2D> Body2D::Of(const Collider2D& collider) { return collider.GetComponentInParent<Body2D>(); }
+
+void Body2D::SetVelocity(Vec2 velocity) {
+    velocity_ = velocity;
+    WakeUp();
+}
+
+void Body2D::SetAngularVelocity(float degreesPerSecond) {
+    angularVelocity_ = degreesPerSecond;
+    WakeUp();
+}
+
+void Body2D::AddForce(Vec2 force) {
+    force_ += force;
+    WakeUp();
+}
+
+void Body2D::MovePosition(Vec2 position) {
+    moveTarget_ = position;
+    WakeUp();
+}
+
+void Body2D::Sleep() {
+    velocity_ = force_ = Vec2(0);
+    angularVelocity_ = 0;
+    sleeping_ = true;
+}
+
+PhysicsSettings2D& PhysicsSettings2D::Get() { return PerRun<PhysicsSettings2D>(); }
+
+void RegisterPhysics2DTypes(TypeRegistry& types) {
+    types.Add<Body2D>("Body2D")
+        .Add<BoxShape2D>("BoxShape2D")
+        .Add<CircleShape2D>("CircleShape2D")
+        .Add<Collider2D>("Collider2D")
+        .Add<PolygonShape2D>("PolygonShape2D");
+}
+
+}  // namespace host

@@ -1,0 +1,167 @@
+#include "host/content/content.h"
+
+#include "host/audio/audio_clip.h"
+#include "host/content/json_form.h"
+#include "host/objects/bindings.h"
+#include "host/objects/copy.h"
+#include "host/objects/scene.h"
+#include "host/render/renderer.h"
+#include "support/world_test.h"
+
+namespace host {
+namespace {
+
+enum class Mood { Calm, Cross = 5 };
+
+struct Stage : Record {
+    static void Describe(Type<Stage>& type) { type.Field("number", &Stage::number).Field("next", &Stage::next); }
+
+    int number = 0;
+    Ref<Stage> next;
+};
+
+struct Recipe : Asset {
+    static void Describe(Type<Recipe>& type) { type.Field("other", &Recipe::other); }
+
+    std::shared_ptr<Recipe> other;
+};
+
+class Gadget : public Component {
+public:
+    static void Describe(Type<Gadget>& type) {
+        type.Field("mood", &Gadget::mood)
+            .Field("speed", &Gadget::speed)
+            .Field("partner", &Gadget::partner)
+            .Field("steps", &Gadget::steps)
+            .Field("recipe", &Gadget::recipe)
+            .Field("sprite", &Gadget::sprite)
+            .Field("sound", &Gadget::sound)
+            .Field("onUse", &Gadget::onUse);
+    }
+
+    Mood mood = Mood::Calm;
+    float speed = 1;
+    Ref<Gadget> partner;
+    std::vector<std::shared_ptr<Stage>> steps;
+    std::shared_ptr<Recipe> recipe;
+    std::shared_ptr<Sprite> sprite;
+    std::shared_ptr<AudioClip> sound;
+    Bindings onUse;
+};
+
+class ContentFiles : public support::WorldTest {
+protected:
+    ContentFiles() {
+        Types().Add<Gadget>("Gadget").Add<Recipe>("Recipe");
+        WriteFile("resources/ring.json", R"({ "type": "Recipe", "other": "resources/ring.json" })");
+        WriteFile("resources/pair.json", R"({ "name": "Pair",
+            "components": [{ "type": "Gadget", "speed": 2, "partner": "@Inner", "recipe": "resources/ring.json",
+                             "steps": [{ "next": "$last" }, null, { "$id": "last", "number": 9 }] }],
+            "children": [{ "name": "Inner", "components": [{ "type": "Gadget", "partner": "@" }] }] })");
+    }
+};
+
+TEST_F(ContentFiles, OverridesMergeIntoATemplate) {
+    LoadScene(R"({ "template": "resources/pair.json", "position": [1, 2],
+                   "components": [{ "type": "Gadget", "mood": "Cross" }],
+                   "children": [{ "name": "Inner", "components": [{ "type": "Gadget", "partner": "@Other" }] }] },
+                 { "name": "Other", "components": [{ "type": "Gadget" }] })");
+    const auto outer = Find<Gadget>("Pair");
+    EXPECT_EQ(outer->mood, Mood::Cross);
+    EXPECT_EQ(outer->speed, 2);
+    EXPECT_EQ(outer->GetObject().Position(), Vec3(1, 2, 0));
+    EXPECT_EQ(outer->partner, Find<Gadget>("Pair/Inner"));
+    EXPECT_EQ(outer->partner->partner, Find<Gadget>("Other"));
+}
+
+TEST_F(ContentFiles, ACopyOwnsItsRecordsSharesItsAssetsAndKeepsItsInnerReferences) {
+    const auto original = Resources::Load<Gadget>("pair");
+    ASSERT_TRUE(original && original->GetObject().IsTemplate());
+    EXPECT_FALSE(FindFirst<Gadget>());
+
+    const auto copy = original->GetObject().Instantiate()->GetComponent<Gadget>();
+    EXPECT_NE(copy->partner, original->partner);
+    EXPECT_EQ(copy->partner->partner, copy);
+    EXPECT_NE(copy->steps[0], original->steps[0]);
+    EXPECT_EQ(copy->steps[0]->next, copy->steps[2].get());
+    EXPECT_EQ(copy->recipe, Resources::Load<Recipe>("ring"));
+
+    const auto twin = Spawn<Gadget>();
+    FieldsFromJson(*twin, Json::Parse(FieldsToJson(*copy).Dump()));
+    EXPECT_EQ(twin->partner, copy->partner);
+    EXPECT_EQ(twin->steps[2]->number, 9);
+}
+
+TEST_F(ContentFiles, ResourcesOfAnotherKindOrOutsideTheFolderAreNone) {
+    WriteFile("secret.txt", "x");
+    EXPECT_FALSE(Resources::Load<Recipe>("pair"));
+    EXPECT_FALSE(Resources::Load<TextAsset>("../secret"));
+    EXPECT_EQ(Resources::LoadAll<Object>("").size(), 1);
+}
+
+TEST_F(ContentFiles, SheetsAreCutIntoNamedCells) {
+    WriteImage("art/sheet.svg", 200, 100);
+    WriteFile("art/sheet.svg.json", R"({ "columns": 2, "rows": 2, "names": ["a", "b"], "pivot": [0, 0] })");
+    EXPECT_EQ(Content::Load<Sprite>("art/sheet.svg#b")->rect, (Rect{100, 50, 100, 50}));
+    EXPECT_EQ(Content::Load<Sprite>("art/sheet.svg#2")->LocalRect(), (Rect{0, 0, 1, 0.5f}));
+}
+
+TEST_F(ContentFiles, AMistakeIsReportedWithItsPlaceAndLeavesTheOpenSceneOpen) {
+    WriteFile("loop.json", R"({ "children": [{ "template": "loop.json" }] })");
+    WriteFile("bad.png", "not a picture");
+    WriteFile("bad.svg", "<svg");
+    WriteFile("bad.wav", "not a sound");
+    WriteFile("bad.json", R"({ "type": "Recipe", "others": 1 })");
+    std::filesystem::create_symlink("/etc/hostname", GameFolder() / "link.png");
+    LoadScene(R"({ "name": "Stays" })");
+
+    const auto gadget = [](const std::string& fields) {
+        return R"({ "name": "Door", "components": [{ "type": "Gadget", )" + fields + " }] }";
+    };
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"{ oops", "parse error at line 1"},
+        {std::string(5000, '['), "nested too deeply"},
+        {R"({ "name": "Door", "components": [{ "type": "Gizmo" }] })", R"(Door: unknown type "Gizmo")"},
+        {R"({ "name": "Door", "layer": "Attic" })", R"(Door: unknown layer "Attic")"},
+        {R"({ "name": "Door", "template": "loop.json" })", "the template loop.json contains itself"},
+        {gadget(R"("sped": 1)"), R"(Door/Gadget: unknown field "sped")"},
+        {gadget(R"("speed": "fast")"), R"(Door/Gadget: speed: expected a number, found "fast")"},
+        {gadget(R"("mood": "Glad")"), R"(mood: unknown value "Glad"; it can be Calm, Cross)"},
+        {gadget(R"("steps": [{}, { "numbr": 1 }])"), R"(steps[1]: unknown field "numbr")"},
+        {gadget(R"("steps": [{ "next": "$gone" }])"), R"(steps[0].next: nothing has the "$id")"},
+        {gadget(R"("partner": "@Door/Gone")"), R"(partner: there is no object at "@Door/Gone")"},
+        {gadget(R"("onUse": [{ "target": "@.", "call": "Fly" }])"), R"(has no operation "Fly")"},
+        {gadget(R"("recipe": "bad.json")"), R"(recipe: bad.json: unknown field "others")"},
+        {gadget(R"("sprite": "gone.png")"), "there is no file gone.png"},
+        {gadget(R"("sprite": "bad.png")"), "not an image"},
+        {gadget(R"("sprite": "bad.svg")"), "not an SVG image"},
+        {gadget(R"("sound": "bad.wav")"), "bad.wav: not a sound"},
+        {gadget(R"("sound": "bad.png")"), "is not of the kind"},
+        {gadget(R"("sprite": "../data/x.png")"), "is not inside the game's folder"},
+        {gadget(R"("sprite": "link.png")"), "is not inside the game's folder"}};
+    for (const auto& [objects, message] : cases) {
+        WriteScene("second", objects);
+        OpenScene("second");
+        ASSERT_EQ(Logged().size(), 1) << objects;
+        EXPECT_TRUE(Logged()[0].message.starts_with("scenes/second.json: ")) << Logged()[0].message;
+        ASSERT_EQ(TakeLog(message), 1) << message;
+        EXPECT_TRUE(Object::Find("Stays"));
+    }
+}
+
+TEST_F(ContentFiles, EveryRegisteredTypeCanBeMadeFromContentAndRoundTripsItsFields) {
+    for (const auto& [name, type] : Types().All()) {
+        const std::unique_ptr<Entity> made(type->create ? type->create() : nullptr);
+        if (!made) continue;
+        std::set<std::string_view> fields;
+        type->ForEachField(dynamic_cast<void*>(made.get()), [&, &name = name](std::string_view field,
+                                                                              FieldValue value) {
+            EXPECT_TRUE(fields.insert(field).second) << name << " describes " << field << " twice";
+            const Json written = WriteJson(*value.type, value.address, JsonStyle::Content);
+            EXPECT_NO_THROW(ReadJson(*value.type, value.address, written, JsonStyle::Content)) << name << "." << field;
+        });
+    }
+}
+
+}  // namespace
+}  // namespace host
