@@ -44,12 +44,17 @@ void PlayerInput::OnDisable() {
     EventManager::OnDropMoveable().UnsubscribeAll(this);
 }
 
-void PlayerInput::OnInitGameEngine() {
+void PlayerInput::InitialiseCursorLock(MovementMethod movementMethod) {
     const auto& settings = Hub::Settings();
     toggleCursorOn = settings.lockCursorOnStart;
-    if (toggleCursorOn && settings.inputMethod == InputMethod::MouseAndKeyboard && !settings.IsInFirstPerson()) {
+    if (toggleCursorOn && settings.inputMethod == InputMethod::MouseAndKeyboard &&
+        movementMethod != MovementMethod::FirstPerson) {
         PWDebug::LogWarning("Starting a non-First Person game with a locked cursor - is this correct?");
     }
+}
+
+void PlayerInput::OnInitGameEngine() {
+    InitialiseCursorLock(Hub::Settings().movementMethod);
     ResetClick();
     ResetMouseClick();
     mousePosition = controllerCursor = LockedCursorPosition();

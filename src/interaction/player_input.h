@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/enums.h"
 #include "core/lerp_utils.h"
 #include "host/input/input.h"
 #include "host/math/curve.h"
@@ -121,6 +122,7 @@ public:
     // The cursor lock and free aim
 
     bool IsCursorLocked() const { return cursorIsLocked; }
+    void InitialiseCursorLock(MovementMethod movementMethod);
     void ToggleCursor();
     bool GetInGameCursorState() const { return toggleCursorOn; }
     void SetInGameCursorState(bool isLocked);

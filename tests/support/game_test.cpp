@@ -1,4 +1,4 @@
-#include "tests/support/game_test.h"
+#include "support/game_test.h"
 
 #include "actionlists/action_list.h"
 #include "actionlists/actions_manager.h"

@@ -38,7 +38,7 @@ void ActionSystemLock::Describe(host::Type<ActionSystemLock>& type) {
 float ActionSystemLock::Run() {
     const auto settings = KickStarter::settingsManager();
     if (changeMovementMethod) {
-        KickStarter::playerInput()->SetInGameCursorState(settings->lockCursorOnStart);
+        KickStarter::playerInput()->InitialiseCursorLock(newMovementMethod);
         settings->movementMethod = newMovementMethod;
     }
 
