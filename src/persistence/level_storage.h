@@ -18,6 +18,9 @@ class LevelStorage : public host::Component {
 public:
     static void Describe(host::Type<LevelStorage>& type);
 
+    /// The templates that saves may name: those in the resource folder "SaveableData/Prefabs", else all resources.
+    static std::vector<host::Ref<host::Object>> LoadSaveableTemplates();
+
     std::vector<SingleLevelData> allLevelData;  ///< At most one for each scene.
 
     void OnInitPersistentEngine() { ClearAllLevelData(); }

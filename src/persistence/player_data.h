@@ -10,6 +10,7 @@ namespace PW {
 
 class Player;
 class PlayerStart;
+class SceneSettings;
 
 enum class TeleportPlayerStartMethod { SceneDefault, BasedOnPrevious, EnteredHere };
 
@@ -155,7 +156,8 @@ struct PlayerData {
 
 private:
     void OnUpdatePosition(bool inScene, TeleportPlayerStartMethod method, int playerStartID);
-    PlayerStart* ChooseStart(TeleportPlayerStartMethod method, PlayerStart* enteredHere) const;
+    PlayerStart* ChooseStart(TeleportPlayerStartMethod method, PlayerStart* enteredHere,
+                             const SceneSettings* scene) const;
     bool IsInCurrentScene() const;
 };
 

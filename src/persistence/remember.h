@@ -25,6 +25,8 @@ public:
     bool LoadedData() const { return loadedData; }
 
 protected:
+    /// After the object's other components, so that a start state finds them ready.
+    int ExecutionOrder() const override { return 100; }
     void ReportDamagedRecord(const host::FormatError& error) const;
 
     bool loadedData = false;

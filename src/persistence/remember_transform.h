@@ -5,7 +5,7 @@
 
 namespace PW {
 
-enum class GlobalLocal;
+enum class GlobalLocal { Global, Local };
 
 /// Makes an object's placement last, and optionally its parent and its very presence in the scene.
 class RememberTransform : public ConstantID {
@@ -15,7 +15,7 @@ public:
     bool saveParent = false;
     bool saveScenePresence = false;  ///< Its template belongs in the resource folder "SaveableData/Prefabs".
     int linkedPrefabID = 0;          ///< The template's identifier, for one of which there may be several copies.
-    GlobalLocal transformSpace{};
+    GlobalLocal transformSpace = GlobalLocal::Global;
     bool savePrevented = false;
 
     bool SavePrevented() const { return savePrevented; }
@@ -23,6 +23,8 @@ public:
 
     TransformData SaveTransformData() const;
     void LoadTransformData(const TransformData& data);
+    /// The first step of `LoadTransformData`.
+    void RestoreParent(const TransformData& data);
     /// Gives a fresh copy of a linked template an identifier of its own.
     void OnSpawn();
     /// Numbers every `ConstantID` of the object.
@@ -30,7 +32,6 @@ public:
 
 private:
     void SaveParent(TransformData& data) const;
-    void RestoreParent(const TransformData& data);
 };
 
 }  // namespace PW

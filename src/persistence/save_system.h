@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "persistence/save_data.h"
 #include "persistence/save_file.h"
 #include "persistence/selective_load.h"
+#include "persistence/single_level_data.h"
 
 namespace PW {
 
@@ -66,7 +68,7 @@ public:
     static bool SaveNewGame(bool overwriteLabel = true, const std::string& newLabel = "");
     static bool SaveAutoSave();
     bool SaveSaveGame(int saveID, bool overwriteLabel = true, const std::string& newLabel = "");
-    /// The file handler's report, for a write on the main thread.
+    /// The outcome of a write. One for another slot or profile than the save under way is ignored.
     void OnFinishSaveRequest(const SaveFile& saveFile, bool wasSuccesful);
     void OnCompleteSaveOperation(const SaveFile& saveFile, bool wasSuccesful, SaveOperation& operation);
     /// Call it at the end of a frame. Null without a main camera.
@@ -97,6 +99,8 @@ public:
 
     // Slots
 
+    /// Null when the list has no such position or ID.
+    static std::shared_ptr<SaveFile> Pick(const SaveFiles& files, int elementSlot, int saveID, bool useSaveID);
     void GatherSaveFiles();
     void UpdateSaveFileLabels();
     static int GetNumSlots();
@@ -144,7 +148,7 @@ public:
     void SaveCurrentPlayerData();
     void SavePlayerData(PlayerData& playerData, Player* player);
     void SaveNonPlayerData(bool stopFollowCommands);
-    static void ReturnPlayerData(const PlayerData& playerData, Player* player);
+    static void ReturnPlayerData(PlayerData& playerData, Player* player);
     void AssignPlayerData(Player* player);
     static void ReturnCameraData(const PlayerData& playerData, bool snapCamera = true);
     void SpawnAllPlayers();
@@ -177,23 +181,37 @@ private:
         std::string newLabel;
     };
 
-    bool HasRoomFor(int saveID) const;
+    /// What a load has replaced, kept until its scene has opened.
+    struct AbandonedGame {
+        int loadingSaveID;
+        SaveData saveData;
+        std::vector<SingleLevelData> allLevelData;
+    };
+
+    void Rename(const std::string& newLabel, int elementSlot, int saveID, bool useSaveID);
+    std::set<int> TakenSlots() const;
     int ChooseNewSlot() const;
     host::Routine RunWaitingSaves();
     host::Routine RunSave(SaveRequest request);
     host::Routine TakeScreenshot(SaveFile saveFile);
-    void CompleteRecords();
+    bool MustDelaySaving() const;
+    host::Routine WaitForLoad() const;
+    void GatherRecords();
+    void NoteFinishedSave(const SaveFile& saveFile);
 
     void FailLoad(int saveID);
+    void ReturnToAbandonedGame();
     void SetSaveData(SaveData data);
     void RestoreInSameScene();
-    void RestoreSavedGame(const std::shared_ptr<PlayerData>& playerData);
+    void RestoreSavedGame();
+    void RestoreSwitchedPlayer(const PlayerData* playerData);
     void ReturnMainData();
     void OnAddSubScene(SubScene* subScene);
     void OnSceneLoadFailed(int buildIndex);
 
+    static int ActivePlayerID();
     std::shared_ptr<PlayerData> FindPlayerData(int playerID) const;
-    std::shared_ptr<PlayerData> RecordToMove(int ID, bool refresh);
+    std::shared_ptr<PlayerData> RecordToMove(int ID);
     template <class SceneKey>
     void SwitchToPlayerIn(int playerID, const SceneKey& scene, bool doOverlay);
 
@@ -203,7 +221,8 @@ private:
     host::Ref<SaveOperation> saveOperation;
     std::deque<SaveRequest> waitingSaves_;  ///< The first is the one under way.
     bool isRestoring_ = false;
-    int loadingSaveID_ = -1;
+    bool isRunningSaves_ = false;
+    std::optional<AbandonedGame> abandoned_;
     MainData mainData_;
     std::vector<std::shared_ptr<PlayerData>> playerData_;
 };

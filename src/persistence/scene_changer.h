@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,27 +114,33 @@ protected:
     void OnDisable() override;
 
 private:
+    /// With a warning for a scene that is not in the build.
+    const SceneInfo* RequireScene(int sceneIndex) const;
+    const SceneInfo* RequireScene(const std::string& sceneName) const;
     const SceneInfo* FindScene(int sceneIndex) const;
     const SceneInfo* FindScene(const std::string& sceneName) const;
-    bool CanChangeTo(const SceneInfo* next, bool forceReload) const;
-    void BeginChange(SceneInfo next, bool saveRoomData, bool forceReload, bool doOverlay);
+    bool CanChangeTo(const SceneInfo& next, bool forceReload) const;
+    void BeginChange(const SceneInfo& next, bool saveRoomData, bool forceReload, bool doOverlay);
     void LoadLevel(const SceneInfo& next, bool forceReload, bool doOverlay);
     host::Routine LoadAtOnce(SceneInfo next, bool forceReload, bool doOverlay);
     host::Routine LoadInBackground(SceneInfo next, bool doOverlay, float delay);
     host::Routine LoadPreloaded();
     host::Routine LoadLoadingScreen(SceneInfo next, bool doOverlay);
     host::Routine FollowProgress(std::shared_ptr<host::SceneLoad> load);
-    void BeginPreload(const SceneInfo& next);
+    static bool CanPreload();
+    void BeginPreload(const SceneInfo* next, const std::string& asGiven);
     host::Routine Preload(SceneInfo next);
     void DiscardPreload();
     host::Routine DeleteAtEndOfFrame(host::Ref<host::Object> gameObject);
+    void FinishRegistering(SubScene& subScene);
     bool Add(const SceneInfo* scene);
-    bool Remove(const SceneInfo& scene);
-    host::Routine CloseAtEndOfFrame(SceneInfo scene);
+    bool Remove(const SceneInfo* scene, const std::string& asGiven);
+    host::Routine CloseAtEndOfFrame(host::Ref<host::Scene> scene);
 
     void OnInitialiseScene();
     void OnAfterChangeScene(LoadingGame loadingGame);
     void OnActiveSceneChanged(host::Scene* oldScene, host::Scene* newScene);
+    void OnSceneLoaded(host::Scene* scene, host::LoadSceneMode mode);
     void OnLoadFailed(int buildIndex);
 
     std::vector<SceneInfo> buildScenes;
@@ -151,6 +158,8 @@ private:
     host::Vec2 simulatedCursorPositionOnExit{-1};
     bool completeSceneActivation = false;
     std::vector<host::Ref<host::Object>> doomed_;
+    std::vector<host::Ref<host::Scene>> wokenScenes_;
+    std::set<int> openingScenes_;
 };
 
 }  // namespace PW

@@ -31,7 +31,7 @@ protected:
 
 private:
     void OnLateFrame() override;
-    void ShowFrame(int textureIndex) const;
+    void ShowFrame();
 
     int thisFrameIndex = -1;
 };

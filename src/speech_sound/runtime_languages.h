@@ -9,9 +9,12 @@
 #include "host/objects/object.h"
 #include "speech_sound/speech_line.h"
 
+namespace host {
+class AssetBundle;
+}
+
 namespace PW {
 
-class AssetBundle;
 class Char;
 struct MainData;
 
@@ -47,10 +50,14 @@ public:
     std::shared_ptr<host::TextAsset> GetLineCustomLipsyncFile(int lineID, int language = 0) const;
 
     /// A bundle is unloaded once it is neither of the two.
-    const std::shared_ptr<AssetBundle>& CurrentAudioAssetBundle() const { return currentAudioAssetBundle; }
-    const std::shared_ptr<AssetBundle>& CurrentLipsyncAssetBundle() const { return currentLipsyncAssetBundle; }
-    void SetCurrentAudioAssetBundle(std::shared_ptr<AssetBundle> bundle);
-    void SetCurrentLipsyncAssetBundle(std::shared_ptr<AssetBundle> bundle);
+    const std::shared_ptr<host::AssetBundle>& CurrentAudioAssetBundle() const { return currentAudioAssetBundle; }
+    const std::shared_ptr<host::AssetBundle>& CurrentLipsyncAssetBundle() const { return currentLipsyncAssetBundle; }
+    void SetCurrentAudioAssetBundle(std::shared_ptr<host::AssetBundle> bundle) {
+        currentAudioAssetBundle = std::move(bundle);
+    }
+    void SetCurrentLipsyncAssetBundle(std::shared_ptr<host::AssetBundle> bundle) {
+        currentLipsyncAssetBundle = std::move(bundle);
+    }
     bool IsLoadingBundle() const { return isLoadingBundle; }
 
     // Translations made while the game runs
@@ -75,17 +82,21 @@ private:
     std::shared_ptr<SpeechLine> FindLine(int lineID) const;
     void BuildTable(int voiceLanguage);
     host::Routine LoadBundles(int index);
-    host::Routine LoadBundle(std::string name, bool forLipsync);
+    host::Routine LoadBundle(std::string name, std::shared_ptr<host::AssetBundle>* slot);
     template <class T>
-    std::shared_ptr<T> FindVoiceFile(int lineID, Char* speaker) const;
+    std::shared_ptr<T> FindVoiceFile(int lineID, const Char* speaker) const;
+    template <class T>
+    std::shared_ptr<T> FindInBundle(const std::string& path) const;
+    void ProcessTranslationFile(int languageIndex, const std::vector<std::vector<std::string>>& grid, int newTextColumn,
+                                bool ignoreEmptyCells);
 
     std::unordered_map<int, std::shared_ptr<SpeechLine>> speechLinesDictionary;
     std::vector<std::string> languages;
     std::vector<bool> languageIsRightToLeft;
     std::vector<std::string> languageAudioAssetBundles;
     std::vector<std::string> languageLipsyncAssetBundles;
-    std::shared_ptr<AssetBundle> currentAudioAssetBundle;
-    std::shared_ptr<AssetBundle> currentLipsyncAssetBundle;
+    std::shared_ptr<host::AssetBundle> currentAudioAssetBundle;
+    std::shared_ptr<host::AssetBundle> currentLipsyncAssetBundle;
     bool isLoadingBundle = false;
     host::RoutineHandle bundleLoading_;
     std::vector<int> spokenOnceSpeechLineIDs;

@@ -99,6 +99,8 @@ private:
     void FadeOutThenIn(const QueuedSoundtrack& entry);
     void AfterDelay();
     void UpdateQueue();
+    void AdvanceEarly();
+    void OverlapLoop();
     bool IsWithinOfEnd(float seconds);
     void DropFinishedTrack();
     void Resume(int timeSamples, float fadeTime);
@@ -109,6 +111,7 @@ private:
     std::optional<int> CurrentSample();
     void StoreCurrentSample();
     void StoreSample(int trackID, int timeSample);
+    void ForgetSample(int trackID);
     void OnRestartGame();
 
     std::vector<QueuedSoundtrack> queuedSoundtrack;  ///< The first is the current track.

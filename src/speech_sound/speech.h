@@ -70,7 +70,7 @@ public:
     void EndPause();
     void StopScrolling();
     void ExtendTime();
-    /// Goes on with another text, from as far as the scrolling has come.
+    /// Goes on with another text; unless `resetScroll`, from as far as the scrolling has come.
     void ReplaceDisplayText(const std::string& newText, bool resetScroll = false);
 
     bool IsScrolling() const;
@@ -103,23 +103,29 @@ private:
     void StartLipSync(const std::shared_ptr<host::TextAsset>& lipsyncOverride);
     void InitSpeech(const std::string& message, bool resetScroll);
     std::string FindSpeakerTag(const std::string& message) const;
+    bool TimeCountsFromLength() const;
     float DisplayTime() const;
 
     bool CanScroll() const;
     bool IsDisplayedForever() const;
     const SpeechGap* NextGap() const;
+    bool ScrollsFromEnd() const { return scrolls_ && isRTL; }
+    /// How many characters are shown by the time that the display reaches `index`.
+    int CountAt(int index) const;
     void ShowUpTo(int count);
     void UpdateTimers(float deltaTime);
     void UpdateStillText(float deltaTime);
     void UpdateScrolling(float deltaTime);
-    float ScrollRate() const;
+    void ScrollTo(float amount);
     void SetPauseGap();
-    void PassRemainingGaps();
-    void StopAnimating();
+    void ApplyGap(const SpeechGap& gap);
+    void ShowNextStretch();
+    void ReachContinueMark();
+    void UpdateEnd();
 
     bool SkipSpeechInput() const;
     bool MaySkip() const;
-    void Skip();
+    void AcceptSkip(bool justCompletingScroll);
     void SkipWhileScrolling();
 
     SpeechMarkup markup_;
@@ -138,9 +144,10 @@ private:
     int currentCharIndex = 0;
     float minDisplayTime = 0;
     std::string realName;
-    float clipLength_ = 0;
-    float gapTime_ = 0;  ///< Seconds until a line that does not scroll reaches its next gap.
+    std::shared_ptr<host::AudioClip> voice_;  ///< Until it is stopped.
+    int shownCount_ = 0;
     bool scrolls_ = false;
+    bool scrollHasEnded_ = false;
 };
 
 }  // namespace PW

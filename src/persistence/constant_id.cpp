@@ -1,0 +1,84 @@
+#include "persistence/constant_id.h"
+
+#include "core/kick_starter.h"
+#include "core/pw_game.h"
+#include "core/state_handler.h"
+#include "host/objects/fields.h"
+
+namespace PW {
+
+namespace {
+
+template <class Parse>
+auto ParsePieces(std::string_view text, Parse parse) {
+    std::optional<std::vector<std::invoke_result_t<Parse, const std::string&>>> values;
+    if (text.empty()) return values;
+    values.emplace();
+    for (const auto& piece : host::Split(text, '|')) values->push_back(parse(piece));
+    return values;
+}
+
+}  // namespace
+
+void ConstantID::Describe(host::Type<ConstantID>& type) { PW_FIELDS(type, constantID, retainInPrefab, autoManual); }
+
+void ConstantID::OnEnable() {
+    if (auto* registry = Registry()) registry->Register(this);
+}
+
+void ConstantID::OnStart() {
+    if (auto* registry = Registry()) registry->Register(this);
+}
+
+void ConstantID::OnDisable() {
+    if (auto* registry = Registry()) registry->Unregister(this);
+}
+
+ConstantIDManager* ConstantID::Registry() {
+    const auto stateHandler = KickStarter::stateHandler();
+    return stateHandler ? &stateHandler->GetConstantIDManager() : nullptr;
+}
+
+std::vector<host::Ref<ConstantID>> ConstantID::SearchScenes(int constantIDValue) {
+    if (constantIDValue == 0) return {};
+    auto matches = host::FindAll<ConstantID>();
+    std::erase_if(matches, [&](const auto& candidate) { return candidate->constantID != constantIDValue; });
+    return matches;
+}
+
+host::Ref<ConstantID> ConstantID::GetComponent(int constantIDValue) {
+    if (const auto* registry = Registry()) return registry->GetConstantID(constantIDValue);
+    const auto matches = SearchScenes(constantIDValue);
+    return matches.empty() ? nullptr : matches.front();
+}
+
+host::Ref<ConstantID> ConstantID::GetComponent(int constantIDValue, const host::Scene& scene,
+                                               bool sceneOnlyPrioritises) {
+    const auto* registry = Registry();
+    return registry ? registry->GetConstantID(constantIDValue, scene, sceneOnlyPrioritises) : nullptr;
+}
+
+std::string ConstantID::ArrayToString(const std::vector<std::string>& list) {
+    std::vector<std::string> pieces;
+    pieces.reserve(list.size());
+    for (const auto& element : list) pieces.push_back(PWGame::PrepareStringForSaving(element));
+    return host::Join(pieces, "|");
+}
+
+std::optional<std::vector<int>> ConstantID::StringToIntArray(std::string_view text) {
+    return ParsePieces(text, [](std::string_view piece) { return host::ParseInt(piece).value_or(0); });
+}
+
+std::optional<std::vector<float>> ConstantID::StringToFloatArray(std::string_view text) {
+    return ParsePieces(text, [](std::string_view piece) { return host::ParseFloat(piece).value_or(0); });
+}
+
+std::optional<std::vector<std::string>> ConstantID::StringToStringArray(std::string_view text) {
+    return ParsePieces(text, &PWGame::PrepareStringForLoading);
+}
+
+std::optional<std::vector<bool>> ConstantID::StringToBoolArray(std::string_view text) {
+    return ParsePieces(text, [](std::string_view piece) { return piece != "False"; });
+}
+
+}  // namespace PW

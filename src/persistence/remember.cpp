@@ -1,0 +1,16 @@
+#include "persistence/remember.h"
+
+#include "core/pw_debug.h"
+#include "host/objects/fields.h"
+
+namespace PW {
+
+void Remember::Describe(host::Type<Remember>& type) {
+    PW_FIELDS(type.Base<ConstantID>(), savePrevented).Operation("SetSavePrevented", &Remember::SetSavePrevented);
+}
+
+void Remember::ReportDamagedRecord(const host::FormatError& error) const {
+    PWDebug::LogWarning(fmt::format("Skipped a damaged record of GameObject {}: {}.", Name(), error.what()), this);
+}
+
+}  // namespace PW

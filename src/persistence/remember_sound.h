@@ -1,0 +1,14 @@
+#pragma once
+
+#include "persistence/remember.h"
+#include "persistence/sound_data.h"
+
+namespace PW {
+
+/// Remembers what a sound plays, from where and how loudly.
+class RememberSound : public RememberAs<SoundData> {
+    void Fill(SoundData& data) override;
+    void Apply(const SoundData& data) override;
+};
+
+}  // namespace PW

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/objects/object.h"
+#include "persistence/save_data.h"
+#include "persistence/save_file_handler.h"
+#include "persistence/single_level_data.h"
+
+namespace PW {
+
+class iFileFormatHandler;
+
+/// Carries one write of a save file, on a thread of its own when the settings ask for that.
+/// The thread sees only the copies that are made here, and reports through one flag.
+class SaveOperation : public host::Component {
+public:
+    /// The outcome goes to `SaveSystem::OnFinishSaveRequest`, on the main thread: without threading, at once.
+    void BeginOperation(SaveData saveData, std::vector<SingleLevelData> allLevelData, const SaveFile& saveFile);
+    const SaveFile& RequestedSave() const { return requestedSave; }
+    /// Blocks until the thread, if there is one, has done its part.
+    void WaitForThread();
+
+protected:
+    void OnAppQuit() override;
+
+private:
+    void OnFrame() override;
+    void SendSaveToFile(const SaveData& saveData, const std::vector<SingleLevelData>& allLevelData, bool mayWrite);
+    void Write();
+    void Complete();
+
+    SaveFile requestedSave;
+    std::shared_ptr<iSaveFileHandler> fileHandler_;
+    std::shared_ptr<const iFileFormatHandler> formatHandler_;
+
+    // The thread's until it sets the flag.
+    std::string allData;
+    std::optional<iSaveFileHandler::WriteResult> result_;
+
+    std::atomic<bool> saveThreadComplete = false;
+    std::jthread thread_;  ///< Last, so that it is joined before what it uses is destroyed.
+};
+
+}  // namespace PW

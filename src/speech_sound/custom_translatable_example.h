@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "host/objects/fields.h"
+#include "host/objects/object.h"
+#include "speech_sound/translatable.h"
+
+namespace PW {
+
+/// Shows how a component of a game's own offers a text for translation.
+class CustomTranslatableExample : public host::Component, public ITranslatable {
+public:
+    static void Describe(host::Type<CustomTranslatableExample>& type) { PW_FIELDS(type, myCustomText, myCustomLineID); }
+
+    std::string myCustomText;
+    int myCustomLineID = -1;
+
+    std::string GetTranslatableString(int /*index*/) const override { return myCustomText; }
+    int GetTranslationID(int /*index*/) const override { return myCustomLineID; }
+};
+
+}  // namespace PW

@@ -1,0 +1,44 @@
+#include "speech_sound/lip_sync_texture.h"
+
+#include "core/kick_starter.h"
+#include "core/pw_debug.h"
+#include "host/objects/fields.h"
+#include "host/render/renderer.h"
+#include "speech_sound/speech_manager.h"
+
+namespace PW {
+
+void LipSyncTexture::Describe(host::Type<LipSyncTexture>& type) {
+    PW_FIELDS(type, skinnedMeshRenderer, materialIndex, propertyName, textures, affectInLateUpdate);
+    type.Operation("SetFrame", &LipSyncTexture::SetFrame);
+}
+
+void LipSyncTexture::OnWake() {
+    if (!skinnedMeshRenderer) skinnedMeshRenderer = GetComponentInChildren<host::Renderer>();
+    const auto speech = KickStarter::speechManager();
+    if (speech && textures.size() > speech->phonemes.size()) textures.resize(speech->phonemes.size());
+}
+
+void LipSyncTexture::SetFrame(int textureIndex) {
+    thisFrameIndex = textureIndex;
+    if (!affectInLateUpdate) ShowFrame();
+}
+
+void LipSyncTexture::OnLateFrame() {
+    if (affectInLateUpdate) ShowFrame();
+}
+
+void LipSyncTexture::ShowFrame() {
+    if (!skinnedMeshRenderer || thisFrameIndex < 0 || thisFrameIndex >= std::ssize(textures)) return;
+    const auto& materials = skinnedMeshRenderer->OwnMaterials();
+    if (materialIndex >= 0 && materialIndex < std::ssize(materials)) {
+        return materials[static_cast<std::size_t>(materialIndex)]->SetTexture(
+            propertyName, textures[static_cast<std::size_t>(thisFrameIndex)]);
+    }
+    thisFrameIndex = -1;
+    PWDebug::LogWarning(fmt::format("Cannot find material index {} on SkinnedMeshRenderer {}", materialIndex,
+                                    skinnedMeshRenderer->Name()),
+                        skinnedMeshRenderer);
+}
+
+}  // namespace PW

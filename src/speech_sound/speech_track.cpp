@@ -1,0 +1,130 @@
+#include "speech_sound/speech_track.h"
+
+#include "characters/player.h"
+#include "characters/player_prefab.h"
+#include "core/kick_starter.h"
+#include "core/pw_debug.h"
+#include "core/settings_manager.h"
+#include "host/objects/fields.h"
+#include "host/timeline/director.h"
+#include "persistence/options.h"
+#include "speech_sound/dialog.h"
+#include "speech_sound/runtime_languages.h"
+
+namespace PW {
+
+namespace {
+
+host::Ref<Char> FindPlayer(int playerID) {
+    const auto settings = KickStarter::settingsManager();
+    if (settings->playerSwitching != PlayerSwitching::Allow || playerID < 0) return KickStarter::player();
+    const auto entry = settings->GetPlayerPrefab(playerID);
+    const auto player = entry ? entry->GetSceneInstance() : nullptr;
+    if (!entry) {
+        PWDebug::LogWarning(fmt::format("No Player prefab found with ID = {}", playerID));
+    } else if (!player) {
+        PWDebug::LogWarning(
+            fmt::format("Cannot assign Player with ID = {} because they are not currently in the scene.", playerID));
+    }
+    return player;
+}
+
+class SpeechPlayableBehaviour : public host::ClipBehaviour {
+public:
+    SpeechPlayableData data;
+    host::Ref<host::Object> speakerObject;
+    std::optional<int> playerID;  ///< For a player's line.
+    bool lastsAsLongAsClip = false;
+    std::shared_ptr<Speech> speech;
+
+    void OnPlay(host::Object* binding) override {
+        const auto dialog = KickStarter::dialog();
+        if (!dialog || hasPlayed_ || data.messageText.empty()) return;
+        hasPlayed_ = true;
+
+        const auto* object = speakerObject ? speakerObject.Get() : binding;
+        auto speaker = object ? object->GetComponent<Char>() : nullptr;
+        if (!speaker && playerID) speaker = FindPlayer(*playerID);
+        auto text = KickStarter::runtimeLanguages()->GetTranslation(data.messageText, data.lineID,
+                                                                    Options::GetLanguage(), PW_TextType::Speech);
+        if (lastsAsLongAsClip) text += "[hold]";
+        speech = dialog->StartDialog(speaker, text, false, data.lineID, false, true);
+    }
+
+    /// The time is outside the clip, so it speaks again if a loop brings it back.
+    void Rearm() { hasPlayed_ = false; }
+
+    void EndSpeech() {
+        const auto dialog = KickStarter::dialog();
+        if (const auto line = std::exchange(speech, nullptr); line && line->isAlive && dialog)
+            dialog->KillDialog(line.get());
+    }
+
+private:
+    bool hasPlayed_ = false;
+};
+
+class SpeechPlayableMixer : public host::TrackMixer {
+public:
+    void ProcessFrame(std::span<const host::ClipInput> inputs, host::Object* /*binding*/) override {
+        for (const auto& input : inputs) {
+            auto* behaviour = input.Behaviour<SpeechPlayableBehaviour>();
+            if (!behaviour) continue;
+            if (input.isPlaying && behaviour->speech) latest_ = behaviour->speech;
+            if (input.isPlaying) continue;
+            behaviour->Rearm();
+            if (behaviour->lastsAsLongAsClip) behaviour->EndSpeech();
+        }
+    }
+
+    void OnStop() override {
+        const auto dialog = KickStarter::dialog();
+        if (dialog && latest_ && latest_->isAlive) dialog->KillDialog(latest_.get());
+    }
+
+private:
+    std::shared_ptr<Speech> latest_;
+};
+
+}  // namespace
+
+void SpeechPlayableData::Describe(host::Type<SpeechPlayableData>& type) {
+    PW_FIELDS(type, lineID, messageText);
+    type.Shorthand("messageText");
+}
+
+void SpeechTrack::Describe(host::Type<SpeechTrack>& type) {
+    PW_FIELDS(type.Base<host::TimelineTrack>(), isPlayerLine, playerID, speakerObject, playbackMode);
+}
+
+std::unique_ptr<host::TrackMixer> SpeechTrack::CreateMixer(host::Director& /*director*/) {
+    return std::make_unique<SpeechPlayableMixer>();
+}
+
+void SpeechPlayableClip::Describe(host::Type<SpeechPlayableClip>& type) {
+    PW_FIELDS(type.Base<host::TimelineClip>(), isPlayerLine, playerID, speaker, speechPlayableData,
+              speechTrackPlaybackMode);
+}
+
+const std::string& SpeechPlayableClip::Name() const {
+    static const std::string unnamed = "Speech text";
+    return speechPlayableData.messageText.empty() ? unnamed : speechPlayableData.messageText;
+}
+
+std::unique_ptr<host::ClipBehaviour> SpeechPlayableClip::CreateBehaviour(host::Director& director,
+                                                                         const host::TimelineTrack& track) {
+    const SpeechTrack plainTrack;
+    const auto* speechTrack = dynamic_cast<const SpeechTrack*>(&track);
+    const auto& defaults = speechTrack ? *speechTrack : plainTrack;
+
+    auto behaviour = std::make_unique<SpeechPlayableBehaviour>();
+    behaviour->data = speechPlayableData;
+    if (const auto& name = speaker.empty() ? defaults.speakerObject : speaker; !name.empty())
+        behaviour->speakerObject = director.Resolve(name);
+    if (isPlayerLine || defaults.isPlayerLine) behaviour->playerID = isPlayerLine ? playerID : defaults.playerID;
+    behaviour->lastsAsLongAsClip = speechTrackPlaybackMode == SpeechTrackPlaybackMode::ClipDuration ||
+                                   defaults.playbackMode == SpeechTrackPlaybackMode::ClipDuration;
+    return behaviour;
+}
+
+}  // namespace PW
