@@ -23,7 +23,8 @@ struct Arguments {
 std::filesystem::path UserDataFolder(const std::string& gameName) {
     const char* data = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    const auto base = data && *data ? std::filesystem::path(data) : std::filesystem::path(home ? home : ".") / ".local/share";
+    const auto base =
+        data && *data ? std::filesystem::path(data) : std::filesystem::path(home ? home : ".") / ".local/share";
     return base / "plotwright" / gameName;
 }
 
@@ -31,11 +32,12 @@ int Play(const Arguments& arguments) {
     app::RegisterAllTypes();
     const host::GameFile game = host::GameFile::Read(arguments.gameFolder);
     host::Window window(game.name, arguments.size[0], arguments.size[1]);
-    host::World world({.gameFolder = arguments.gameFolder,
-                       .dataFolder = arguments.dataFolder.empty() ? UserDataFolder(game.name).string() : arguments.dataFolder,
-                       .seed = std::random_device()(),
-                       .screenWidth = arguments.size[0],
-                       .screenHeight = arguments.size[1]});
+    host::World world(
+        {.gameFolder = arguments.gameFolder,
+         .dataFolder = arguments.dataFolder.empty() ? UserDataFolder(game.name).string() : arguments.dataFolder,
+         .seed = std::random_device()(),
+         .screenWidth = arguments.size[0],
+         .screenHeight = arguments.size[1]});
 
     arguments.scene.empty() ? host::Scenes::Load(0) : host::Scenes::Load(arguments.scene);
     host::Scenes::ApplyRequests();

@@ -31,8 +31,8 @@ void WorldTest::WriteFile(std::string_view path, std::string_view text) const {
 }
 
 void WorldTest::WriteImage(std::string_view path, int width, int height, std::string_view color) const {
-    WriteFile(path, fmt::format(R"(<svg width="{0}" height="{1}"><rect width="{0}" height="{1}" fill="{2}"/></svg>)", width,
-                                height, color));
+    WriteFile(path, fmt::format(R"(<svg width="{0}" height="{1}"><rect width="{0}" height="{1}" fill="{2}"/></svg>)",
+                                width, height, color));
 }
 
 void WorldTest::WriteTone(std::string_view path, float seconds, float amplitude) const {
@@ -45,16 +45,19 @@ void WorldTest::WriteTone(std::string_view path, float seconds, float amplitude)
     bytes += "RIFF";
     add(36 + 2 * frames, 4);
     bytes += "WAVEfmt ";
-    for (const auto& [value, size] : {std::pair(16, 4), {1, 2}, {1, 2}, {rate, 4}, {2 * rate, 4}, {2, 2}, {16, 2}}) add(value, size);
+    for (const auto& [value, size] : {std::pair(16, 4), {1, 2}, {1, 2}, {rate, 4}, {2 * rate, 4}, {2, 2}, {16, 2}})
+        add(value, size);
     bytes += "data";
     add(2 * frames, 4);
-    for (int i = 0; i < frames; ++i) add(host::RoundToInt(amplitude * 32767 * std::sin(static_cast<float>(i % 16) * host::pi / 8)), 2);
+    for (int i = 0; i < frames; ++i)
+        add(host::RoundToInt(amplitude * 32767 * std::sin(static_cast<float>(i % 16) * host::pi / 8)), 2);
     WriteFile(path, bytes);
 }
 
 void WorldTest::Restart(const std::filesystem::path& gameFolder) {
     world_.reset();
-    world_ = std::make_unique<host::World>(host::WorldOptions{gameFolder.empty() ? GameFolder() : gameFolder, DataFolder()});
+    world_ =
+        std::make_unique<host::World>(host::WorldOptions{gameFolder.empty() ? GameFolder() : gameFolder, DataFolder()});
 }
 
 void WorldTest::WriteScene(std::string_view name, std::string_view objects) const {
@@ -78,7 +81,8 @@ host::Ref<host::Object> WorldTest::Find(std::string_view path) const {
 }
 
 int WorldTest::TakeLog(std::string_view text) {
-    return static_cast<int>(std::erase_if(log_, [&](const host::LogEntry& entry) { return host::Contains(entry.message, text); }));
+    return static_cast<int>(
+        std::erase_if(log_, [&](const host::LogEntry& entry) { return host::Contains(entry.message, text); }));
 }
 
 }  // namespace support

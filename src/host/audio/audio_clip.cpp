@@ -41,7 +41,8 @@ private:
 
 class FileReader : public AudioClip::Reader {
 public:
-    FileReader(const std::filesystem::path& path, int channels) : file_(OpenSoundFile(path, info_)), channels_(channels) {}
+    FileReader(const std::filesystem::path& path, int channels)
+        : file_(OpenSoundFile(path, info_)), channels_(channels) {}
 
     void Read(int first, std::span<float> samples) override {
         std::ranges::fill(samples, 0.f);
@@ -87,7 +88,8 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<float> samples, in
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& path) {
     constexpr int highestFrequency = 384000;
     SF_INFO info{};
-    if (!OpenSoundFile(path, info) || info.frames > std::numeric_limits<int>::max() || info.samplerate > highestFrequency) {
+    if (!OpenSoundFile(path, info) || info.frames > std::numeric_limits<int>::max() ||
+        info.samplerate > highestFrequency) {
         throw ContentError("not a sound that can be read");
     }
     if (info.channels > 2) throw ContentError("a sound can have two channels at most");

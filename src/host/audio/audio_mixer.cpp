@@ -41,7 +41,8 @@ void AudioMixer::TransitionTo(std::span<const Blend> blends, float seconds) {
             sum += ValueIn(snapshot->parameters, parameter.name).value_or(parameter.value) * weight;
             weights += weight;
         }
-        if (weights > 0) fades_[parameter.name] = {*GetFloat(parameter.name), sum / weights, Time::UnscaledNow(), seconds};
+        if (weights > 0)
+            fades_[parameter.name] = {*GetFloat(parameter.name), sum / weights, Time::UnscaledNow(), seconds};
     }
 }
 

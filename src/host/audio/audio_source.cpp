@@ -25,7 +25,8 @@ void AudioSource::Describe(Type<AudioSource>& type) {
         .Field("maxDistance", &AudioSource::maxDistance)
         .Field("outputGroup", &AudioSource::outputGroup)
         .Operation("Play", &AudioSource::Play)
-        .Operation("PlayOneShot", [](AudioSource& self, const std::shared_ptr<AudioClip>& shot) { self.PlayOneShot(shot); })
+        .Operation("PlayOneShot",
+                   [](AudioSource& self, const std::shared_ptr<AudioClip>& shot) { self.PlayOneShot(shot); })
         .Operation("Stop", &AudioSource::Stop)
         .Operation("Pause", &AudioSource::Pause)
         .Operation("UnPause", &AudioSource::UnPause);
@@ -83,7 +84,8 @@ bool AudioSource::IsFrozen() const {
 bool AudioSource::HasMainVoice() const { return voice_ && voice_->clip == clip && !voice_->finished; }
 
 bool AudioSource::IsPlaying() const {
-    return !IsFrozen() && (HasMainVoice() || std::ranges::any_of(oneShots_, [](const auto& shot) { return !shot->finished; }));
+    return !IsFrozen() &&
+           (HasMainVoice() || std::ranges::any_of(oneShots_, [](const auto& shot) { return !shot->finished; }));
 }
 
 int AudioSource::TimeSamples() const { return HasMainVoice() ? ToInt(voice_->position) : startSample_.value_or(0); }
@@ -94,7 +96,9 @@ void AudioSource::SetTimeSamples(int position) {
     if (HasMainVoice()) AudioSystem::Get().Seek(*voice_, position);
 }
 
-float AudioSource::Time() const { return clip ? static_cast<float>(TimeSamples()) / static_cast<float>(clip->Frequency()) : 0; }
+float AudioSource::Time() const {
+    return clip ? static_cast<float>(TimeSamples()) / static_cast<float>(clip->Frequency()) : 0;
+}
 
 void AudioSource::SetTime(float seconds) {
     if (clip) SetTimeSamples(RoundToInt(seconds * static_cast<float>(clip->Frequency())));

@@ -40,7 +40,8 @@ void Voice::MixInto(std::span<float> mix, std::vector<float>& scratch) {
         const auto along = static_cast<float>(place - static_cast<double>(whole));
         const float* left = samples + whole * channels;
         const float* right = left + channels - 1;
-        const float leftOut = (*left + (left[channels] - *left) * along) * (fromGain.x + gainStep.x * static_cast<float>(i));
+        const float leftOut =
+            (*left + (left[channels] - *left) * along) * (fromGain.x + gainStep.x * static_cast<float>(i));
         *out++ += leftOut;
         *out++ += (*right + (right[channels] - *right) * along) * (fromGain.y + gainStep.y * static_cast<float>(i));
         if (frames - i <= output.size()) output[output.size() - (frames - i)] = leftOut;
@@ -72,7 +73,8 @@ bool AudioSystem::OpenDevice() {
     return device_ != 0;
 }
 
-std::shared_ptr<Voice> AudioSystem::StartVoice(const std::shared_ptr<AudioClip>& clip, int firstSample, float volumeScale) {
+std::shared_ptr<Voice> AudioSystem::StartVoice(const std::shared_ptr<AudioClip>& clip, int firstSample,
+                                               float volumeScale) {
     auto voice = std::make_shared<Voice>(clip, Clamp(firstSample, 0, clip->Samples()), volumeScale);
     const std::scoped_lock lock(mutex_);
     return voices_.emplace_back(std::move(voice));
@@ -123,7 +125,8 @@ void AudioSystem::UpdateVoices(AudioSource& source) {
 }
 
 Vec2 AudioSystem::GainOf(const AudioSource& source) const {
-    const float volume = source.mute ? 0 : Clamp01(source.volume) * (source.outputGroup ? source.outputGroup->Gain() : 1);
+    const float volume =
+        source.mute ? 0 : Clamp01(source.volume) * (source.outputGroup ? source.outputGroup->Gain() : 1);
     if (source.spatialBlend <= 0) return Vec2(volume);
     const Component* ear = listeners.IsEmpty() ? Camera::Main().Get() : static_cast<Component*>(*listeners.begin());
     if (!ear) return Vec2(volume);

@@ -33,7 +33,8 @@ void Release(const ValueType& type, void* value) {
     if (type.resize) type.resize(value, 0);
     if (type.point) type.point(value, nullptr);
     if (type.kind != ValueType::Kind::Struct) return;
-    type.classInfo().ForEachField(value, [](std::string_view, FieldValue field) { Release(*field.type, field.address); });
+    type.classInfo().ForEachField(value,
+                                  [](std::string_view, FieldValue field) { Release(*field.type, field.address); });
 }
 
 /// The run's loaded files.
@@ -94,9 +95,9 @@ private:
             if (const auto object = document.As<Object>()) {
                 object->DestroyNow();
             } else if (document) {
-                document->Class()->ForEachField(dynamic_cast<void*>(document.Get()), [](std::string_view, FieldValue field) {
-                    Release(*field.type, field.address);
-                });
+                document->Class()->ForEachField(
+                    dynamic_cast<void*>(document.Get()),
+                    [](std::string_view, FieldValue field) { Release(*field.type, field.address); });
             }
         }
     }
@@ -112,7 +113,9 @@ bool IsInside(const fs::path& path, const fs::path& folder) {
 }
 
 /// "keeper.svg.json" describes "keeper.svg".
-bool IsSidecar(const fs::path& path) { return path.extension() == ".json" && fs::exists(fs::path(path).replace_extension()) && path.stem().has_extension(); }
+bool IsSidecar(const fs::path& path) {
+    return path.extension() == ".json" && fs::exists(fs::path(path).replace_extension()) && path.stem().has_extension();
+}
 
 bool LoadMediaInto(const std::string& file, std::string_view part, const ValueType& type, void* value) {
     const std::string extension = ToLower(fs::path(file).extension().string());
@@ -137,7 +140,8 @@ fs::path Content::Resolve(std::string_view path) {
     std::error_code fileError;
     const fs::path folder = fs::weakly_canonical(Files::GameFolder(), folderError);
     fs::path file = fs::weakly_canonical(folder / path, fileError);
-    if (folder.empty() || folderError || fileError || Contains(path, std::string_view("\0", 1)) || !IsInside(file, folder)) {
+    if (folder.empty() || folderError || fileError || Contains(path, std::string_view("\0", 1)) ||
+        !IsInside(file, folder)) {
         throw ContentError(fmt::format("the path \"{}\" is not inside the game's folder", path));
     }
     return file;
@@ -169,7 +173,8 @@ std::vector<std::string> Content::ListFiles(std::string_view folder) {
 
 Ref<Object> Content::LoadTemplate(std::string_view path) {
     Ref<Object> root;
-    if (!TryLoadInto(path, ValueTypeOf<Ref<Object>>(), &root)) throw ContentError(fmt::format("{} is not a template", path));
+    if (!TryLoadInto(path, ValueTypeOf<Ref<Object>>(), &root))
+        throw ContentError(fmt::format("{} is not a template", path));
     return root;
 }
 

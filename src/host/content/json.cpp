@@ -31,7 +31,8 @@ Json FromDocument(const Document& document) {
 Document ToDocument(const Json& json) {
     if (json.IsBool()) return json.AsBool();
     if (json.IsInteger()) return json.AsLong();
-    if (json.IsNumber()) return std::isfinite(json.AsDouble()) ? Document(json.AsDouble()) : Document(ToText(json.AsDouble()));
+    if (json.IsNumber())
+        return std::isfinite(json.AsDouble()) ? Document(json.AsDouble()) : Document(ToText(json.AsDouble()));
     if (json.IsString()) return json.AsString();
     if (json.IsNull()) return nullptr;
     Document document = json.IsArray() ? Document::array() : Document::object();

@@ -18,7 +18,8 @@ Json WriteRecord(const ValueType& type, const Entity* record, JsonStyle style) {
     const ClassInfo* recordClass = record ? RecordClass(type, *record) : nullptr;
     if (!recordClass) return {};
     Json::Members members = WriteFields(*recordClass, dynamic_cast<const void*>(record), style);
-    if (!type.classInfo || recordClass != &type.classInfo()) members.emplace(members.begin(), "$type", recordClass->name);
+    if (!type.classInfo || recordClass != &type.classInfo())
+        members.emplace(members.begin(), "$type", recordClass->name);
     return members;
 }
 
@@ -31,7 +32,9 @@ Json WriteFloats(const void* value, int count) {
 
 Json WriteJson(const ValueType& type, const void* value, JsonStyle style) {
     using Kind = ValueType::Kind;
-    const auto element = [&](std::size_t i) { return WriteJson(*type.element, type.at(const_cast<void*>(value), i), style); };
+    const auto element = [&](std::size_t i) {
+        return WriteJson(*type.element, type.at(const_cast<void*>(value), i), style);
+    };
     Json json;
     switch (type.kind) {
         case Kind::Bool: return *static_cast<const bool*>(value);
@@ -59,7 +62,8 @@ Json WriteJson(const ValueType& type, const void* value, JsonStyle style) {
         case Kind::Asset:
         case Kind::Ref:
         case Kind::AnyRef:
-            if (style == JsonStyle::Content && type.target(value)) json = PerRun<EntityNumbers>().NumberOf(type.target(value));
+            if (style == JsonStyle::Content && type.target(value))
+                json = PerRun<EntityNumbers>().NumberOf(type.target(value));
             break;
         case Kind::Custom: type.write(value, json); break;
     }

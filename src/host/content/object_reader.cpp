@@ -47,7 +47,8 @@ std::vector<Object*> ObjectReader::ReadScene(const std::string& path) {
     return reader.ReadComponents();
 }
 
-Object& ObjectReader::ReadTemplate(const std::string& path, const Json& json, const std::function<void(Object&)>& onBuilt) {
+Object& ObjectReader::ReadTemplate(const std::string& path, const Json& json,
+                                   const std::function<void(Object&)>& onBuilt) {
     ObjectReader reader;
     Object& root = *reader.roots_.emplace_back(&Object::MakeDormant(nullptr));
     reader.templateFiles_.emplace(path, json);
@@ -75,7 +76,8 @@ void ObjectReader::Build(Object& object, const Json& json, const Scope& scope) {
 
 void ObjectReader::ApplyTemplate(Object& object, const std::string& path) {
     const std::string key = std::filesystem::path(path).lexically_normal();
-    if (std::ranges::count(openTemplates_, key) > 0) throw ContentError(fmt::format("the template {} contains itself", path));
+    if (std::ranges::count(openTemplates_, key) > 0)
+        throw ContentError(fmt::format("the template {} contains itself", path));
     if (!templateFiles_.contains(key)) templateFiles_.emplace(key, Content::ReadJson(path));
     if (object.name_.empty()) object.name_ = std::filesystem::path(path).stem();
     openTemplates_.push_back(key);
@@ -107,7 +109,8 @@ void ObjectReader::BuildComponents(Object& object, const Json& list, const Scope
     for (const Json& entry : list.AsArray()) {
         if (!entry.Find("type")) throw ContentError("a component needs a \"type\"");
         const ClassInfo& type = ValueReader::ClassNamed(*entry.Find("type"));
-        const auto match = std::ranges::find(inherited, &type, [](const auto& component) { return component->Class(); });
+        const auto match =
+            std::ranges::find(inherited, &type, [](const auto& component) { return component->Class(); });
         if (match == inherited.end()) {
             unread_.push_back({&object.Attach(type), {{&entry, scope}}});
             continue;
@@ -121,8 +124,8 @@ void ObjectReader::BuildChildren(Object& object, const Json& list, const Scope& 
     std::vector<Object*> inherited = object.children_;
     for (const Json& entry : list.AsArray()) {
         const Json* name = entry.Find("name");
-        const auto match = name && name->IsString() ? std::ranges::find(inherited, name->AsString(), &Object::name_)
-                                                    : inherited.end();
+        const auto match =
+            name && name->IsString() ? std::ranges::find(inherited, name->AsString(), &Object::name_) : inherited.end();
         Build(match == inherited.end() ? Object::MakeDormant(&object) : **match, entry, scope);
         if (match != inherited.end()) inherited.erase(match);
     }

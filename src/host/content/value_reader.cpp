@@ -38,7 +38,9 @@ Color ReadColor(const Json& json) {
     throw ContentError(fmt::format("unknown colour \"{}\"", json.AsString()));
 }
 
-std::string WrongKind(std::string_view what) { return fmt::format("\"{}\" is not of the kind that belongs here", what); }
+std::string WrongKind(std::string_view what) {
+    return fmt::format("\"{}\" is not of the kind that belongs here", what);
+}
 
 }  // namespace
 
@@ -68,7 +70,9 @@ void ValueReader::ReadValue(const ValueType& type, void* value, const Json& json
         case Kind::Double: *static_cast<double*>(value) = json.AsDouble(); break;
         case Kind::String: *static_cast<std::string*>(value) = json.IsNull() ? "" : json.AsString(); break;
         case Kind::Enum: *static_cast<int*>(value) = ReadEnum(type.enumInfo(), json); break;
-        case Kind::Floats: ReadFloats(static_cast<float*>(value), type.count == 3 ? 2 : type.count, type.count, 0, json); break;
+        case Kind::Floats:
+            ReadFloats(static_cast<float*>(value), type.count == 3 ? 2 : type.count, type.count, 0, json);
+            break;
         case Kind::Color: *static_cast<Color*>(value) = ReadColor(json); break;
         case Kind::Rotation: *static_cast<Quat*>(value) = FromEuler(FromJson<Vec3>(json)); break;
         case Kind::List: ReadList(type, value, json); break;
@@ -175,7 +179,8 @@ void ValueReader::ReadReference(const ValueType& type, void* value, const Json& 
     if (text.starts_with('$')) {
         links_.push_back({place_, [this, &type, value, text] {
                               const auto found = labelled_.find(text.substr(1));
-                              if (found == labelled_.end()) throw ContentError("nothing has the \"$id\" of \"" + text + '"');
+                              if (found == labelled_.end())
+                                  throw ContentError("nothing has the \"$id\" of \"" + text + '"');
                               if (!type.point(value, found->second)) throw ContentError(WrongKind(text));
                           }});
     } else if (!text.starts_with('@')) {

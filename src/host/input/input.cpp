@@ -27,13 +27,16 @@ public:
     void Run(Phase phase) override {
         if (phase != Phase::Input) return;
         BeginFrame();
-        while (!queue.empty() && std::visit([this](const auto& event) { return Take(event); }, queue.front())) queue.pop_front();
+        while (!queue.empty() && std::visit([this](const auto& event) { return Take(event); }, queue.front()))
+            queue.pop_front();
         SmoothAxes();
         afterUpdate.Raise();
         FollowVirtualPointer();
     }
 
-    std::shared_ptr<VirtualPointer> CurrentVirtual() const { return isVirtualCurrent_ ? virtualPointer.lock() : nullptr; }
+    std::shared_ptr<VirtualPointer> CurrentVirtual() const {
+        return isVirtualCurrent_ ? virtualPointer.lock() : nullptr;
+    }
 
     std::deque<DeviceEvent> queue;
     Event<void()> afterUpdate;
@@ -53,7 +56,8 @@ private:
         released.reset();
         keyPresses.clear();
         realPointerChanged_ = false;
-        for (const Control motion : {Control::MouseX, Control::MouseY, Control::MouseWheel}) values[IndexOf(motion)] = 0;
+        for (const Control motion : {Control::MouseX, Control::MouseY, Control::MouseWheel})
+            values[IndexOf(motion)] = 0;
         std::erase_if(touches, IsOver);
         for (Touch& touch : touches) touch = {touch.fingerId, touch.position, Vec2(0), TouchPhase::Stationary};
     }
@@ -89,7 +93,8 @@ private:
 
     bool TakeLeftButton(bool isDown) {
         const bool isFinger = isDown ? simulatesTouch : mouseIsFinger_;
-        if (isFinger && !ApplyTouch({simulatedFinger, isDown ? TouchPhase::Began : TouchPhase::Ended, pointer})) return false;
+        if (isFinger && !ApplyTouch({simulatedFinger, isDown ? TouchPhase::Began : TouchPhase::Ended, pointer}))
+            return false;
         mouseIsFinger_ = isDown && isFinger;
         mouseIsDown_ = isDown;
         realPointerChanged_ = true;
@@ -124,7 +129,8 @@ private:
     bool ApplyTouch(const TouchEvent& event) {
         const auto touch = std::ranges::find(touches, event.fingerId, &Touch::fingerId);
         if (touch == touches.end()) {
-            if (event.phase == TouchPhase::Began) touches.push_back({event.fingerId, event.position, Vec2(0), event.phase});
+            if (event.phase == TouchPhase::Began)
+                touches.push_back({event.fingerId, event.position, Vec2(0), event.phase});
             return true;
         }
         if (touch->phase == TouchPhase::Began || IsOver(*touch)) return false;
@@ -139,10 +145,12 @@ private:
         smoothed.resize(bindings.size());
         for (std::size_t i = 0; i < bindings.size(); ++i) {
             const InputBinding& binding = bindings[i];
-            const bool isSmoothed = binding.smoothing > 0 && !binding.positive.empty() && IsButton(binding.positive.front());
+            const bool isSmoothed =
+                binding.smoothing > 0 && !binding.positive.empty() && IsButton(binding.positive.front());
             const float target = binding.Value();
             if (target * smoothed[i] < 0) smoothed[i] = 0;
-            smoothed[i] = isSmoothed ? MoveTowards(smoothed[i], target, binding.smoothing * Time::UnscaledDelta()) : target;
+            smoothed[i] =
+                isSmoothed ? MoveTowards(smoothed[i], target, binding.smoothing * Time::UnscaledDelta()) : target;
         }
     }
 
@@ -181,7 +189,9 @@ float StrongestBinding(std::string_view name, Read read) {
     return strongest;
 }
 
-bool AnyButtonOf(const std::bitset<controlCount>& controls) { return (controls << (controlCount - IndexOf(Control::PadLeftX))).any(); }
+bool AnyButtonOf(const std::bitset<controlCount>& controls) {
+    return (controls << (controlCount - IndexOf(Control::PadLeftX))).any();
+}
 
 }  // namespace
 

@@ -6,7 +6,10 @@
 namespace host {
 
 void InputAction::Describe(Type<InputAction>& type) {
-    type.Field("controls", &InputAction::controls).Field("x", &InputAction::x).Field("y", &InputAction::y).Shorthand("controls");
+    type.Field("controls", &InputAction::controls)
+        .Field("x", &InputAction::x)
+        .Field("y", &InputAction::y)
+        .Shorthand("controls");
 }
 
 void InputAction::Enable() {
@@ -19,7 +22,8 @@ void InputAction::Disable() {
 
 float InputAction::Value() const {
     if (!enabled_ || controls.empty()) return 0;
-    return Input::Value(std::ranges::max(controls, {}, [](Control control) { return std::abs(Input::Value(control)); }));
+    return Input::Value(
+        std::ranges::max(controls, {}, [](Control control) { return std::abs(Input::Value(control)); }));
 }
 
 Vec2 InputAction::Direction() const { return enabled_ ? Vec2(x.Value(), y.Value()) : Vec2(0); }

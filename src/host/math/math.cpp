@@ -111,7 +111,9 @@ float Angle(Vec3 a, Vec3 b) { return AngleBetween(a, b); }
 
 float SignedAngle(Vec2 from, Vec2 to) { return Angle(from, to) * Sign(Cross(from, to)); }
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) { return Angle(from, to) * Sign(glm::dot(glm::cross(from, to), axis)); }
+float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
+    return Angle(from, to) * Sign(glm::dot(glm::cross(from, to), axis));
+}
 
 Vec3 Project(Vec3 v, Vec3 onto) { return SqrLength(onto) > 0 ? onto * (glm::dot(v, onto) / SqrLength(onto)) : Vec3(0); }
 
@@ -180,7 +182,9 @@ Color Lerp(Color from, Color to, float t) {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
 
-float GammaToLinear(float value) { return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f); }
+float GammaToLinear(float value) {
+    return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+}
 
 bool Rect::Overlaps(const Rect& other) const {
     return x < other.XMax() && other.x < XMax() && y < other.YMax() && other.y < YMax();

@@ -33,7 +33,8 @@ void Copier::CopyValue(const ValueType& type, void* to, const void* from) {
         case Kind::List:
         case Kind::Optional:
             type.resize(to, type.size(from));
-            for (std::size_t i = 0; i < type.size(from); ++i) CopyValue(*type.element, type.at(to, i), type.at(source, i));
+            for (std::size_t i = 0; i < type.size(from); ++i)
+                CopyValue(*type.element, type.at(to, i), type.at(source, i));
             break;
         case Kind::Struct: CopyFields(type.classInfo(), to, source); break;
         case Kind::Record: type.point(to, CopyRecord(type, type.target(from)).get()); break;
@@ -58,7 +59,8 @@ std::shared_ptr<Entity> Copier::CopyRecord(const ValueType& field, Entity* origi
     const ClassInfo* type = RecordClass(field, *original);
     const auto copy = TypeRegistry::CreateRecord(type);
     if (!copy || typeid(*copy.get()) != typeid(*original)) {
-        throw std::logic_error(std::string("cannot copy a record of the unregistered class ") + typeid(*original).name());
+        throw std::logic_error(std::string("cannot copy a record of the unregistered class ") +
+                               typeid(*original).name());
     }
     copies_[original] = copy.get();
     CopyFields(*type, dynamic_cast<void*>(copy.get()), dynamic_cast<void*>(original));

@@ -151,7 +151,9 @@ void Object::Retire(const std::vector<Object*>& roots) {
     }
 }
 
-Ref<Object> Object::Instantiate(Object* parent) const { return Instantiate(parent, [](Object&) {}); }
+Ref<Object> Object::Instantiate(Object* parent) const {
+    return Instantiate(parent, [](Object&) {});
+}
 
 Ref<Object> Object::Instantiate(Vec3 position, Quat rotation, Object* parent) const {
     return Instantiate(parent, [&](Object& copy) {

@@ -25,7 +25,8 @@ public:
     };
 
     SceneLoader() {
-        for (const std::string& path : GameFile::Current().scenes) buildList.push_back(std::filesystem::path(path).stem());
+        for (const std::string& path : GameFile::Current().scenes)
+            buildList.push_back(std::filesystem::path(path).stem());
         active = open.emplace_back(std::make_unique<Scene>("", -1)).get();
     }
 

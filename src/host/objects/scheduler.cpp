@@ -121,7 +121,10 @@ void Scheduler::Enqueue(const std::shared_ptr<RoutineTask>& task) {
     const double seconds = task->wait.seconds > 0 ? task->wait.seconds : 0;
     task->waitFrame = clock.frame;
     task->wakeTime = (kind == Wait::Kind::RealSeconds ? clock.unscaledNow : clock.now) + seconds;
-    (kind == Wait::Kind::EndOfFrame ? endOfFrame_ : kind == Wait::Kind::PhysicsStep ? physicsStep_ : frame_).push_back(task);
+    (kind == Wait::Kind::EndOfFrame    ? endOfFrame_
+     : kind == Wait::Kind::PhysicsStep ? physicsStep_
+                                       : frame_)
+        .push_back(task);
 }
 
 }  // namespace host

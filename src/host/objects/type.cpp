@@ -7,7 +7,8 @@
 namespace host {
 namespace {
 
-bool CallForm(const ClassInfo& type, void* instance, std::string_view name, bool withArgument, const Argument& argument) {
+bool CallForm(const ClassInfo& type, void* instance, std::string_view name, bool withArgument,
+              const Argument& argument) {
     for (const OperationInfo& operation : type.operations) {
         if (operation.name != name || operation.takesArgument != withArgument) continue;
         if (operation.call(instance, operation.member, argument)) return true;
@@ -44,7 +45,8 @@ bool ClassInfo::HasField(std::string_view fieldName) const {
 }
 
 bool ClassInfo::HasOperation(std::string_view operation) const {
-    return std::ranges::count(operations, operation, &OperationInfo::name) > 0 || (base && base->HasOperation(operation));
+    return std::ranges::count(operations, operation, &OperationInfo::name) > 0 ||
+           (base && base->HasOperation(operation));
 }
 
 bool ClassInfo::Call(void* instance, std::string_view operation, const Argument& argument) const {

@@ -180,7 +180,9 @@ void World::DestroyDue() {
 
 void World::FreeDestroyed() {
     while (!destroyed_.empty()) {
-        const auto forget = [](std::vector<Component*>& list) { std::erase_if(list, std::mem_fn(&Entity::IsDestroyed)); };
+        const auto forget = [](std::vector<Component*>& list) {
+            std::erase_if(list, std::mem_fn(&Entity::IsDestroyed));
+        };
         forget(starting_);
         for (TickList& list : ticks_) {
             forget(list.members);
@@ -198,7 +200,8 @@ void World::Notify(Callback callback) {
 }
 
 void World::SetFocused(bool focused) {
-    if (std::exchange(focused_, focused) != focused) Notify([=](Component& component) { component.OnAppFocus(focused); });
+    if (std::exchange(focused_, focused) != focused)
+        Notify([=](Component& component) { component.OnAppFocus(focused); });
 }
 
 void World::SetPaused(bool paused) {

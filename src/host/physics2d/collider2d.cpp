@@ -11,7 +11,8 @@ namespace {
 constexpr float edgeTolerance = 1e-5f;
 
 bool IsNear(const Rect& box, Vec2 point, float reach) {
-    return point.x >= box.x - reach && point.x <= box.XMax() + reach && point.y >= box.y - reach && point.y <= box.YMax() + reach;
+    return point.x >= box.x - reach && point.x <= box.XMax() + reach && point.y >= box.y - reach &&
+           point.y <= box.YMax() + reach;
 }
 
 Rect BoxAround(const Shape2D& shape) {
@@ -109,16 +110,21 @@ void BoxShape2D::Describe(Type<BoxShape2D>& type) { type.Base<Collider2D>().Fiel
 void BoxShape2D::Build(const Pose& pose, Shape2D& shape) const {
     const Vec2 half = size / 2.f;
     shape.paths.resize(1);
-    shape.paths[0] = {pose.Apply(-half), pose.Apply({half.x, -half.y}), pose.Apply(half), pose.Apply({-half.x, half.y})};
+    shape.paths[0] = {pose.Apply(-half), pose.Apply({half.x, -half.y}), pose.Apply(half),
+                      pose.Apply({-half.x, half.y})};
 }
 
-void CircleShape2D::Describe(Type<CircleShape2D>& type) { type.Base<Collider2D>().Field("radius", &CircleShape2D::radius); }
+void CircleShape2D::Describe(Type<CircleShape2D>& type) {
+    type.Base<Collider2D>().Field("radius", &CircleShape2D::radius);
+}
 
 void CircleShape2D::Build(const Pose& pose, Shape2D& shape) const {
     shape.radius = radius * std::max(glm::length(pose.right), glm::length(pose.up));
 }
 
-void PolygonShape2D::Describe(Type<PolygonShape2D>& type) { type.Base<Collider2D>().Field("paths", &PolygonShape2D::paths_); }
+void PolygonShape2D::Describe(Type<PolygonShape2D>& type) {
+    type.Base<Collider2D>().Field("paths", &PolygonShape2D::paths_);
+}
 
 void PolygonShape2D::SetPathCount(int count) {
     paths_.resize(std::max(count, 0));

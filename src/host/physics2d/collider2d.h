@@ -26,7 +26,8 @@ struct Shape2D {
     template <class Visit>
     void ForEachEdge(Visit&& visit) const {
         for (const auto& path : paths) {
-            for (std::size_t i = 0, before = path.size() - 1; i < path.size(); before = i++) visit(path[before], path[i]);
+            for (std::size_t i = 0, before = path.size() - 1; i < path.size(); before = i++)
+                visit(path[before], path[i]);
         }
     }
 };

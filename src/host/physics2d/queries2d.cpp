@@ -32,7 +32,8 @@ std::optional<Hit2D> Cast(const Shape2D& shape, Vec2 origin, Vec2 direction, flo
         const Vec2 edge = to - from;
         const float facing = Cross(direction, edge);
         const float along = facing == 0 ? -1 : Cross(from - origin, direction) / facing;
-        if (along >= 0 && along <= 1) consider(Cross(from - origin, edge) / facing, Vec2(-edge.y, edge.x) * Sign(facing));
+        if (along >= 0 && along <= 1)
+            consider(Cross(from - origin, edge) / facing, Vec2(-edge.y, edge.x) * Sign(facing));
     });
     return nearest;
 }
@@ -74,7 +75,9 @@ std::vector<Hit2D> Queries2D::RaycastAll(Vec2 origin, Vec2 direction, float leng
 
 Ref<Collider2D> Queries2D::OverlapPoint(Vec2 point, LayerMask mask) { return OverlapCircle(point, 0, mask); }
 
-std::vector<Ref<Collider2D>> Queries2D::OverlapPointAll(Vec2 point, LayerMask mask) { return OverlapCircleAll(point, 0, mask); }
+std::vector<Ref<Collider2D>> Queries2D::OverlapPointAll(Vec2 point, LayerMask mask) {
+    return OverlapCircleAll(point, 0, mask);
+}
 
 Ref<Collider2D> Queries2D::OverlapCircle(Vec2 centre, float radius, LayerMask mask) {
     const auto found = OverlapCircleAll(centre, radius, mask);
@@ -85,7 +88,8 @@ std::vector<Ref<Collider2D>> Queries2D::OverlapCircleAll(Vec2 centre, float radi
     std::vector<Ref<Collider2D>> found;
     for (Collider2D* collider : Collider2D::All()) {
         if (!mask.Contains(collider->GetObject().Layer())) continue;
-        if (collider->WorldShape().OverlapsCircle(centre, radius) && IsSimulated(*collider)) found.emplace_back(collider);
+        if (collider->WorldShape().OverlapsCircle(centre, radius) && IsSimulated(*collider))
+            found.emplace_back(collider);
     }
     std::ranges::stable_sort(found, {}, DepthOf);
     return found;

@@ -33,14 +33,31 @@ Control KeyControl(SDL_Keycode key) {
     if (key >= SDLK_0 && key <= SDLK_9) return nth(Alpha0, key - SDLK_0);
     if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return nth(Keypad1, key - SDLK_KP_1);
     if (key >= SDLK_F1 && key <= SDLK_F12) return nth(F1, key - SDLK_F1);
-    return LookUp<SDL_KeyCode>(
-        {{SDLK_KP_0, Keypad0},      {SDLK_SPACE, Space},        {SDLK_RETURN, Return},   {SDLK_KP_ENTER, KeypadEnter},
-         {SDLK_BACKSPACE, Backspace}, {SDLK_DELETE, Delete},    {SDLK_TAB, Tab},         {SDLK_ESCAPE, Escape},
-         {SDLK_PERIOD, Period},     {SDLK_KP_PERIOD, KeypadPeriod}, {SDLK_COMMA, Comma}, {SDLK_MINUS, Minus},
-         {SDLK_UP, UpArrow},        {SDLK_DOWN, DownArrow},     {SDLK_LEFT, LeftArrow},  {SDLK_RIGHT, RightArrow},
-         {SDLK_HOME, Home},         {SDLK_END, End},            {SDLK_LSHIFT, LeftShift}, {SDLK_RSHIFT, RightShift},
-         {SDLK_LCTRL, LeftControl}, {SDLK_RCTRL, RightControl}, {SDLK_LALT, LeftAlt},    {SDLK_RALT, RightAlt}},
-        key);
+    return LookUp<SDL_KeyCode>({{SDLK_KP_0, Keypad0},
+                                {SDLK_SPACE, Space},
+                                {SDLK_RETURN, Return},
+                                {SDLK_KP_ENTER, KeypadEnter},
+                                {SDLK_BACKSPACE, Backspace},
+                                {SDLK_DELETE, Delete},
+                                {SDLK_TAB, Tab},
+                                {SDLK_ESCAPE, Escape},
+                                {SDLK_PERIOD, Period},
+                                {SDLK_KP_PERIOD, KeypadPeriod},
+                                {SDLK_COMMA, Comma},
+                                {SDLK_MINUS, Minus},
+                                {SDLK_UP, UpArrow},
+                                {SDLK_DOWN, DownArrow},
+                                {SDLK_LEFT, LeftArrow},
+                                {SDLK_RIGHT, RightArrow},
+                                {SDLK_HOME, Home},
+                                {SDLK_END, End},
+                                {SDLK_LSHIFT, LeftShift},
+                                {SDLK_RSHIFT, RightShift},
+                                {SDLK_LCTRL, LeftControl},
+                                {SDLK_RCTRL, RightControl},
+                                {SDLK_LALT, LeftAlt},
+                                {SDLK_RALT, RightAlt}},
+                               key);
 }
 
 Control PadButton(int button) {
@@ -97,7 +114,9 @@ private:
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERBUTTONUP: AddButton(PadButton(event.cbutton.button), event.cbutton.state); break;
             case SDL_CONTROLLERAXISMOTION: batch_.emplace_back(PadAxis(event.caxis)); break;
-            case SDL_CONTROLLERDEVICEADDED: CountControllers(SDL_GameControllerOpen(event.cdevice.which) ? 1 : 0); break;
+            case SDL_CONTROLLERDEVICEADDED:
+                CountControllers(SDL_GameControllerOpen(event.cdevice.which) ? 1 : 0);
+                break;
             case SDL_CONTROLLERDEVICEREMOVED:
                 SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
                 CountControllers(-1);
@@ -134,7 +153,9 @@ private:
         }
     }
 
-    static Vec2 PointAt(int x, int y) { return Cursor::Get().locked ? Screen::Size() / 2.f : Vec2(x, Screen::Height() - 1 - y); }
+    static Vec2 PointAt(int x, int y) {
+        return Cursor::Get().locked ? Screen::Size() / 2.f : Vec2(x, Screen::Height() - 1 - y);
+    }
 
     void AddMotion(const SDL_MouseMotionEvent& event) {
         batch_.emplace_back(PointerMoveEvent{PointAt(event.x, event.y), Vec2(event.xrel, -event.yrel)});
@@ -150,7 +171,8 @@ private:
     }
 
     void AddFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
-        batch_.emplace_back(TouchEvent{static_cast<int>(event.fingerId), phase, Vec2(event.x, 1 - event.y) * Screen::Size()});
+        batch_.emplace_back(
+            TouchEvent{static_cast<int>(event.fingerId), phase, Vec2(event.x, 1 - event.y) * Screen::Size()});
     }
 
     void CountControllers(int change) { Input::SetHasController((controllers_ += change) > 0); }

@@ -9,7 +9,8 @@ bool Convert(const pugi::xml_node& node, XmlElement& element, int depth) {
     constexpr int deepest = 200;
     element.name = node.name();
     element.text = node.child_value();
-    for (const auto& attribute : node.attributes()) element.attributes.emplace_back(attribute.name(), attribute.value());
+    for (const auto& attribute : node.attributes())
+        element.attributes.emplace_back(attribute.name(), attribute.value());
     for (const auto& child : node.children()) {
         if (child.type() != pugi::node_element) continue;
         if (depth == deepest || !Convert(child, element.children.emplace_back(), depth + 1)) return false;
@@ -22,7 +23,8 @@ bool Convert(const pugi::xml_node& node, XmlElement& element, int depth) {
 std::optional<XmlElement> XmlElement::Parse(std::string_view document) {
     pugi::xml_document parsed;
     XmlElement root;
-    if (!parsed.load_buffer(document.data(), document.size()) || !Convert(parsed.document_element(), root, 0)) return std::nullopt;
+    if (!parsed.load_buffer(document.data(), document.size()) || !Convert(parsed.document_element(), root, 0))
+        return std::nullopt;
     return root;
 }
 

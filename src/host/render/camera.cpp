@@ -61,7 +61,9 @@ float Camera::Aspect() const {
 
 float Camera::FocalLength() const { return sensorSize.y / 2 / std::tan(fieldOfView * degToRad / 2); }
 
-void Camera::SetFocalLength(float millimetres) { fieldOfView = 2 * std::atan2(sensorSize.y / 2, millimetres) * radToDeg; }
+void Camera::SetFocalLength(float millimetres) {
+    fieldOfView = 2 * std::atan2(sensorSize.y / 2, millimetres) * radToDeg;
+}
 
 Mat4 Camera::ProjectionMatrix() const {
     if (projection_) return *projection_;

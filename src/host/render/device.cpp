@@ -41,7 +41,8 @@ Device* current = nullptr;
 
 GLuint MakeProgram() {
     const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, vertexShader), std::pair(GL_FRAGMENT_SHADER, fragmentShader)}) {
+    for (const auto& [kind, source] :
+         {std::pair(GL_VERTEX_SHADER, vertexShader), std::pair(GL_FRAGMENT_SHADER, fragmentShader)}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -61,7 +62,8 @@ void DescribeVertices() {
     for (const auto& [count, offset] : {std::pair(3, offsetof(Vertex, position)), std::pair(2, offsetof(Vertex, uv)),
                                         std::pair(4, offsetof(Vertex, color))}) {
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index++, count, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(index++, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
     }
 }
 
@@ -197,7 +199,8 @@ void Device::ApplyState(const DrawList::Batch& batch) const {
 void Device::Draw(const DrawList& list, int width, int height) {
     BindTarget(width, height);
     glEnable(GL_SCISSOR_TEST);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.Vertices()) * GLsizeiptr{sizeof(Vertex)}, list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.Vertices()) * GLsizeiptr{sizeof(Vertex)}, list.Vertices().data(),
+                 GL_STREAM_DRAW);
     for (const DrawList::Batch& batch : list.Batches()) {
         ApplyState(batch);
         BindTexture(batch.texture ? *batch.texture : white_);
@@ -212,7 +215,8 @@ Bitmap Device::Read(Rect area) const {
     Bitmap bitmap(upsideDown.width, upsideDown.height);
     const std::size_t rowSize = bitmap.width * 4;
     for (int y = 0; y < bitmap.height; ++y) {
-        std::memcpy(bitmap.bytes.data() + y * rowSize, upsideDown.bytes.data() + (bitmap.height - 1 - y) * rowSize, rowSize);
+        std::memcpy(bitmap.bytes.data() + y * rowSize, upsideDown.bytes.data() + (bitmap.height - 1 - y) * rowSize,
+                    rowSize);
     }
     return bitmap;
 }

@@ -14,7 +14,8 @@ void DrawList::AddTriangles(const std::shared_ptr<const Texture>& texture, std::
     batches_.back().vertexCount += vertices.size();
 }
 
-void DrawList::AddQuad(const std::shared_ptr<const Texture>& texture, const Mat4& matrix, Rect rect, Rect uv, Color color) {
+void DrawList::AddQuad(const std::shared_ptr<const Texture>& texture, const Mat4& matrix, Rect rect, Rect uv,
+                       Color color) {
     if (color.a <= 0) return;
     const auto corner = [&](Vec2 along) {
         return Vertex{Vec3(matrix * Vec4(rect.Min() + rect.Size() * along, 0, 1)), uv.Min() + uv.Size() * along, color};

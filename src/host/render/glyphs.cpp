@@ -43,7 +43,8 @@ std::shared_ptr<Font> Font::FromBytes(std::string bytes) {
 
 Face& Face::Get(const std::shared_ptr<Font>& font, bool bold, bool italic) {
     Faces& all = PerRun<Faces>();
-    return all.faces.try_emplace({font.get(), bold, italic}, font ? font : all.DefaultFont(), bold, italic).first->second;
+    return all.faces.try_emplace({font.get(), bold, italic}, font ? font : all.DefaultFont(), bold, italic)
+        .first->second;
 }
 
 Face::Face(std::shared_ptr<Font> font, bool bold, bool italic) : font_(std::move(font)) {
@@ -70,7 +71,8 @@ float Face::LineHeight() const { return IsOpen() ? InEms(TTF_FontLineSkip(measur
 float Face::Advance(char32_t character) {
     const auto [entry, isNew] = advances_.try_emplace(character, 0.f);
     int advance = 0;
-    if (isNew && IsOpen() && TTF_GlyphMetrics32(measuring_, character, nullptr, nullptr, nullptr, nullptr, &advance) == 0) {
+    if (isNew && IsOpen() &&
+        TTF_GlyphMetrics32(measuring_, character, nullptr, nullptr, nullptr, nullptr, &advance) == 0) {
         entry->second = InEms(advance);
     }
     return entry->second;
@@ -112,13 +114,15 @@ Face::Picture Face::Pack(const Bitmap& glyph, Vec2 corner) {
 
     std::uint8_t* pixels = page_->EditPixels().bytes.data();
     for (int y = 0; y < glyph.height; ++y) {
-        std::memcpy(pixels + 4 * ((pen_.y + y) * pageSide + pen_.x), glyph.bytes.data() + 4 * y * glyph.width, 4 * glyph.width);
+        std::memcpy(pixels + 4 * ((pen_.y + y) * pageSide + pen_.x), glyph.bytes.data() + 4 * y * glyph.width,
+                    4 * glyph.width);
     }
     const Vec2 size(glyph.width, glyph.height);
     const Vec2 place(pen_.x, pageSide - pen_.y - glyph.height);
     pen_.x += glyph.width + gap;
     rowHeight_ = std::max(rowHeight_, glyph.height);
-    return {page_, Rect::FromMinMax(corner, corner + size), Rect::FromMinMax(place / Vec2(pageSide), (place + size) / Vec2(pageSide))};
+    return {page_, Rect::FromMinMax(corner, corner + size),
+            Rect::FromMinMax(place / Vec2(pageSide), (place + size) / Vec2(pageSide))};
 }
 
 }  // namespace host

@@ -38,7 +38,8 @@ Rect TakeRow(float height) {
 }
 
 Rect TakeRow(std::string_view text, float padding) {
-    return TakeRow(MeasureTextHeight(text, WidgetStyle(TextAnchor::UpperLeft), PerRun<Widgets>().nextRow.width) + padding);
+    return TakeRow(MeasureTextHeight(text, WidgetStyle(TextAnchor::UpperLeft), PerRun<Widgets>().nextRow.width) +
+                   padding);
 }
 
 Rect DragByTitle(int id, Rect area) {
@@ -86,9 +87,11 @@ void GuiPass::Draw(DrawList& list) const {
     const Mat4 toScreen = Compose({0, height, 0}, {}, {1, -1, 1});
     for (const Item* item : order) {
         const auto& clip = item->state.clip;
-        list.state.clip = clip ? std::optional(Rect{clip->x, height - clip->YMax(), clip->width, clip->height}) : std::nullopt;
+        list.state.clip =
+            clip ? std::optional(Rect{clip->x, height - clip->YMax(), clip->width, clip->height}) : std::nullopt;
         // The item is drawn y up, like everything else, in a space that is turned over for it.
-        const Mat4 matrix = toScreen * item->state.matrix * Compose({glm::round(item->state.origin), 0}, {}, {1, -1, 1});
+        const Mat4 matrix =
+            toScreen * item->state.matrix * Compose({glm::round(item->state.origin), 0}, {}, {1, -1, 1});
         const Rect box{item->area.x, -item->area.YMax(), item->area.width, item->area.height};
         if (item->isText) {
             DrawText(list, matrix, box, item->text, item->style, item->state.tint);
@@ -113,7 +116,8 @@ void Gui::SetDepth(int depth) { Pass().state.depth = depth; }
 void Gui::BeginGroup(Rect area) {
     GuiPass::State& state = Pass().state;
     Pass().groups.push_back(state);
-    const Bounds onScreen = Bounds{{state.origin + area.Min(), 0}, {state.origin + area.Max(), 0}}.Transformed(state.matrix);
+    const Bounds onScreen =
+        Bounds{{state.origin + area.Min(), 0}, {state.origin + area.Max(), 0}}.Transformed(state.matrix);
     const Rect clip = Rect::FromMinMax(Vec2(onScreen.min), Vec2(onScreen.max));
     state.clip = clip.Intersection(state.clip.value_or(clip));
     state.origin += area.Min();

@@ -26,7 +26,8 @@ Color Light::At(Vec3 position, Vec3 normal) {
     const auto& lights = PerRun<Registry<Light>>();
     Vec3 sum(lights.IsEmpty() ? 0.7f + 0.3f * glm::dot(normal, Normalized(Vec3(0.3f, 1, -0.5f))) : 0);
     for (const Light* light : lights) {
-        sum += Vec3(light->color.r, light->color.g, light->color.b) * light->intensity * Strength(*light, position, normal);
+        sum += Vec3(light->color.r, light->color.g, light->color.b) * light->intensity *
+               Strength(*light, position, normal);
     }
     return {sum.x, sum.y, sum.z, 1};
 }

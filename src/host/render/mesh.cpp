@@ -25,7 +25,9 @@ void AddSquare(Mesh& mesh, Vec3 degrees, float distance, int cells) {
     AddSheet(mesh, cells, cells, [&](Vec2 uv) { return FromEuler(degrees) * Vec3(uv - 0.5f, -distance); });
 }
 
-Vec3 OnRing(float turn, float radius, float y) { return {radius * std::cos(2 * pi * turn), y, radius * std::sin(2 * pi * turn)}; }
+Vec3 OnRing(float turn, float radius, float y) {
+    return {radius * std::cos(2 * pi * turn), y, radius * std::sin(2 * pi * turn)};
+}
 
 void Build(Mesh& mesh) {
     constexpr int segments = 20;

@@ -93,8 +93,9 @@ Bounds ParticleSystem::WorldBounds() const {
 
 void ParticleSystem::Draw(DrawList& list, const Camera* camera) {
     for (const Particle& particle : particles_) {
-        list.AddQuad(sprite ? sprite->texture : nullptr, Compose(particle.position, camera->GetObject().Rotation(), Vec3(size)),
-                     {-0.5f, -0.5f, 1, 1}, sprite ? sprite->UvRect() : DrawList::wholeTexture,
+        list.AddQuad(sprite ? sprite->texture : nullptr,
+                     Compose(particle.position, camera->GetObject().Rotation(), Vec3(size)), {-0.5f, -0.5f, 1, 1},
+                     sprite ? sprite->UvRect() : DrawList::wholeTexture,
                      Lerp(startColor, endColor, particle.age / lifetime) * MaterialAt(0).color);
     }
 }

@@ -105,7 +105,8 @@ std::shared_ptr<Asset> LoadSprite(const std::string& path, std::string_view part
     sprite->pivot = sheet.pivot;
     sprite->border = sheet.border;
     sprite->pixelsPerUnit = sheet.pixelsPerUnit;
-    if (!part.empty()) sprite->name = cell < std::ssize(sheet.names) ? sheet.names[cell] : fmt::format("{}_{}", sprite->name, cell);
+    if (!part.empty())
+        sprite->name = cell < std::ssize(sheet.names) ? sheet.names[cell] : fmt::format("{}_{}", sprite->name, cell);
     return sprite;
 }
 

@@ -8,7 +8,8 @@ namespace host {
 namespace {
 
 void CheckSortingLayer(const std::string& name) {
-    if (name != "Default" && !Layers::HasSortingLayer(name)) throw ContentError("unknown sorting layer \"" + name + '"');
+    if (name != "Default" && !Layers::HasSortingLayer(name))
+        throw ContentError("unknown sorting layer \"" + name + '"');
 }
 
 float Nearness(const Object& object, const Camera& camera) {
@@ -82,7 +83,8 @@ Bounds SpriteRenderer::WorldBounds() const {
 }
 
 void SpriteRenderer::Draw(DrawList& list, const Camera* /*camera*/) {
-    if (sprite) list.AddQuad(sprite->texture, Placement(), sprite->LocalRect(), sprite->UvRect(), color * MaterialAt(0).color);
+    if (sprite)
+        list.AddQuad(sprite->texture, Placement(), sprite->LocalRect(), sprite->UvRect(), color * MaterialAt(0).color);
 }
 
 void SortingGroup::Describe(Type<SortingGroup>& type) {
@@ -97,8 +99,8 @@ SortKey SortKey::Of(const Drawable& drawable, const Camera& camera) {
     for (const Object* object = &own; object; object = object->Parent()) {
         const SortingGroup* group = object->GetComponent<SortingGroup>();
         if (!group || !group->IsEnabled()) continue;
-        key.levels.insert(key.levels.begin(),
-                          {Layers::SortingRank(group->sortingLayer), group->sortingOrder, Nearness(*object, camera), group});
+        key.levels.insert(key.levels.begin(), {Layers::SortingRank(group->sortingLayer), group->sortingOrder,
+                                               Nearness(*object, camera), group});
     }
     return key;
 }

@@ -29,9 +29,11 @@ void DrawOne(DrawList& list, Drawable& drawable, const Camera* camera) {
 }
 
 void DrawView(DrawList& list, const Camera& camera) {
-    list.state = {camera.ProjectionMatrix() * camera.ViewMatrix(), camera.PixelRect(), std::nullopt, DrawList::Depth::TestAndWrite};
+    list.state = {camera.ProjectionMatrix() * camera.ViewMatrix(), camera.PixelRect(), std::nullopt,
+                  DrawList::Depth::TestAndWrite};
     if (camera.clearFlags != CameraClear::Nothing) {
-        list.ClearViewport(camera.clearFlags == CameraClear::DepthOnly ? std::nullopt : std::optional(camera.backgroundColor));
+        list.ClearViewport(camera.clearFlags == CameraClear::DepthOnly ? std::nullopt
+                                                                       : std::optional(camera.backgroundColor));
     }
 
     bool hasSolids = false;
@@ -53,7 +55,8 @@ void DrawView(DrawList& list, const Camera& camera) {
 }
 
 void DrawFrame(DrawList& list) {
-    const DrawList::State inPixels{glm::ortho(0.f, Screen::Size().x, 0.f, Screen::Size().y, -1e4f, 1e4f), WholeScreen()};
+    const DrawList::State inPixels{glm::ortho(0.f, Screen::Size().x, 0.f, Screen::Size().y, -1e4f, 1e4f),
+                                   WholeScreen()};
     list.state = inPixels;
     list.ClearViewport(Color::Black());
 

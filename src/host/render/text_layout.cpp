@@ -33,7 +33,9 @@ struct Layout {
     Vec2 size{0};
 };
 
-float SizeOf(const TextStyle& style) { return static_cast<float>(style.fontSize > 0 ? style.fontSize : defaultFontSize); }
+float SizeOf(const TextStyle& style) {
+    return static_cast<float>(style.fontSize > 0 ? style.fontSize : defaultFontSize);
+}
 
 /// The tags that are open at a point of a rich text.
 class Markup {
@@ -49,7 +51,8 @@ public:
         } else if (tag.starts_with("color=")) {
             colors_.push_back(ParseColor(Replace(tag.substr(6), "\"", "")));
         } else if (tag.starts_with("size=")) {
-            sizes_.push_back(static_cast<float>(Clamp(ParseInt(tag.substr(5)).value_or(ToInt(SizeOf(style_))), 1, 1000)));
+            sizes_.push_back(
+                static_cast<float>(Clamp(ParseInt(tag.substr(5)).value_or(ToInt(SizeOf(style_))), 1, 1000)));
         } else if (tag == "/color") {
             if (!colors_.empty()) colors_.pop_back();
         } else if (tag == "/size") {
@@ -61,7 +64,8 @@ public:
     }
 
     Glyph Styled(char32_t character) const {
-        return {character == U'\t' ? U' ' : character, &Face::Get(style_.font, style_.bold || bold_, style_.italic || italic_),
+        return {character == U'\t' ? U' ' : character,
+                &Face::Get(style_.font, style_.bold || bold_, style_.italic || italic_),
                 sizes_.empty() ? SizeOf(style_) : sizes_.back(), colors_.empty() ? std::nullopt : colors_.back()};
     }
 
@@ -78,7 +82,8 @@ std::vector<Glyph> ToGlyphs(std::string_view text, const TextStyle& style) {
     Markup markup(style);
     std::vector<Glyph> glyphs;
     for (std::size_t i = 0; i < characters.size(); ++i) {
-        const std::size_t close = style.richText && characters[i] == U'<' ? characters.find(U'>', i) : std::u32string::npos;
+        const std::size_t close =
+            style.richText && characters[i] == U'<' ? characters.find(U'>', i) : std::u32string::npos;
         if (close != std::u32string::npos && markup.Apply(EncodeUtf8(characters.substr(i + 1, close - i - 1)))) {
             i = close;
         } else if (characters[i] != U'\r') {
@@ -97,7 +102,8 @@ Line TakeLine(std::span<Glyph>& rest, float width) {
     for (; count < rest.size() && rest[count].character != U'\n'; ++count) {
         Glyph& glyph = rest[count];
         const Glyph* before = count > 0 ? &rest[count - 1] : nullptr;
-        glyph.x = before ? RightEdge(*before) + glyph.face->Kerning(before->character, glyph.character) * glyph.size : 0;
+        glyph.x =
+            before ? RightEdge(*before) + glyph.face->Kerning(before->character, glyph.character) * glyph.size : 0;
         if (glyph.character == U' ') {
             lastSpace = count;
         } else if (before && RightEdge(glyph) > width + 0.01f) {
@@ -149,7 +155,8 @@ public:
 private:
     template <class... Values>
     void Append(const Values&... values) {
-        (key_.append(reinterpret_cast<const char*>(&values), sizeof(Values)), ...);  // NOLINT(bugprone-sizeof-expression)
+        (key_.append(reinterpret_cast<const char*>(&values), sizeof(Values)),
+         ...);  // NOLINT(bugprone-sizeof-expression)
     }
 
     std::string key_;
@@ -175,7 +182,9 @@ Vec2 AnchorPoint(TextAnchor anchor) {
     return Vec2(column, 2 - row) / 2.f;
 }
 
-Vec2 MeasureText(std::string_view text, const TextStyle& style) { return PerRun<LayoutCache>().Get(text, style, unlimited).size; }
+Vec2 MeasureText(std::string_view text, const TextStyle& style) {
+    return PerRun<LayoutCache>().Get(text, style, unlimited).size;
+}
 
 float MeasureTextHeight(std::string_view text, const TextStyle& style, float width) {
     return PerRun<LayoutCache>().Get(text, style, width).size.y;
@@ -196,7 +205,8 @@ void DrawText(DrawList& list, const Mat4& matrix, Rect box, std::string_view tex
             // On whole pixels, a glyph is as sharp as its picture.
             const Vec2 pen = glm::round((start + Vec2(glyph.x, 0)) / scale) * scale;
             const Color color = glyph.color ? glyph.color->WithAlpha(glyph.color->a * style.color.a) : style.color;
-            list.AddQuad(picture.page, matrix, Rect::FromMinMax(pen + picture.rect.Min() * scale, pen + picture.rect.Max() * scale),
+            list.AddQuad(picture.page, matrix,
+                         Rect::FromMinMax(pen + picture.rect.Min() * scale, pen + picture.rect.Max() * scale),
                          picture.uv, color * tint);
         }
     }

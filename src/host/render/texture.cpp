@@ -42,13 +42,16 @@ std::optional<Bitmap> ToBitmap(const Surface& surface) {
     Bitmap bitmap(converted->w, converted->h);
     const std::size_t rowSize = bitmap.width * 4;
     for (int y = 0; y < bitmap.height; ++y) {
-        std::memcpy(bitmap.bytes.data() + y * rowSize, static_cast<char*>(converted->pixels) + y * converted->pitch, rowSize);
+        std::memcpy(bitmap.bytes.data() + y * rowSize, static_cast<char*>(converted->pixels) + y * converted->pitch,
+                    rowSize);
     }
     return bitmap;
 }
 
 Bitmap::Bitmap(int pixelsWide, int pixelsHigh, Color fill)
-    : width(Clamp(pixelsWide, 0, largestSide)), height(Clamp(pixelsHigh, 0, largestSide)), bytes(std::size_t{4} * width * height) {
+    : width(Clamp(pixelsWide, 0, largestSide)),
+      height(Clamp(pixelsHigh, 0, largestSide)),
+      bytes(std::size_t{4} * width * height) {
     if (fill == Color::Clear() || bytes.empty()) return;
     Set(0, 0, fill);
     for (std::size_t done = 4; done < bytes.size(); done *= 2) {
@@ -62,7 +65,8 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const {
-    return Encode(*this, [=](SDL_Surface* surface, SDL_RWops* out) { return IMG_SaveJPG_RW(surface, out, 0, quality); });
+    return Encode(*this,
+                  [=](SDL_Surface* surface, SDL_RWops* out) { return IMG_SaveJPG_RW(surface, out, 0, quality); });
 }
 
 std::string Bitmap::EncodePng() const {

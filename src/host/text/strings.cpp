@@ -26,7 +26,8 @@ std::optional<Number> ParseNumber(std::string_view text) {
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     // The standard parser would also take "inf" and "nan", in any case.
     const bool hasDigit = text.find_first_of("0123456789") != std::string_view::npos;
-    if (Contains(text, "(") || (!hasDigit && text != "Infinity" && text != "-Infinity" && text != "NaN")) return std::nullopt;
+    if (Contains(text, "(") || (!hasDigit && text != "Infinity" && text != "-Infinity" && text != "NaN"))
+        return std::nullopt;
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
@@ -120,8 +121,8 @@ std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<do
 
 std::optional<Color> ParseColor(std::string_view text) {
     static constexpr std::pair<std::string_view, std::string_view> names[] = {
-        {"black", "000"},    {"blue", "00f"},      {"brown", "a52a2a"}, {"clear", "0000"}, {"cyan", "0ff"},
-        {"green", "008000"}, {"grey", "808080"},   {"gray", "808080"},  {"lime", "0f0"},   {"magenta", "f0f"},
+        {"black", "000"},     {"blue", "00f"},      {"brown", "a52a2a"}, {"clear", "0000"}, {"cyan", "0ff"},
+        {"green", "008000"},  {"grey", "808080"},   {"gray", "808080"},  {"lime", "0f0"},   {"magenta", "f0f"},
         {"orange", "ffa500"}, {"purple", "800080"}, {"red", "f00"},      {"white", "fff"},  {"yellow", "ff0"}};
     if (text.starts_with('#')) return ParseHexColor(text.substr(1));
     for (const auto& [name, digits] : names) {
