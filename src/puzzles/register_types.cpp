@@ -2,12 +2,14 @@
 
 #include "host/objects/type.h"
 #include "puzzles/common/register_types.h"
+#include "puzzles/safe/register_types.h"
 
 namespace Puzzle_Games {
 
 void RegisterTypes(host::TypeRegistry& types) {
     // Class names recur across games, so each game's types are named with their namespace.
     RegisterCommonTypes(types);
+    Safe::Scripts::RegisterSafeTypes(types);
 }
 
 }  // namespace Puzzle_Games
