@@ -1,6 +1,7 @@
 #include "puzzles/register_types.h"
 
 #include "host/objects/type.h"
+#include "puzzles/code_locker/register_types.h"
 #include "puzzles/common/register_types.h"
 #include "puzzles/safe/register_types.h"
 
@@ -10,6 +11,7 @@ void RegisterTypes(host::TypeRegistry& types) {
     // Class names recur across games, so each game's types are named with their namespace.
     RegisterCommonTypes(types);
     Safe::Scripts::RegisterSafeTypes(types);
+    Code_Locker::Scripts::RegisterCodeLockerTypes(types);
 }
 
 }  // namespace Puzzle_Games
