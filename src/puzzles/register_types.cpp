@@ -1,6 +1,7 @@
 #include "puzzles/register_types.h"
 
 #include "host/objects/type.h"
+#include "puzzles/alarm/register_types.h"
 #include "puzzles/code_locker/register_types.h"
 #include "puzzles/common/register_types.h"
 #include "puzzles/safe/register_types.h"
@@ -12,6 +13,7 @@ void RegisterTypes(host::TypeRegistry& types) {
     RegisterCommonTypes(types);
     Safe::Scripts::RegisterSafeTypes(types);
     Code_Locker::Scripts::RegisterCodeLockerTypes(types);
+    Alarm::Scripts::RegisterAlarmTypes(types);
 }
 
 }  // namespace Puzzle_Games
