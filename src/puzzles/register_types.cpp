@@ -4,6 +4,7 @@
 #include "puzzles/alarm/register_types.h"
 #include "puzzles/code_locker/register_types.h"
 #include "puzzles/common/register_types.h"
+#include "puzzles/riddle/register_types.h"
 #include "puzzles/safe/register_types.h"
 
 namespace Puzzle_Games {
@@ -14,6 +15,7 @@ void RegisterTypes(host::TypeRegistry& types) {
     Safe::Scripts::RegisterSafeTypes(types);
     Code_Locker::Scripts::RegisterCodeLockerTypes(types);
     Alarm::Scripts::RegisterAlarmTypes(types);
+    RiddlePuzzle::RegisterRiddleTypes(types);
 }
 
 }  // namespace Puzzle_Games
