@@ -1,6 +1,9 @@
 #include "interaction/register_types.h"
 
 #include "host/objects/type.h"
+#include "interaction/actions/conversation_actions.h"
+#include "interaction/actions/hotspot_actions.h"
+#include "interaction/actions/input_actions.h"
 #include "interaction/active_input.h"
 #include "interaction/arrow_prompt.h"
 #include "interaction/button.h"
@@ -37,6 +40,18 @@ void RegisterInteractionTypes(host::TypeRegistry& types) {
     types.Add<ButtonDialog>("ButtonDialog");
     types.Add<PW_Trigger>("PW_Trigger");
     types.Add<ArrowPrompt>("ArrowPrompt");
+
+    types.Add<ActionInteraction>("ActionInteraction");
+    types.Add<ActionInteractionCheck>("ActionInteractionCheck");
+    types.Add<ActionHotspotEnable>("ActionHotspotEnable");
+    types.Add<ActionRename>("ActionRename");
+    types.Add<ActionHighlight>("ActionHighlight");
+    types.Add<ActionConversation>("ActionConversation");
+    types.Add<ActionDialogOption>("ActionDialogOption");
+    types.Add<ActionDialogOptionRename>("ActionDialogOptionRename");
+    types.Add<ActionQTE>("ActionQTE");
+    types.Add<ActionInputCheck>("ActionInputCheck");
+    types.Add<ActionInputActive>("ActionInputActive");
 }
 
 }  // namespace PW
