@@ -3,6 +3,7 @@
 #include "host/objects/type.h"
 #include "puzzles/alarm/register_types.h"
 #include "puzzles/code_locker/register_types.h"
+#include "puzzles/common/drag_drop_register_types.h"
 #include "puzzles/common/register_types.h"
 #include "puzzles/riddle/register_types.h"
 #include "puzzles/safe/register_types.h"
@@ -12,6 +13,7 @@ namespace Puzzle_Games {
 void RegisterTypes(host::TypeRegistry& types) {
     // Class names recur across games, so each game's types are named with their namespace.
     RegisterCommonTypes(types);
+    RegisterDragDropTypes(types);
     Safe::Scripts::RegisterSafeTypes(types);
     Code_Locker::Scripts::RegisterCodeLockerTypes(types);
     Alarm::Scripts::RegisterAlarmTypes(types);
