@@ -7,6 +7,7 @@
 #include "puzzles/common/register_types.h"
 #include "puzzles/riddle/register_types.h"
 #include "puzzles/safe/register_types.h"
+#include "puzzles/tag_nine/register_types.h"
 
 namespace Puzzle_Games {
 
@@ -14,6 +15,7 @@ void RegisterTypes(host::TypeRegistry& types) {
     // Class names recur across games, so each game's types are named with their namespace.
     RegisterCommonTypes(types);
     RegisterDragDropTypes(types);
+    Tag_Nine::Scripts::RegisterTagNineTypes(types);
     Safe::Scripts::RegisterSafeTypes(types);
     Code_Locker::Scripts::RegisterCodeLockerTypes(types);
     Alarm::Scripts::RegisterAlarmTypes(types);
