@@ -3,6 +3,7 @@
 #include "host/objects/type.h"
 #include "puzzles/common/drag_drop_register_types.h"
 #include "puzzles/common/register_types.h"
+#include "puzzles/pipes/register_types.h"
 
 namespace Puzzle_Games {
 
@@ -10,6 +11,7 @@ void RegisterTypes(host::TypeRegistry& types) {
     // Class names recur across games, so each game's types are named with their namespace.
     RegisterCommonTypes(types);
     RegisterDragDropTypes(types);
+    Pipes::Scripts::RegisterPipesTypes(types);
 }
 
 }  // namespace Puzzle_Games
