@@ -5,8 +5,10 @@
 #include "puzzles/code_locker/register_types.h"
 #include "puzzles/common/drag_drop_register_types.h"
 #include "puzzles/common/register_types.h"
+#include "puzzles/pipes/register_types.h"
 #include "puzzles/riddle/register_types.h"
 #include "puzzles/safe/register_types.h"
+#include "puzzles/towers/register_types.h"
 
 namespace Puzzle_Games {
 
@@ -18,6 +20,8 @@ void RegisterTypes(host::TypeRegistry& types) {
     Code_Locker::Scripts::RegisterCodeLockerTypes(types);
     Alarm::Scripts::RegisterAlarmTypes(types);
     RiddlePuzzle::RegisterRiddleTypes(types);
+    Pipes::Scripts::RegisterPipesTypes(types);
+    Towers::Scripts::RegisterTowersTypes(types);
 }
 
 }  // namespace Puzzle_Games
