@@ -1,10 +1,13 @@
 #include "puzzles/register_types.h"
 
 #include "host/objects/type.h"
-#include "host/pending.h"
+#include "puzzles/common/register_types.h"
 
 namespace Puzzle_Games {
 
-void RegisterTypes(host::TypeRegistry& /*types*/) { PW_PENDING; }
+void RegisterTypes(host::TypeRegistry& types) {
+    // Class names recur across games, so each game's types are named with their namespace.
+    RegisterCommonTypes(types);
+}
 
 }  // namespace Puzzle_Games
