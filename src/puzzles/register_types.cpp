@@ -1,6 +1,7 @@
 #include "puzzles/register_types.h"
 
 #include "host/objects/type.h"
+#include "puzzles/common/drag_drop_register_types.h"
 #include "puzzles/common/register_types.h"
 
 namespace Puzzle_Games {
@@ -8,6 +9,7 @@ namespace Puzzle_Games {
 void RegisterTypes(host::TypeRegistry& types) {
     // Class names recur across games, so each game's types are named with their namespace.
     RegisterCommonTypes(types);
+    RegisterDragDropTypes(types);
 }
 
 }  // namespace Puzzle_Games
