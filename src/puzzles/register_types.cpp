@@ -3,6 +3,8 @@
 #include "host/objects/type.h"
 #include "puzzles/common/drag_drop_register_types.h"
 #include "puzzles/common/register_types.h"
+#include "puzzles/electric_box/register_types.h"
+#include "puzzles/wood_balls/register_types.h"
 
 namespace Puzzle_Games {
 
@@ -10,6 +12,8 @@ void RegisterTypes(host::TypeRegistry& types) {
     // Class names recur across games, so each game's types are named with their namespace.
     RegisterCommonTypes(types);
     RegisterDragDropTypes(types);
+    Electric_Box::Scripts::RegisterElectricBoxTypes(types);
+    Wood_Balls::Scripts::RegisterWoodBallsTypes(types);
 }
 
 }  // namespace Puzzle_Games

@@ -1,9 +1,9 @@
 #include "puzzles/wheels/gear_train.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "host/text/log.h"
+#include "puzzles/common/geometry_utils.h"
 
 namespace Puzzle_Games::Wheels_Puzzle::Scripts {
 
@@ -53,7 +53,7 @@ private:
     }
 
     static bool Meshes(const Gear& a, const Gear& b) {
-        return std::abs(a.radius + b.radius - glm::distance(a.position, b.position)) <= 1.f;
+        return GeometryUtils::IsCircleTangentToCircle(a.radius, b.radius, glm::distance(a.position, b.position));
     }
 
     std::span<const Gear> gears_;
