@@ -4,6 +4,7 @@
 #include "puzzles/common/drag_drop_register_types.h"
 #include "puzzles/common/register_types.h"
 #include "puzzles/electric_box/register_types.h"
+#include "puzzles/wheels/register_types.h"
 #include "puzzles/wood_balls/register_types.h"
 
 namespace Puzzle_Games {
@@ -13,6 +14,7 @@ void RegisterTypes(host::TypeRegistry& types) {
     RegisterCommonTypes(types);
     RegisterDragDropTypes(types);
     Electric_Box::Scripts::RegisterElectricBoxTypes(types);
+    Wheels_Puzzle::Scripts::RegisterWheelsTypes(types);
     Wood_Balls::Scripts::RegisterWoodBallsTypes(types);
 }
 
