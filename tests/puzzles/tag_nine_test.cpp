@@ -144,7 +144,7 @@ TEST_F(TagNineTest, AHideInMidDragLeavesThePuzzlePlayableAtTheNextShow) {
 TEST_F(TagNineTest, TheExtraTileGoesOnceToTheFirstEmptyCellAfterTheFirstShow) {
     Controller().SetUpAdditionalTile();
     EXPECT_EQ(TakeLog("before it has been shown"), 1);
-    EXPECT_EQ(CellOf("T9"), "Spare");
+    EXPECT_FALSE(Find("Puzzle/Spare/T9")->IsActiveSelf());
 
     Show();
     Controller().SetUpAdditionalTile();
