@@ -5,6 +5,7 @@
 #include "interaction/input_system_integration.h"
 #include "puzzles/common/drag_drop_puzzle_controller.h"
 #include "puzzles/tag_nine/tag_nine_puzzle_controller.h"
+#include "puzzles/tag_nine/tile.h"
 #include "support/game_test.h"
 
 namespace {
@@ -158,6 +159,20 @@ TEST_F(TagNineTest, TheExtraTileGoesOnceToTheFirstEmptyCellAfterTheFirstShow) {
     Drag(At("T9"), CellAt(0));  // a swap with the 6
     EXPECT_EQ(CellOf("T6"), "Cell8");
     EXPECT_EQ(CellOf("T9"), "Cell0");
+}
+
+TEST_F(TagNineTest, ASwapIsTestedWithTheOccupantInOneCellOnly) {
+    // Were the 3 that leaves the middle counted there and at the top too, both lines would add up to 9.
+    for (const auto& [tile, number] : {std::pair{"T5", 3}, {"T3", 3}}) {
+        host::Object::Find(tile)->GetComponent<::Puzzle_Games::Tag_Nine::Scripts::Tile>()->_numberValue = number;
+    }
+    Show();
+    Drag(At("T1"), CellAt(4));
+    EXPECT_EQ(CellOf("T5"), "Cell1");
+    EXPECT_EQ(CellOf("T1"), "Cell4");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Solved());
+    EXPECT_TRUE(BasePuzzleController::IsInputAllowed());
 }
 
 TEST_F(TagNineTest, BothMiddleLinesMustBeFullAndAddUpToNine) {
