@@ -1,6 +1,8 @@
 #include "actionlists/global_variables.h"
 #include "core/variables_manager.h"
+#include "host/physics2d/collider2d.h"
 #include "puzzles/safe/circle_rotation_info.h"
+#include "puzzles/safe/input_detector.h"
 #include "puzzles/safe/safe_controller.h"
 #include "scene_objects/sprite_fader.h"
 #include "support/game_test.h"
@@ -119,6 +121,15 @@ TEST_F(SafeTest, RingsThatCannotTurnAreNamedAndLeftAlone) {
     TapAt(1.5f);
     EXPECT_EQ(TakeLog("ring 2 has no CircleTransform or no segments"), 1);
     EXPECT_EQ(Angle("Inner"), 90);
+
+    // A collider beyond the rings.
+    const auto rim = Find("Safe/Centre")->AddComponent<host::CircleShape2D>();
+    rim->radius = 4;
+    Find<Puzzle_Games::Safe::Scripts::InputDetector>("Safe/Centre")->_circleList.push_back(rim);
+    TapAt(3.5f);
+    EXPECT_EQ(TakeLog("The safe has no ring 4 to turn"), 1);
+    EXPECT_EQ(Angle("Outer"), 45);
+    EXPECT_TRUE(Puzzle_Games::BasePuzzleController::IsInputAllowed());
 }
 
 }  // namespace
