@@ -17,7 +17,8 @@ namespace {
 class ElectricBoxTest : public support::GameTest {
 protected:
     ElectricBoxTest() {
-        Configure(*Managers().variablesManager, R"({ "vars": [{ "id": 0, "label": "Box fixed", "variableType": "Boolean" }] })");
+        Configure(*Managers().variablesManager,
+                  R"({ "vars": [{ "id": 0, "label": "Box fixed", "variableType": "Boolean" }] })");
         BasePuzzleController::SetIsInputAllowed(true);
         DragAndDropPuzzleController::SetIsDragging(false);
         StartGame(fmt::format(R"(
@@ -34,11 +35,12 @@ protected:
                   {{ "name": "Field", "components": [{{ "type": "ui.RectTransform", "sizeDelta": [600, 240] }}], "children": [
                       {}, {}, {}, {}, {} ] }},
                   {} ] }} ] }})",
-            Holder("Start", -240, 0, R"({ "fuseHolderType": "Start" })", Wire("A"), true),
-            Holder("A", -120, 0, Terminal("Transit", Wire("Decoy")), Wire("B"), false),
-            Holder("Decoy", -120, 90, Terminal("Transit", ""), Wire("End"), true),
-            Holder("B", 0, 0, Terminal("Transit", ""), Wire("End"), true),
-            Holder("End", 120, 0, Terminal("End", Wire("End")), R"({})", false), Fuse("Spare", 250, -130)));
+                              Holder("Start", -240, 0, R"({ "fuseHolderType": "Start" })", Wire("A"), true),
+                              Holder("A", -120, 0, Terminal("Transit", Wire("Decoy")), Wire("B"), false),
+                              Holder("Decoy", -120, 90, Terminal("Transit", ""), Wire("End"), true),
+                              Holder("B", 0, 0, Terminal("Transit", ""), Wire("End"), true),
+                              Holder("End", 120, 0, Terminal("End", Wire("End")), R"({})", false),
+                              Fuse("Spare", 250, -130)));
     }
 
     static std::string Wire(std::string_view to) {
@@ -54,10 +56,10 @@ protected:
             {{ "type": "Puzzle_Games.Electric_Box.Scripts.Fuse", "_originalImage": "@." }} ] }})",
                            name, x, y);
     }
-    static std::string Holder(std::string_view name, float x, float y, std::string_view top, std::string_view bottomWires,
-                              bool withFuse) {
-        const std::string bottom = bottomWires.starts_with("{ \"fuseHolder\"") ? Terminal("Transit", bottomWires)
-                                                                             : std::string(bottomWires);
+    static std::string Holder(std::string_view name, float x, float y, std::string_view top,
+                              std::string_view bottomWires, bool withFuse) {
+        const std::string bottom =
+            bottomWires.starts_with("{ \"fuseHolder\"") ? Terminal("Transit", bottomWires) : std::string(bottomWires);
         return fmt::format(R"({{ "name": "{}", "components": [
             {{ "type": "ui.RectTransform", "anchoredPosition": [{}, {}], "sizeDelta": [70, 80] }},
             {{ "type": "ui.Image", "color": "#404040" }},
@@ -66,7 +68,9 @@ protected:
                            name, x, y, top, bottom, withFuse ? Fuse(std::string(name) + "Fuse", 0, 0) : "");
     }
 
-    host::Ref<ElectricBoxPuzzleController> Controller() const { return Find<ElectricBoxPuzzleController>("Box/Canvas"); }
+    host::Ref<ElectricBoxPuzzleController> Controller() const {
+        return Find<ElectricBoxPuzzleController>("Box/Canvas");
+    }
     void Show() const { host::CallOperation(*Find("Box"), "ShowPuzzle"); }
     static bool Fixed() { return PW::GlobalVariables::GetBooleanValue(0); }
     void Move(std::string_view fuse, std::string_view holder) {

@@ -19,7 +19,8 @@ namespace {
 class WheelsTest : public support::GameTest {
 protected:
     WheelsTest() {
-        Configure(*Managers().variablesManager, R"({ "vars": [{ "id": 0, "label": "Clock runs", "variableType": "Boolean" }] })");
+        Configure(*Managers().variablesManager,
+                  R"({ "vars": [{ "id": 0, "label": "Clock runs", "variableType": "Boolean" }] })");
         BasePuzzleController::SetIsInputAllowed(true);
         DragAndDropPuzzleController::SetIsDragging(false);
         StartGame(fmt::format(R"(
@@ -36,13 +37,15 @@ protected:
                   {{ "name": "Field", "components": [{{ "type": "ui.RectTransform", "sizeDelta": [600, 300] }}], "children": [
                       {}, {}, {}, {}, {}, {} ] }},
                   {} ] }} ] }})",
-            Dot("Start", -200, 0, WheelJson("Driver", true, 1, false, true)), Dot("Gap", -140, 0), Dot("Corner", -170, 52),
-            Dot("Goal", -80, 0, WheelJson("Target", false, 0, true, true)), Dot("StashA", 200, 80, WheelJson("Loose", false)),
-            Dot("StashB", 200, -80, WheelJson("Spare", false)), WheelJson("Extra", false, 0, false, false, 250, -150)));
+                              Dot("Start", -200, 0, WheelJson("Driver", true, 1, false, true)), Dot("Gap", -140, 0),
+                              Dot("Corner", -170, 52), Dot("Goal", -80, 0, WheelJson("Target", false, 0, true, true)),
+                              Dot("StashA", 200, 80, WheelJson("Loose", false)),
+                              Dot("StashB", 200, -80, WheelJson("Spare", false)),
+                              WheelJson("Extra", false, 0, false, false, 250, -150)));
     }
 
     static std::string WheelJson(std::string_view name, bool turnsByItself, int direction = 0, bool target = false,
-                             bool fixed = false, float x = 0, float y = 0) {
+                                 bool fixed = false, float x = 0, float y = 0) {
         return fmt::format(R"({{ "name": "{0}", "components": [
             {{ "type": "ui.RectTransform", "anchoredPosition": [{5}, {6}], "sizeDelta": [60, 60] }},
             {{ "type": "ui.Image", "color": "#a08040" }}, {{ "type": "ui.CanvasGroup" }},
@@ -74,7 +77,9 @@ protected:
         Drag(ScreenPoint(*Find(wheel)), to);
         StepSeconds(0.5f);
     }
-    host::Vec2 DotPoint(std::string_view dot) const { return ScreenPoint(*Find("Wheels/Canvas/Field/" + std::string(dot))); }
+    host::Vec2 DotPoint(std::string_view dot) const {
+        return ScreenPoint(*Find("Wheels/Canvas/Field/" + std::string(dot)));
+    }
 };
 
 TEST_F(WheelsTest, AWheelInTheGapDrivesTheTargetTheOtherWay) {
@@ -103,7 +108,8 @@ TEST_F(WheelsTest, ATriangleOfWheelsJamsAndNothingTurns) {
 
     Move("Loose", DotPoint("Gap"));
     EXPECT_EQ(DotOf("Loose"), "Gap");
-    for (const char* wheel : {"Driver", "Loose", "Spare", "Target"}) EXPECT_FALSE(Rotator(wheel)->IsRotating()) << wheel;
+    for (const char* wheel : {"Driver", "Loose", "Spare", "Target"})
+        EXPECT_FALSE(Rotator(wheel)->IsRotating()) << wheel;
     EXPECT_FALSE(Runs());
     EXPECT_TRUE(BasePuzzleController::IsInputAllowed());
 
