@@ -182,10 +182,13 @@ TEST_F(WoodBallsTest, InputReturnsOnlyOnceEveryBallIsReleased) {
     ASSERT_TRUE(StepUntil([] { return BasePuzzleController::IsInputAllowed(); }, 2));
     EXPECT_GE(host::Time::Now() - shown, 0.25f + 3 * 0.02f);
 
-    // A quick second show does not let the first one's release run on.
+    // A second show soon after a first does not let the first one's release run on.
     host::CallOperation(*Find("Balls"), "HidePuzzle");
     host::CallOperation(*Find("Balls"), "ShowPuzzle");
     StepSeconds(0.1f);
+    host::CallOperation(*Find("Balls"), "HidePuzzle");
+    host::CallOperation(*Find("Balls"), "ShowPuzzle");
+    StepSeconds(0.25f);
     EXPECT_FALSE(BasePuzzleController::IsInputAllowed());
     EXPECT_FALSE(Find<host::Body2D>("Balls/R2")->simulated);
     ASSERT_TRUE(StepUntil([] { return BasePuzzleController::IsInputAllowed(); }, 2));
