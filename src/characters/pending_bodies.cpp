@@ -219,4 +219,11 @@ host::Vec3 NavigationEngine::GetPointNear(host::Vec3 p, float, float) {
     return p;
 }
 
+std::shared_ptr<AnimEngine> AnimEngine::Create(AnimationEngine /*kind*/, std::string_view /*customClassName*/) {
+    PW_PENDING;
+    return nullptr;
+}
+
+void Char::StopTurning() { PW_PENDING; }
+
 }  // namespace PW
