@@ -676,6 +676,18 @@ void Simulation3D::ReportTouches() {
     }
     const auto previous = std::exchange(touching_, now);
 
+    // Leaving comes first, so that a collider enabled again leaves before it enters.
+    for (const auto& [key, touch] : previous) {
+        if (now.contains(key)) continue;
+        if (!touch.a || !touch.b) continue;
+        if (touch.isTrigger) {
+            Tell<TriggerListener3D>(*touch.a, [&](auto& l) { l.OnTriggerExit(*touch.b); });
+            if (touch.a && touch.b) Tell<TriggerListener3D>(*touch.b, [&](auto& l) { l.OnTriggerExit(*touch.a); });
+        } else {
+            Tell<ContactListener3D>(*touch.a, [&](auto& l) { l.OnCollisionExit(*touch.b); });
+            if (touch.a && touch.b) Tell<ContactListener3D>(*touch.b, [&](auto& l) { l.OnCollisionExit(*touch.a); });
+        }
+    }
     for (const auto& [key, touch] : now) {
         const bool isNew = !previous.contains(key);
         if (!touch.a || !touch.b) continue;
@@ -689,17 +701,6 @@ void Simulation3D::ReportTouches() {
         } else if (isNew) {
             Tell<ContactListener3D>(*touch.a, [&](auto& l) { l.OnCollisionEnter(*touch.b); });
             if (touch.a && touch.b) Tell<ContactListener3D>(*touch.b, [&](auto& l) { l.OnCollisionEnter(*touch.a); });
-        }
-    }
-    for (const auto& [key, touch] : previous) {
-        if (now.contains(key)) continue;
-        if (!touch.a || !touch.b) continue;
-        if (touch.isTrigger) {
-            Tell<TriggerListener3D>(*touch.a, [&](auto& l) { l.OnTriggerExit(*touch.b); });
-            if (touch.a && touch.b) Tell<TriggerListener3D>(*touch.b, [&](auto& l) { l.OnTriggerExit(*touch.a); });
-        } else {
-            Tell<ContactListener3D>(*touch.a, [&](auto& l) { l.OnCollisionExit(*touch.b); });
-            if (touch.a && touch.b) Tell<ContactListener3D>(*touch.b, [&](auto& l) { l.OnCollisionExit(*touch.a); });
         }
     }
 }
