@@ -77,6 +77,23 @@ TEST_F(Physics3DTest, BodyLandsOnFloorAndTellsOfTheTouch) {
     EXPECT_THAT(ears->heard, ElementsAre("touch Floor", "part Floor"));
 }
 
+TEST_F(Physics3DTest, BouncyMaterialsBounce) {
+    const auto bouncy = std::make_shared<PhysicsMaterial>();
+    bouncy->bounciness = 1;
+    Place("Floor", {0, -0.5f, 0}, {10, 1, 10})->material = bouncy;
+    const auto ball = Drop("Ball", {0, 3, 0});
+    ball->GetComponent<Collider3D>()->material = bouncy;
+    ASSERT_TRUE(StepUntil([&] { return ball->velocity.y > 0; }, 2));
+    float highest = 0;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            highest = std::max(highest, ball->Position().y);
+            return ball->velocity.y < 0;
+        },
+        2));
+    EXPECT_GT(highest, 2);
+}
+
 TEST_F(Physics3DTest, ForcesDampingAndLocks) {
     Physics3D::SetGravity(Vec3(0));
     const auto pushed = Drop("Pushed", {0, 0, 0});

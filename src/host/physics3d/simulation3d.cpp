@@ -164,6 +164,12 @@ bool IgnoresShapes(const btCollisionShape* first, const btCollisionShape* second
     return !a || !b || !Simulation3D::Get().IsIgnored(a->collider, b->collider);
 }
 
+void Grip(btCollisionObject& object, const PhysicsMaterial* material) {
+    const PhysicsMaterial fallback;
+    object.setFriction((material ? *material : fallback).friction);
+    object.setRestitution((material ? *material : fallback).bounciness);
+}
+
 /// Makes the shape of a collider's form.
 void Shape(Solid& solid) {
     const Collider3D::Form& form = solid.form;
@@ -430,6 +436,7 @@ void Simulation3D::SyncSolids() {
         }
 
         if (solid.object) {
+            Grip(*solid.object, collider->material.get());
             if (const auto version = collider->GetObject().PlacementVersion(); version != solid.placedVersion) {
                 solid.object->setWorldTransform(PlacementOf(*collider, isController));
                 engine.world.updateSingleAabb(solid.object.get());
@@ -515,6 +522,10 @@ void Simulation3D::SyncSolids() {
         rigid.setAngularFactor(ToBullet(Factors(body.freezeRotation)));
         rigid.setGravity(ToBullet(body.useGravity ? gravity_ : Vec3(0)));
         rigid.setDamping(0, 0);
+        // The solver takes one material a body: that of its first part.
+        Grip(rigid, mover.parts.empty() || !mover.parts.front()->collider
+                        ? nullptr
+                        : mover.parts.front()->collider->material.get());
     }
 }
 
