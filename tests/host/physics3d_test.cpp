@@ -3,6 +3,7 @@
 #include "host/objects/time.h"
 #include "host/physics3d/body3d.h"
 #include "host/physics3d/physics3d.h"
+#include "host/render/mesh.h"
 #include "support/world_test.h"
 
 namespace host {
@@ -254,6 +255,26 @@ TEST_F(Physics3DTest, CharacterControllerStandsOnFloorAndStopsAtWall) {
     controller->Move({10, 0, 0});
     EXPECT_LT(walker->Position().x, -2);
     EXPECT_FALSE(controller->IsGrounded());
+}
+
+TEST_F(Physics3DTest, CapsuleRestsOnMeshFloor) {
+    const auto floor = Object::Create("Floor");
+    floor->SetLocalScale({10, 1, 10});
+    floor->AddComponent<MeshShape3D>()->mesh = Mesh::Make(Mesh::Primitive::Plane);
+    const auto standing = Object::Create("Standing");
+    standing->SetPosition({1, 3, 1});
+    standing->AddComponent<CapsuleShape3D>();
+    const auto body = standing->AddComponent<Body3D>();
+    body->freezeRotation = AxisLocks::All();
+    StepSeconds(2);
+    EXPECT_NEAR(standing->Position().y, 1, 0.05f);
+
+    // A flat mesh maps its texture across x and z.
+    const Hit3D hit = Physics3D::Raycast({{2.5f, 5, -2.5f}, {0, -1, 0}});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->GetObject().Name(), "Floor");
+    EXPECT_NEAR(hit.TextureCoord().x, 0.75f, 1e-3f);
+    EXPECT_NEAR(hit.TextureCoord().y, 0.25f, 1e-3f);
 }
 
 TEST_F(Physics3DTest, ColliderBoundsAndTextureCoordinates) {
