@@ -85,7 +85,8 @@ struct Link {
     bool broken = false;
 };
 
-bool IgnoresShapes(const btCollisionShape* first, const btCollisionShape* second);
+/// False for the shapes of a pair that content asked to ignore.
+bool MayTouch(const btCollisionShape* first, const btCollisionShape* second);
 
 /// The collider of a collision object, or of a body's part of it.
 Solid* SolidAt(const btCollisionObject* object, int part) {
@@ -98,9 +99,8 @@ Solid* SolidAt(const btCollisionObject* object, int part) {
 
 struct Simulation3D::Engine {
     Engine() {
-        world.setGravity(btVector3(0, -9.81f, 0));
-        gCompoundChildShapePairCallback = &IgnoresShapes;
-        gCompoundCompoundChildShapePairCallback = &IgnoresShapes;
+        gCompoundChildShapePairCallback = &MayTouch;
+        gCompoundCompoundChildShapePairCallback = &MayTouch;
         world.getPairCache()->setOverlapFilterCallback(&filter);
     }
     ~Engine() {
@@ -124,9 +124,8 @@ struct Simulation3D::Engine {
                 return false;
             const auto* a = static_cast<const btCollisionObject*>(first->m_clientObject);
             const auto* b = static_cast<const btCollisionObject*>(second->m_clientObject);
-            return engine.BodyBehind(a) == nullptr || engine.BodyBehind(a) != engine.BodyBehind(b)
-                       ? IgnoresShapes(a->getCollisionShape(), b->getCollisionShape())
-                       : false;
+            if (const Body3D* body = engine.BodyBehind(a); body && body == engine.BodyBehind(b)) return false;
+            return MayTouch(a->getCollisionShape(), b->getCollisionShape());
         }
         Simulation3D::Engine& engine;
     };
@@ -158,7 +157,7 @@ struct Simulation3D::Engine {
 
 namespace {
 
-bool IgnoresShapes(const btCollisionShape* first, const btCollisionShape* second) {
+bool MayTouch(const btCollisionShape* first, const btCollisionShape* second) {
     const Solid* a = Solid::Of(first);
     const Solid* b = Solid::Of(second);
     return !a || !b || !Simulation3D::Get().IsIgnored(a->collider, b->collider);
@@ -244,11 +243,12 @@ public:
         Collider3D& collider = *solid->collider;
         if (!mask_.Contains(collider.GetObject().Layer())) return nullptr;
         if (triggers_ == Triggers::Ignore && collider.isTrigger) return nullptr;
-        if (excluded_ && &collider.GetObject() == excluded_) return nullptr;
+        if (excluded_ && collider.GetObject().IsChildOf(excluded_)) return nullptr;
         // A hit on the way out means that the cast began inside.
         if (glm::dot(normal, direction_) > 0) return nullptr;
         return &collider;
     }
+    /// Passes over the object's subtree.
     void Exclude(const Object* object) { excluded_ = object; }
 
 private:
