@@ -816,10 +816,6 @@ bool Simulation3D::Move(CharacterController& controller, Vec3 motion) {
     if (fall < 0) {
         const auto normal = sweep(at, {0, fall, 0});
         grounded = normal && normal->y >= leastUp;
-        // A ledge higher than the step is not climbed.
-        if (raised > 0 && !normal && motion.y >= 0) {
-            at.y = std::max(at.y, start.y);
-        }
     } else {
         sweep(at, {0, fall, 0});
     }
