@@ -62,6 +62,33 @@ TEST_F(Physics3DTest, FallingBodyEntersAndLeavesTrigger) {
     EXPECT_LT(ball->Position().y, -0.9f);
 }
 
+/// Destroys whatever enters its trigger.
+class Trap : public Component, public TriggerListener3D {
+public:
+    void OnTriggerEnter(Collider3D& other) override {
+        ++caught;
+        other.GetObject().DestroyNow();
+    }
+    void OnTriggerExit(Collider3D&) override { ++exits; }
+
+    int caught = 0;
+    int exits = 0;
+};
+
+TEST_F(Physics3DTest, HandlersMayDestroyWhatEnters) {
+    const auto zone = Place("Zone", {0, 0, 0}, {6, 1, 6});
+    zone->isTrigger = true;
+    const auto trap = zone->GetObject().AddComponent<Trap>();
+    const auto ball = Drop("Ball", {0, 2, 0});
+    const auto other = Drop("Other", {2, 2, 0});
+    ASSERT_TRUE(StepUntil([&] { return trap->caught == 2; }, 2));
+    StepSeconds(0.2f);
+    EXPECT_FALSE(ball);
+    EXPECT_FALSE(other);
+    EXPECT_EQ(trap->exits, 0);
+    EXPECT_FALSE(Physics3D::Raycast({{0, 5, 0}, {0, -1, 0}}, 10, LayerMask::All(), Triggers::Ignore));
+}
+
 TEST_F(Physics3DTest, BodyLandsOnFloorAndTellsOfTheTouch) {
     Place("Floor", {0, -0.5f, 0}, {10, 1, 10});
     const auto ball = Drop("Ball", {0, 2, 0});
