@@ -1,6 +1,7 @@
 #include "host/physics2d/body2d.h"
 
 #include "host/objects/world.h"
+#include "host/pending.h"
 #include "host/register_types.h"
 
 namespace host {
@@ -47,6 +48,9 @@ void Body2D::Sleep() {
     angularVelocity_ = 0;
     sleeping_ = true;
 }
+
+void Body2D::OnEnable() { PW_PENDING; }
+void Body2D::OnDisable() { PW_PENDING; }
 
 PhysicsSettings2D& PhysicsSettings2D::Get() { return PerRun<PhysicsSettings2D>(); }
 
