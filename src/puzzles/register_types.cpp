@@ -5,10 +5,13 @@
 #include "puzzles/code_locker/register_types.h"
 #include "puzzles/common/drag_drop_register_types.h"
 #include "puzzles/common/register_types.h"
+#include "puzzles/electric_box/register_types.h"
 #include "puzzles/pipes/register_types.h"
 #include "puzzles/riddle/register_types.h"
 #include "puzzles/safe/register_types.h"
 #include "puzzles/towers/register_types.h"
+#include "puzzles/wheels/register_types.h"
+#include "puzzles/wood_balls/register_types.h"
 
 namespace Puzzle_Games {
 
@@ -22,6 +25,9 @@ void RegisterTypes(host::TypeRegistry& types) {
     RiddlePuzzle::RegisterRiddleTypes(types);
     Pipes::Scripts::RegisterPipesTypes(types);
     Towers::Scripts::RegisterTowersTypes(types);
+    Electric_Box::Scripts::RegisterElectricBoxTypes(types);
+    Wheels_Puzzle::Scripts::RegisterWheelsTypes(types);
+    Wood_Balls::Scripts::RegisterWoodBallsTypes(types);
 }
 
 }  // namespace Puzzle_Games
