@@ -2,6 +2,7 @@
 #include "core/variables_manager.h"
 #include "host/platform/games_service.h"
 #include "host/platform/platform.h"
+#include "services/glue/touch_on_close_save_controller.h"
 #include "services/platforms/android_achievement_resolver.h"
 #include "services/platforms/android_platform.h"
 #include "services/platforms/platform_manager.h"
@@ -100,6 +101,14 @@ TEST_F(AchievementsTest, AStoredAnswerWithoutItsVariableIsAnErrorOnlyWhereTheNam
     EXPECT_EQ(TakeLog("Save error: variable for achievement 'Florist' doesn't exists!"), 1);
     AchievementSystem::StoreAchievementInternal("Engineer", true);
     EXPECT_TRUE(Unlocked(1));
+}
+
+TEST_F(AchievementsTest, LosingFocusAsksTheCloseSaveController) {
+    Step();
+    EXPECT_FALSE(host::FindFirst<TouchOnCloseSaveController>());
+    host::World::Current().SetFocused(false);
+    Step();
+    EXPECT_TRUE(host::FindFirst<TouchOnCloseSaveController>());
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include "core/state_handler.h"
 #include "core/variables_manager.h"
 #include "host/physics2d/body2d.h"
+#include "host/platform/platform.h"
 #include "host/storage/preferences.h"
 #include "interaction/hotspot.h"
 #include "inventory/runtime_inventory.h"
 #include "menus/menu.h"
 #include "menus/player_menus.h"
+#include "persistence/constant_id.h"
 #include "services/glue/gameplay_glue.h"
+#include "services/glue/inventory_glue.h"
 #include "services/glue/parallax_controller.h"
 #include "services/glue/small_components.h"
 #include "services/glue/sound_volume_controller.h"
@@ -82,6 +85,41 @@ TEST_F(GlueTest, AMissingMenuSkipsOnlyItsOwnStep) {
     EXPECT_TRUE(Flag(56));
     EXPECT_TRUE(Flag(57));
     EXPECT_GE(TakeLog("Couldn't find menu with the name 'CloseInvButton'"), 1);
+}
+
+TEST_F(GlueTest, TheInventoryBarShowsWhileThePointerIsOverItUnlessLocked) {
+    Configure(*Managers().menuManager, R"({ "menus": [
+        { "id": 0, "title": "Inventory", "sizeType": "Manual", "manualSize": [20, 20] } ] })");
+    StartGame(
+        R"({ "name": "Bar", "components": [{ "type": "InventoryShowController" }, { "type": "InventoryLocker" }] })");
+    const auto bar = Menu("Inventory");
+    const auto controller = Find<InventoryShowController>("Bar");
+    const host::Vec2 over{640, 360};
+    const host::Vec2 away{20, 20};
+
+    MovePointer(over);
+    StepSeconds(1);
+    EXPECT_TRUE(controller->isPointerOnInventory);
+    EXPECT_TRUE(bar->IsOn());
+    MovePointer(away);
+    StepSeconds(1);
+    EXPECT_FALSE(controller->isPointerOnInventory);
+    EXPECT_TRUE(bar->IsOff());
+
+    MovePointer(over);
+    StepSeconds(1);
+    EXPECT_TRUE(host::CallOperation(*Find("Bar"), "Lock"));
+    MovePointer(away);
+    StepSeconds(1);
+    EXPECT_TRUE(bar->IsOn());
+    host::CallOperation(*Find("Bar"), "Release");
+    StepSeconds(1);
+    EXPECT_TRUE(bar->IsOff());
+
+    PW::KickStarter::stateHandler()->SetEnforceCutsceneMode(true);
+    MovePointer(over);
+    StepSeconds(1);
+    EXPECT_TRUE(bar->IsOff());  // not during a cutscene
 }
 
 TEST_F(GlueTest, HeldItemsTurnOffOnlyTheHotspotsThatWereOn) {
@@ -283,6 +321,33 @@ TEST_F(GlueTest, SmallOperationsCalledByName) {
     console->AddText("one");
     console->AddText("two");
     EXPECT_EQ(console->Text(), "Debug Console:\none\ntwo\n");
+}
+
+TEST_F(GlueTest, SceneLinkAndIdentifierOperations) {
+    WriteGameScene("second", R"({ "name": "Arrived" })");
+    std::vector<std::string> opened;
+    host::Platform::Get().linkOpener = [&opened](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    };
+    StartGame(R"({ "name": "Door", "components": [{ "type": "ConstantID", "constantID": 7 }] },
+                 { "name": "Glue", "components": [{ "type": "SetObjectRetain", "idArray": ["@Door"] },
+                     { "type": "ShareLink", "Link": "https://example.org/corvane" }, { "type": "SceneController" }] })");
+    EXPECT_TRUE(host::CallOperation(*Find("Glue"), "SetId"));
+    EXPECT_TRUE(Find<PW::ConstantID>("Door")->retainInPrefab);
+    EXPECT_TRUE(host::CallOperation(*Find("Glue"), "GoToLink"));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/corvane"});
+
+    EXPECT_TRUE(host::CallOperation(*Find("Glue"), "SwitchScene", 1));
+    Step(2);
+    EXPECT_TRUE(host::Object::Find("Arrived"));
+}
+
+TEST_F(GlueTest, ALoggerProviderSilencesTheLog) {
+    StartGame(R"({ "name": "Quiet", "components": [{ "type": "LoggerProvider" }] })");
+    const bool silenced = !host::Log::IsEnabled();
+    host::Log::SetEnabled(true);
+    EXPECT_TRUE(silenced);
 }
 
 }  // namespace
