@@ -17,9 +17,6 @@ public:
     bool IsAuthenticated() override;
     /// Nothing is reported for a name without an identifier.
     void ReportAchievement(const std::string& achievementId, double progressValue) override;
-    void LoadAchievements() override {}
-    void LoadAchievementDescriptions() override {}
-    void ResetAchievements() override {}
 
     void OnSignInResult(bool /*signInStatus*/) {}
     void ProcessAuthentication(bool /*success*/) {}
@@ -35,9 +32,6 @@ public:
     void Authenticate() override;
     bool IsAuthenticated() override;
     void ReportAchievement(const std::string& achievementId, double progressValue) override;
-    void LoadAchievements() override {}
-    void LoadAchievementDescriptions() override {}
-    void ResetAchievements() override {}
 
     static void ProcessAuthentication(bool /*success*/) {}
 };

@@ -13,9 +13,10 @@ public:
     virtual bool IsAuthenticated() = 0;
     /// `achievementId` is the achievement's name; each platform finds the service's identifier for it.
     virtual void ReportAchievement(const std::string& achievementId, double progressValue) = 0;
-    virtual void LoadAchievements() = 0;
-    virtual void LoadAchievementDescriptions() = 0;
-    virtual void ResetAchievements() = 0;
+    // Neither platform needs these.
+    virtual void LoadAchievements() {}
+    virtual void LoadAchievementDescriptions() {}
+    virtual void ResetAchievements() {}
 };
 
 /// Records the service's answer in the global Boolean labelled with the achievement's name. Says
