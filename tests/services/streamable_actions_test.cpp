@@ -165,6 +165,19 @@ TEST_F(StreamableActionsTest, UnloadingAPropOnItsWayCallsItsListBack) {
     EXPECT_FALSE(host::Object::Find("Prop a"));
 }
 
+TEST_F(StreamableActionsTest, UnloadingAnotherPropDuringALoadLeavesThatLoadItsOwn) {
+    RunThenMark(LoadProp("a"), 1);
+    ASSERT_TRUE(StepUntil([] { return Done(1); }, 1));
+    const auto propA = Singles().InstanceOf(Prop("a"));
+    RunThenMark(LoadProp("b"), 2);
+    Step();
+    RunActions(UnloadProp("a"));
+    ASSERT_TRUE(StepUntil([] { return Done(2); }, 1));
+    EXPECT_FALSE(propA);
+    ASSERT_TRUE(Singles().InstanceOf(Prop("b")));
+    EXPECT_EQ(Singles().InstanceOf(Prop("b"))->Name(), "Prop b");
+}
+
 TEST_F(StreamableActionsTest, ASceneChangeInMidLoadCallsEveryWaitingRequestBack) {
     int answered = 0;
     const auto count = [&answered] { ++answered; };
