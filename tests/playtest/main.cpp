@@ -1,1 +1,197 @@
-int main() { return 0; }
+// Plays a game without a window, at a fixed frame time, from a script of device events and checks.
+//
+//     # A line is a command and its words; "#" starts a comment.
+//     scene quay                       opens a scene of the build list by name
+//     wait 1.5                         runs frames for that many seconds
+//     tap Door/Handle                  taps the middle of an object on the screen
+//     tap 640,360                      taps a point of the screen, in pixels with y up
+//     drag Ring Tower2                 drags from one object or point to another
+//     press Escape                     presses and lets go of a control
+//     type Hello                       types text
+//     until var lit == True 20         runs frames until the condition holds, failing after 20 s (default 10)
+//     expect active Door               fails at once unless the condition holds
+//     shot quay                        writes quay.png into the folder of --shots
+//
+// Conditions: `var LABEL == VALUE` (a global variable's displayed value), `active PATH`,
+// `inactive PATH`, `menu NAME` (on), `nomenu NAME` (off), `scene NAME` (the active scene).
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "actionlists/g_var.h"
+#include "actionlists/global_variables.h"
+#include "app/all_types.h"
+#include "host/objects/scene.h"
+#include "host/objects/world.h"
+#include "host/text/log.h"
+#include "host/text/strings.h"
+#include "menus/menu.h"
+#include "menus/player_menus.h"
+#include "support/driver.h"
+
+namespace {
+
+using support::Driver;
+
+struct Arguments {
+    std::string gameFolder;
+    std::string script;
+    std::string dataFolder;
+    std::string shots = ".";
+    std::uint32_t seed = 1;
+};
+
+/// A line of the script that could not be carried out.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream stream(line.substr(0, line.find('#')));
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+const std::string& Word(const std::vector<std::string>& words, std::size_t index) {
+    if (index >= words.size()) throw Failure(fmt::format("\"{}\" needs more words", words.front()));
+    return words[index];
+}
+
+host::Vec2 PointOf(const std::string& place) {
+    const auto comma = place.find(',');
+    if (comma != std::string::npos) {
+        const auto x = host::ParseFloat(place.substr(0, comma));
+        const auto y = host::ParseFloat(place.substr(comma + 1));
+        if (x && y) return {*x, *y};
+    }
+    const auto object = Driver::FindObject(place);
+    if (!object) throw Failure(fmt::format("no object \"{}\"", place));
+    return Driver::ScreenPoint(*object);
+}
+
+bool Holds(const std::vector<std::string>& words, std::size_t first) {
+    const std::string& kind = Word(words, first);
+    const std::string& subject = Word(words, first + 1);
+    if (kind == "var") {
+        const auto variable = PW::GlobalVariables::GetVariable(subject);
+        if (!variable) throw Failure(fmt::format("no global variable \"{}\"", subject));
+        if (Word(words, first + 2) != "==") throw Failure("a variable is compared with ==");
+        return variable->GetValue() == Word(words, first + 3);
+    }
+    if (kind == "active" || kind == "inactive") {
+        const auto object = Driver::FindObject(subject);
+        return (object && object->IsActive()) == (kind == "active");
+    }
+    if (kind == "menu" || kind == "nomenu") {
+        const auto menu = PW::PlayerMenus::GetMenuWithName(subject);
+        if (!menu) throw Failure(fmt::format("no menu \"{}\"", subject));
+        return menu->IsOn() == (kind == "menu");
+    }
+    if (kind == "scene") return host::Scenes::Active() && host::Scenes::Active()->Name() == subject;
+    throw Failure(fmt::format("unknown condition \"{}\"", kind));
+}
+
+/// The number of words that a condition starting at `first` takes.
+std::size_t ConditionLength(const std::vector<std::string>& words, std::size_t first) {
+    return Word(words, first) == "var" ? 4 : 2;
+}
+
+void Run(const std::vector<std::string>& words, const Arguments& arguments) {
+    const std::string& command = words.front();
+    if (command == "scene") {
+        if (!host::Scenes::Load(Word(words, 1))) throw Failure(fmt::format("no scene \"{}\"", words[1]));
+        Driver::Step();
+    } else if (command == "wait") {
+        const auto seconds = host::ParseFloat(Word(words, 1));
+        if (!seconds) throw Failure("wait takes seconds");
+        Driver::StepSeconds(*seconds);
+    } else if (command == "tap") {
+        Driver::Tap(PointOf(Word(words, 1)));
+    } else if (command == "drag") {
+        Driver::Drag(PointOf(Word(words, 1)), PointOf(Word(words, 2)));
+    } else if (command == "press") {
+        const auto control = host::ParseEnum<host::Control>(Word(words, 1));
+        if (!control) throw Failure(fmt::format("no control \"{}\"", words[1]));
+        Driver::Press(*control);
+    } else if (command == "type") {
+        Driver::TypeText(Word(words, 1));
+    } else if (command == "until") {
+        const std::size_t length = ConditionLength(words, 1);
+        const auto seconds = words.size() > 1 + length ? host::ParseFloat(words[1 + length]) : 10.f;
+        if (!seconds) throw Failure("until takes seconds after its condition");
+        if (!Driver::StepUntil([&] { return Holds(words, 1); }, *seconds))
+            throw Failure(fmt::format("timed out after {} s", *seconds));
+    } else if (command == "expect") {
+        if (!Holds(words, 1)) throw Failure("does not hold");
+    } else if (command == "shot") {
+        const auto file = std::filesystem::path(arguments.shots) / (Word(words, 1) + ".png");
+        if (!Driver::Screenshot(file)) throw Failure(fmt::format("could not write {}", file.string()));
+    } else {
+        throw Failure(fmt::format("unknown command \"{}\"", command));
+    }
+}
+
+int Play(const Arguments& arguments) {
+    std::ifstream script(arguments.script);
+    if (!script) {
+        std::fprintf(stderr, "playtest: cannot read %s\n", arguments.script.c_str());
+        return EXIT_FAILURE;
+    }
+    app::RegisterAllTypes();
+    int errors = 0;
+    host::Log::SetSink([&](const host::LogEntry& entry) {
+        errors += entry.level == host::LogLevel::Error;
+        host::Log::Print(entry);
+    });
+
+    const auto dataFolder = arguments.dataFolder.empty()
+                                ? std::filesystem::temp_directory_path() / fmt::format("playtest-{}", ::getpid())
+                                : std::filesystem::path(arguments.dataFolder);
+    host::World world({.gameFolder = arguments.gameFolder, .dataFolder = dataFolder, .seed = arguments.seed});
+    host::Scenes::Load(0);
+    host::Scenes::ApplyRequests();
+
+    int lineNumber = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++lineNumber;
+        const auto words = Words(line);
+        if (words.empty()) continue;
+        try {
+            Run(words, arguments);
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "%s:%d: %s: %s\n", arguments.script.c_str(), lineNumber, line.c_str(), failure.what());
+            return EXIT_FAILURE;
+        }
+        if (errors > 0) {
+            std::fprintf(stderr, "%s:%d: %s: the log has an error\n", arguments.script.c_str(), lineNumber,
+                         line.c_str());
+            return EXIT_FAILURE;
+        }
+    }
+    if (arguments.dataFolder.empty()) std::filesystem::remove_all(dataFolder);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments arguments;
+    CLI::App parser("Plays a game from a script, without a window.");
+    parser.add_option("GAME_DIR", arguments.gameFolder, "The game's folder")->required();
+    parser.add_option("SCRIPT", arguments.script, "The script to play")->required();
+    parser.add_option("--data-dir", arguments.dataFolder, "Where saves and preferences go; else a fresh folder");
+    parser.add_option("--seed", arguments.seed, "The seed of the run's random numbers");
+    parser.add_option("--shots", arguments.shots, "Where screenshots go")->capture_default_str();
+    CLI11_PARSE(parser, argc, argv);
+
+    try {
+        return Play(arguments);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "playtest: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
