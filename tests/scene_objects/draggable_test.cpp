@@ -17,6 +17,7 @@ class DraggableTest : public support::GameTest {
 protected:
     DraggableTest() {
         WriteFile("game.json", R"({ "name": "Test", "layers": ["Default", "Ignore Raycast"],
+            "input": [{ "name": "ThrowMoveable", "positive": ["T"] }],
             "scenes": ["scenes/main.json", "scenes/second.json", "scenes/third.json", "scenes/loading.json"] })");
         Relaunch();
         Settings().inputMethod = InputMethod::TouchScreen;
@@ -28,6 +29,24 @@ protected:
     void DragBy(const host::Object& object, host::Vec2 offset, int frames = 30) {
         const auto from = ScreenPoint(object);
         Drag(from, from + offset, frames);
+    }
+
+    /// Holds one finger down and moves it through points of the world, a number of frames to each.
+    void DragThrough(std::initializer_list<host::Vec3> points, int framesEach = 30) {
+        auto at = ScreenPoint(*points.begin());
+        FingerDown(at);
+        Step();
+        for (auto point = points.begin() + 1; point != points.end(); ++point) {
+            const auto from = at;
+            const auto to = ScreenPoint(*point);
+            for (int frame = 1; frame <= framesEach; ++frame) {
+                at = from + (to - from) * (static_cast<float>(frame) / framesEach);
+                FingerMove(at);
+                Step();
+            }
+        }
+        FingerUp(at);
+        Step();
     }
 
     int snaps = 0;
@@ -95,6 +114,69 @@ TEST_F(DraggableTest, ADialTurnsSeveralTimesAndStopsAtItsLastTurn) {
     EXPECT_GT(furthest, 2.5f);
     EXPECT_EQ(dial->revolutions, 2) << "three turns at most";
     EXPECT_NEAR(dial->trackValue, 1, 0.02f);
+}
+
+/// A rail to the right, whose far end joins an arc that curves from there up to (3, 1, 0).
+constexpr std::string_view railAndBend = R"(
+    { "name": "Rail", "rotation": [0, 0, -90], "components": [{ "type": "DragTrack_Straight", "maxDistance": 2,
+        "generateColliders": false, "allTrackSnapData": [{ "id": 0, "positionAlong": 1, "width": 0.05,
+        "connections": [{ "connectedTrack": "@Bend" }] }] }] },
+    { "name": "Bend", "position": [2, 1, 0], "rotation": [0, 0, -90], "components": [{ "type": "DragTrack_Curved",
+        "maxAngle": 90, "radius": 1, "generateColliders": false,
+        "allTrackSnapData": [{ "id": 0, "positionAlong": 0, "width": 0.05 }] }] },
+    { "name": "Bead", "components": [{ "type": "SphereShape3D", "radius": 0.4 }, { "type": "Body3D", "mass": 0.05 },
+        { "type": "Moveable_Drag", "track": "@Rail" }] })";
+
+TEST_F(DraggableTest, ABeadPassesFromTheRailOntoTheBendAtTheirJoint) {
+    StartGame(railAndBend);
+    const auto bead = Draggable("Bead");
+    Step(2);
+    // Right to the end of the rail, then up, where only the bend leads.
+    DragThrough({{0, 0, 0}, {2.5f, 0, 0}, {2.5f, 2, 0}, {3.5f, 2.5f, 0}});
+    ASSERT_EQ(bead->track.Get(), Find<DragTrack>("Bend").Get());
+    EXPECT_GT(bead->trackValue, 0.3f) << "and on along it";
+    const auto position = bead->GetObject().Position();
+    EXPECT_NEAR(glm::distance(position, host::Vec3(2, 1, 0)), 1, 0.02f) << "on the rim of the bend";
+}
+
+TEST_F(DraggableTest, ABoxIsPickedUpCarriedAndThrown) {
+    StartGame(
+        R"({ "name": "Floor", "position": [0, -2, 0], "components": [{ "type": "BoxShape3D", "size": [40, 1, 40] }] },
+        { "name": "Box", "components": [{ "type": "BoxShape3D", "size": [1, 1, 1] }, { "type": "Body3D" },
+            { "type": "Moveable_PickUp", "allowThrow": true, "maxDistance": 20, "initialLift": 0 }] })");
+    const auto box = Find<Moveable_PickUp>("Box");
+    const auto body = box->Rigidbody();
+    StepSeconds(1);
+    const float restingHeight = box->GetObject().Position().y;
+
+    // Lifted and carried to the right, it hangs where the finger is.
+    FingerDown(ScreenPoint(box->GetObject()));
+    Step();
+    ASSERT_TRUE(box->IsHeld());
+    const auto target = ScreenPoint({3, 1, 0});
+    const auto start = ScreenPoint(box->GetObject());
+    for (int frame = 1; frame <= 40; ++frame) {
+        FingerMove(start + (target - start) * (static_cast<float>(frame) / 40));
+        Step();
+    }
+    StepSeconds(1);
+    const auto carried = box->GetObject().Position();
+    EXPECT_NEAR(carried.x, 3, 0.15f);
+    EXPECT_NEAR(carried.y, 1, 0.15f) << "no gravity while it is held, from " << restingHeight;
+    EXPECT_NEAR(carried.z, 0, 0.15f);
+
+    // A throw charged for half its time goes off with half its force, away from the camera.
+    SetControl(host::Control::T, 1);
+    StepSeconds(0.25f);
+    SetControl(host::Control::T, 0);
+    Step();
+    EXPECT_FALSE(box->IsHeld());
+    EXPECT_TRUE(body->useGravity);
+    StepSeconds(0.3f);
+    EXPECT_GT(body->velocity.z, 1) << "thrown";
+    EXPECT_GT(box->GetObject().Position().z, 0.3f);
+    FingerUp(target);
+    Step();
 }
 
 }  // namespace
