@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "actionlists/action_list.h"
+#include "characters/marker.h"
+#include "core/kick_starter.h"
 #include "host/objects/time.h"
 #include "host/render/renderer.h"
 #include "persistence/visibility_data.h"
@@ -127,6 +129,38 @@ TEST_F(SceneComponentsTest, ATintIntensitySetAtOnceIsSavedAndEndsATween) {
     EXPECT_FLOAT_EQ(follower->intensity, 0.2f) << "the tween no longer overrides it";
     follower->SaveData(data);
     EXPECT_FLOAT_EQ(data.tintIntensity, 0.2f);
+}
+
+TEST_F(SceneComponentsTest, ATeleportRelativeToTheCameraPutsTheObjectInFrontOfIt) {
+    StartGame(R"({ "name": "Lamp", "position": [4, 4, 4] })");
+    const auto marker = host::Object::Create("Spot")->AddComponent<Marker>();
+    marker->GetObject().SetPosition({0, 0, 1});
+    const auto teleport = ActionTeleport::CreateNew(Find("Lamp"), marker);
+    teleport->positionRelativeTo = PositionRelativeTo::RelativeToActiveCamera;
+    teleport->AssignValues(nullptr);
+    teleport->Run();
+    const auto camera = KickStarter::CameraMainTransform();
+    EXPECT_LT(glm::distance(Find("Lamp")->Position(), camera->Position() + camera->Forward()), 1e-4f);
+}
+
+TEST_F(SceneComponentsTest, ATagListMatchesWholeTagsOnly) {
+    StartGame(R"({ "name": "Door", "tag": "Door" }, { "name": "Frame", "tag": "DoorFrame" })");
+    const auto check = ActionTagCheck::CreateNew(Find("Door"), "Door");
+    check->AssignValues(nullptr);
+    EXPECT_TRUE(check->CheckCondition());
+    EXPECT_EQ(check->tagsToCheck, ";Door;");
+    check->objectToCheck = Find("Frame");
+    check->AssignValues(nullptr);
+    EXPECT_FALSE(check->CheckCondition());
+}
+
+TEST_F(SceneComponentsTest, ASpriteFadedOutIsNotVisible) {
+    const auto fader = StartWithSprite(1);
+    const auto check = ActionVisibleCheck::CreateNew(&fader->GetObject());
+    check->AssignValues(nullptr);
+    EXPECT_TRUE(check->CheckCondition());
+    fader->Fade(FadeType::fadeOut, 0);
+    EXPECT_FALSE(check->CheckCondition()) << "its renderer is still enabled";
 }
 
 }  // namespace

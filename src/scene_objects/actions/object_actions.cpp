@@ -164,7 +164,10 @@ ActionTeleport::ActionTeleport()
 
 void ActionTeleport::Describe(host::Type<ActionTeleport>& type) {
     PW_FIELDS(type.Base<Action>(), obToMove, obToMoveID, obToMoveParameterID, teleporter, markerID, markerParameterID,
-              placement, recalculateActivePathFind, isPlayer, playerID, playerParameterID, snapCamera, copyRotation);
+              positionRelativeTo, relativeGameObject, relativeGameObjectID, relativeGameObjectParameterID,
+              relativeVector, relativeVectorParameterID, vectorVarID, vectorVarParameterID, variableLocation, variables,
+              variablesConstantID, recalculateActivePathFind, isPlayer, playerID, playerParameterID, snapCamera,
+              copyRotation);
 }
 
 std::shared_ptr<ActionTeleport> ActionTeleport::CreateNew(host::Object* objectToMove, Marker* marker,
@@ -180,7 +183,7 @@ void ActionTeleport::AssignValues(const ActionParameters* parameters) {
     runtimeObToMove = isPlayer ? ObjectOf(AssignPlayer(playerID, parameters, playerParameterID))
                                : AssignFile(parameters, obToMoveParameterID, obToMoveID, obToMove);
     runtimeTeleporter = AssignFile(parameters, markerParameterID, markerID, teleporter);
-    AssignPlacement(*this, placement, parameters, runtimeRelativeObject, runtimeVector);
+    AssignPlacement(*this, *this, parameters, runtimeRelativeObject, runtimeVector);
 }
 
 float ActionTeleport::Run() {
@@ -188,7 +191,7 @@ float ActionTeleport::Run() {
     auto& moved = *runtimeObToMove;
     const auto& source = runtimeTeleporter ? runtimeTeleporter->GetObject() : moved;
     const auto target =
-        Relative(placement, {source.Position(), source.Rotation()}, runtimeRelativeObject.Get(), runtimeVector, &moved);
+        Relative(*this, {source.Position(), source.Rotation()}, runtimeRelativeObject.Get(), runtimeVector, &moved);
     const auto character = moved.GetComponent<Char>();
     if (copyRotation) {
         moved.SetRotation(target.rotation);
@@ -223,7 +226,9 @@ ActionInstantiate::ActionInstantiate()
 
 void ActionInstantiate::Describe(host::Type<ActionInstantiate>& type) {
     PW_FIELDS(type.Base<Action>(), gameObject, constantID, parameterID, replaceGameObject, replaceConstantID,
-              replaceParameterID, invAction, placement, spawnedObjectParameterID);
+              replaceParameterID, invAction, positionRelativeTo, relativeGameObject, relativeGameObjectID,
+              relativeGameObjectParameterID, relativeVector, relativeVectorParameterID, vectorVarID,
+              vectorVarParameterID, variableLocation, variables, variablesConstantID, spawnedObjectParameterID);
 }
 
 std::shared_ptr<ActionInstantiate> ActionInstantiate::CreateNew_Add(host::Object* prefabToAdd) {
@@ -266,7 +271,7 @@ void ActionInstantiate::AssignValues(const ActionParameters* parameters) {
     if (invAction == InvAction::Replace)
         runtimeReplaceGameObject =
             FindInScene(AssignFile(parameters, replaceParameterID, replaceConstantID, replaceGameObject).Get());
-    AssignPlacement(*this, placement, parameters, runtimeRelativeObject, runtimeVector);
+    AssignPlacement(*this, *this, parameters, runtimeRelativeObject, runtimeVector);
 }
 
 float ActionInstantiate::Run() {
@@ -293,8 +298,8 @@ void ActionInstantiate::Add() {
             "ConstantID' field.");
         return;
     }
-    const auto target = Relative(placement, {prefab.Position(), prefab.Rotation()}, runtimeRelativeObject.Get(),
-                                 runtimeVector, nullptr);
+    const auto target =
+        Relative(*this, {prefab.Position(), prefab.Rotation()}, runtimeRelativeObject.Get(), runtimeVector, nullptr);
     const auto copy = prefab.Instantiate(target.position, target.rotation);
     if (!copy) return;
     copy->SetName(prefab.Name());
@@ -738,14 +743,6 @@ void ActionBlendShape::DoShape(float time) {
     } else {
         runtimeShapeObject->SetActiveKey(shapeGroupID, shapeKeyID, shapeValue, time, moveMethod, timeCurve);
     }
-}
-
-// RelativePlacement
-
-void RelativePlacement::Describe(host::Type<RelativePlacement>& type) {
-    PW_FIELDS(type, positionRelativeTo, relativeGameObject, relativeGameObjectID, relativeGameObjectParameterID,
-              relativeVector, relativeVectorParameterID, vectorVarID, vectorVarParameterID, variableLocation, variables,
-              variablesConstantID);
 }
 
 }  // namespace PW
