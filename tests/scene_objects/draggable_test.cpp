@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "core/event_manager.h"
+#include "core/kick_starter.h"
+#include "host/audio/audio_source.h"
+#include "host/objects/layers.h"
 #include "interaction/player_input.h"
 #include "scene_objects/drag_track_shapes.h"
 #include "scene_objects/moveable_drag.h"
@@ -177,6 +180,59 @@ TEST_F(DraggableTest, ABoxIsPickedUpCarriedAndThrown) {
     EXPECT_GT(box->GetObject().Position().z, 0.3f);
     FingerUp(target);
     Step();
+}
+
+}  // namespace
+}  // namespace PW
+
+namespace PW {
+namespace {
+
+TEST_F(DraggableTest, AContactSoundsInASceneWithoutAPlayer) {
+    WriteTone("audio/knock.wav", 0.5f);
+    StartGame(
+        R"({ "name": "Floor", "position": [0, -2, 0], "components": [{ "type": "BoxShape3D", "size": [40, 1, 40] }] },
+        { "name": "Box", "components": [{ "type": "BoxShape3D", "size": [1, 1, 1] }, { "type": "Body3D" },
+            { "type": "Moveable_PickUp", "collideSoundClip": "audio/knock.wav" }] })");
+    const auto source = Find<host::AudioSource>("Box");
+    ASSERT_TRUE(source);
+    ASSERT_TRUE(StepUntil([&] { return source->IsPlaying(); }, 2)) << "it knocks when it lands";
+}
+
+TEST_F(DraggableTest, AHeldObjectThatLeavesTheScreenIsLetGo) {
+    StartGame(drawer);
+    const auto drawer = Draggable("Drawer");
+    Step(2);
+    struct Case {
+        OffScreenRelease release;
+        bool heldAfter;
+    };
+    for (const auto [release, heldAfter] :
+         {Case{OffScreenRelease::GrabPoint, false}, Case{OffScreenRelease::DoNotRelease, true}}) {
+        drawer->offScreenRelease = release;
+        FingerDown(ScreenPoint(drawer->GetObject()));
+        Step(2);
+        ASSERT_TRUE(drawer->IsHeld());
+        // As a camera that pans away would leave it.
+        KickStarter::CameraMainTransform()->SetPosition({15, 0, -10});
+        Step(2);
+        EXPECT_EQ(drawer->IsHeld(), heldAfter) << static_cast<int>(release);
+        KickStarter::CameraMainTransform()->SetPosition({0, 0, -10});
+        FingerUp(ScreenPoint(drawer->GetObject()));
+        Step(2);
+    }
+}
+
+TEST_F(DraggableTest, ATurnedOffDraggableCannotBeGrabbed) {
+    StartGame(drawer);
+    const auto drawer = Draggable("Drawer");
+    drawer->TurnOff();
+    EXPECT_FALSE(drawer->IsOn());
+    EXPECT_EQ(drawer->GetObject().Layer(), host::Layers::Find("Ignore Raycast"));
+    Drag(ScreenPoint(drawer->GetObject()), ScreenPoint({2, 0, 0}), 20);
+    EXPECT_NEAR(drawer->trackValue, 0, 0.01f);
+    drawer->TurnOn();
+    EXPECT_TRUE(drawer->CanGrab());
 }
 
 }  // namespace

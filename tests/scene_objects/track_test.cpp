@@ -165,3 +165,56 @@ TEST_F(TrackTest, HoldingObjectsWithoutABodyIsHarmless) {
 
 }  // namespace
 }  // namespace PW
+
+namespace PW {
+namespace {
+
+TEST_F(TrackTest, ACurvedTrackReadsPastItsEndUntilTheMiddleOfItsGap) {
+    StartGame(R"({ "name": "Arc", "components": [{ "type": "DragTrack_Curved", "maxAngle": 60, "radius": 2,
+                     "generateColliders": false }] },
+                 { "name": "Bead", "components": [{ "type": "Moveable_Drag" }] })");
+    const auto bead = Find<Moveable_Drag>("Bead");
+    const auto& arc = *Find<DragTrack_Curved>("Arc");
+    struct Case {
+        float degrees, value;
+    };
+    for (const auto [degrees, value] : {Case{0, 0}, Case{30, 0.5f}, Case{200, 200.f / 60}, Case{220, 0}}) {
+        bead->GetObject().SetPosition(host::AngleAxis(degrees, host::Axis::forward) * host::Vec3(2, 0, 0));
+        EXPECT_NEAR(arc.GetDecimalAlong(*bead), value, 1e-3f) << degrees;
+    }
+}
+
+TEST_F(TrackTest, ASliderFollowsThePointerAndStaysAtTheEndBeyondIt) {
+    StartGame(R"({ "name": "Rail", "rotation": [0, 0, -90], "components": [{ "type": "DragTrack_Straight",
+                     "maxDistance": 2, "dragMovementCalculation": "CursorPosition", "preventEndToEndJumping": true,
+                     "generateColliders": false }] },
+                 { "name": "Slider", "components": [{ "type": "BoxShape3D", "size": [0.5, 0.5, 0.5] },
+                     { "type": "Moveable_Drag", "track": "@Rail" }] })");
+    Settings().inputMethod = InputMethod::TouchScreen;
+    Step(2);
+    const auto slider = Find<Moveable_Drag>("Slider");
+    auto at = ScreenPoint(slider->GetObject());
+    FingerDown(at);
+    Step();
+    const auto moveTo = [&](host::Vec3 world) {
+        const auto from = at, to = ScreenPoint(world);
+        for (int frame = 1; frame <= 30; ++frame) {
+            at = from + (to - from) * (frame / 30.f);
+            FingerMove(at);
+            Step();
+        }
+        StepSeconds(1.5f);
+    };
+    moveTo({1, 0.5f, 0});
+    EXPECT_NEAR(slider->trackValue, 0.5f, 0.05f) << "under the pointer, wherever it is across the rail";
+    moveTo({3, 0, 0});
+    EXPECT_GT(slider->trackValue, 0.9f) << "held at the end, where the pointer left the rail";
+    EXPECT_LE(slider->trackValue, 1);
+    moveTo({0.5f, 0, 0});
+    EXPECT_NEAR(slider->trackValue, 0.25f, 0.05f) << "and back with the pointer";
+    FingerUp(at);
+    Step();
+}
+
+}  // namespace
+}  // namespace PW
