@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "actionlists/action_list.h"
+#include "cameras/camera.h"
+#include "cameras/main_camera.h"
 #include "characters/marker.h"
 #include "core/kick_starter.h"
 #include "host/objects/time.h"
@@ -9,7 +11,9 @@
 #include "persistence/visibility_data.h"
 #include "scene_objects/actions/object_actions.h"
 #include "scene_objects/follow_tint_map.h"
+#include "scene_objects/limit_visibility.h"
 #include "scene_objects/sprite_fader.h"
+#include "scene_objects/tint_map.h"
 #include "support/game_test.h"
 
 namespace PW {
@@ -161,6 +165,55 @@ TEST_F(SceneComponentsTest, ASpriteFadedOutIsNotVisible) {
     EXPECT_TRUE(check->CheckCondition());
     fader->Fade(FadeType::fadeOut, 0);
     EXPECT_FALSE(check->CheckCondition()) << "its renderer is still enabled";
+}
+
+}  // namespace
+}  // namespace PW
+
+namespace PW {
+namespace {
+
+TEST_F(SceneComponentsTest, AnObjectLimitedToACameraShowsOnlyWhileItIsOn) {
+    StartGame(R"({ "name": "Near", "components": [{ "type": "GameCamera2D" }] },
+        { "name": "Far", "components": [{ "type": "GameCamera2D" }] },
+        { "name": "Sign", "components": [{ "type": "SpriteRenderer" }, { "type": "LimitVisibility", "limitToCameras": ["@Near"] }] },
+        { "name": "Ghost", "components": [{ "type": "SpriteRenderer" },
+            { "type": "LimitVisibility", "limitToCameras": ["@Near"], "negateEffect": true }] })");
+    const auto mainCamera = KickStarter::mainCamera();
+    const auto shown = [&](std::string_view name) { return Find<host::SpriteRenderer>(name)->IsEnabled(); };
+    mainCamera->SetGameCamera(Find<_Camera>("Near"));
+    Step(2);
+    EXPECT_TRUE(shown("Sign"));
+    EXPECT_FALSE(shown("Ghost"));
+    mainCamera->SetGameCamera(Find<_Camera>("Far"));
+    Step(2);
+    EXPECT_FALSE(shown("Sign"));
+    EXPECT_TRUE(shown("Ghost"));
+
+    // Locked off, it is hidden once and then left to whatever shows it.
+    mainCamera->SetGameCamera(Find<_Camera>("Near"));
+    Find<LimitVisibility>("Sign")->isLockedOff = true;
+    Step(2);
+    EXPECT_FALSE(shown("Sign"));
+    Find<host::SpriteRenderer>("Sign")->SetEnabled(true);
+    Step(2);
+    EXPECT_TRUE(shown("Sign"));
+}
+
+TEST_F(SceneComponentsTest, ATintMapBlendsFromWhiteByIntensity) {
+    StartGame(R"({ "name": "Map", "position": [0, 0, 1], "components": [{ "type": "BoxShape3D", "size": [20, 20, 0.1] },
+                   { "type": "TintMap" }] })");
+    const auto map = Find<TintMap>("Map");
+    map->tintMapTexture = host::Texture::Solid({0.2f, 0.6f, 1, 1});
+    map->AssignTexture();
+    struct Case {
+        float intensity, red;
+    };
+    for (const auto [intensity, red] : {Case{0, 1}, Case{0.5f, 0.6f}, Case{1, 0.2f}, Case{2, 0.2f}}) {
+        const auto colour = map->GetColorData({1, 1}, intensity, 0.3f);
+        EXPECT_NEAR(colour.r, red, 0.01f) << intensity;
+        EXPECT_FLOAT_EQ(colour.a, 0.3f);
+    }
 }
 
 }  // namespace
