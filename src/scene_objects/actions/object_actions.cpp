@@ -10,11 +10,13 @@
 #include "characters/marker.h"
 #include "characters/player.h"
 #include "core/event_manager.h"
+#include "core/inventory_manager.h"
 #include "core/kick_starter.h"
 #include "core/scene_settings.h"
 #include "core/state_handler.h"
 #include "host/render/renderer.h"
 #include "host/ui/canvas.h"
+#include "inventory/inv_item.h"
 #include "persistence/constant_id.h"
 #include "persistence/remember_transform.h"
 #include "persistence/scene_changer.h"
@@ -267,6 +269,12 @@ host::Ref<host::Object> ActionInstantiate::FindInScene(const host::Object* prefa
 void ActionInstantiate::AssignValues(const ActionParameters* parameters) {
     runtimeParameters = parameters;
     runtimeGameObject = AssignFile(parameters, parameterID, constantID, gameObject);
+    // A parameter may name an inventory item instead, which stands for its linked template.
+    if (const auto item = GetParameterWithID(parameters, parameterID, ParameterType::InventoryItem)) {
+        const auto inventory = KickStarter::inventoryManager();
+        const auto found = inventory ? inventory->GetItem(item->intValue) : nullptr;
+        if (found && found->linkedPrefab) runtimeGameObject = found->linkedPrefab;
+    }
     if (invAction == InvAction::Remove) runtimeGameObject = FindInScene(runtimeGameObject.Get());
     if (invAction == InvAction::Replace)
         runtimeReplaceGameObject =
