@@ -28,7 +28,8 @@ void PW_Trigger::OnEnable() {
     EventManager::OnPlayerRemove().Subscribe(this, &PW_Trigger::OnPlayerRemove);
 }
 
-void PW_Trigger::OnStart() { InitTrigger(); }
+// The state handler may not have been there when it was enabled.
+void PW_Trigger::OnStart() { Hub::Register(this); }
 
 void PW_Trigger::OnDisable() {
     Hub::Unregister(this);

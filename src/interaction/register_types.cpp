@@ -9,10 +9,13 @@
 #include "interaction/button.h"
 #include "interaction/conversation.h"
 #include "interaction/cursor_icon.h"
+#include "interaction/cursor_visible_switcher.h"
 #include "interaction/detect_hotspots.h"
 #include "interaction/engine_ui_cursor.h"
+#include "interaction/gamepad_cursor.h"
 #include "interaction/highlight.h"
 #include "interaction/hotspot.h"
+#include "interaction/input_system_integration.h"
 #include "interaction/player_cursor.h"
 #include "interaction/player_input.h"
 #include "interaction/player_interaction.h"
@@ -30,6 +33,10 @@ void RegisterInteractionTypes(host::TypeRegistry& types) {
     types.Add<CursorIconBase>("CursorIconBase");
     types.Add<CursorIcon>("CursorIcon");
     types.Add<ActiveInput>("ActiveInput");
+    types.Add<InputSystemIntegration>("InputSystemIntegration");
+    types.Add<Gamepad_Cursor>("Gamepad_Cursor");
+    types.Add<CursorVisibleSwitcher>("CursorVisibleSwitcher");
+    types.Add<SetMobileCursorVisability>("SetMobileCursorVisability");
 
     types.Add<Hotspot>("Hotspot");
     types.Add<Button>("Button");
