@@ -237,3 +237,48 @@ TEST_F(DraggableTest, ATurnedOffDraggableCannotBeGrabbed) {
 
 }  // namespace
 }  // namespace PW
+
+#include "cameras/camera.h"
+#include "cameras/main_camera.h"
+
+namespace PW {
+namespace {
+
+TEST_F(DraggableTest, ARailWithABodyGetsEndStopsAtItsEnds) {
+    StartGame(
+        R"({ "name": "Rail", "rotation": [0, 0, -90], "components": [{ "type": "DragTrack_Straight", "maxDistance": 2 }] },
+        { "name": "Puck", "components": [{ "type": "SphereShape3D", "radius": 0.25 }, { "type": "Body3D" },
+            { "type": "Moveable_Drag", "track": "@Rail" }] })");
+    Step(2);
+    const auto puck = Draggable("Puck");
+    ASSERT_TRUE(puck->maxCollider && puck->minCollider);
+    EXPECT_EQ(puck->maxCollider->GetObject().Name(), "Puck_UpperLimit");
+    EXPECT_EQ(puck->minCollider->GetObject().Parent().Get(), Find("Rail").Get());
+    EXPECT_LT(glm::distance(puck->maxCollider->GetObject().Position(), host::Vec3(2.25f, 0, 0)), 1e-4f);
+    EXPECT_LT(glm::distance(puck->minCollider->GetObject().Position(), host::Vec3(-0.25f, 0, 0)), 1e-4f);
+
+    puck->AutoMoveAlongTrack(1, 100, false);
+    StepSeconds(2);
+    EXPECT_NEAR(puck->trackValue, 1, 0.02f);
+    EXPECT_LT(puck->GetObject().Position().x, 2.05f) << "stopped at the end";
+}
+
+TEST_F(DraggableTest, ACameraLimitedDraggableWaitsForItsCamera) {
+    StartGame(R"({ "name": "Near", "components": [{ "type": "GameCamera2D" }] },
+        { "name": "Far", "components": [{ "type": "GameCamera2D" }] },
+        { "name": "Lever", "components": [{ "type": "BoxShape3D" }, { "type": "Moveable_Drag", "limitToCamera": "@Near" }] })");
+    const auto lever = Draggable("Lever");
+    const auto mainCamera = KickStarter::mainCamera();
+    mainCamera->SetGameCamera(Find<_Camera>("Far"));
+    Step();
+    lever->TurnOn();
+    EXPECT_EQ(lever->GetObject().Layer(), host::Layers::Find("Ignore Raycast"));
+    EXPECT_FALSE(lever->CanGrab());
+    mainCamera->SetGameCamera(Find<_Camera>("Near"));
+    Step();
+    EXPECT_EQ(lever->GetObject().Layer(), host::Layers::Find("Default"));
+    EXPECT_TRUE(lever->CanGrab());
+}
+
+}  // namespace
+}  // namespace PW
