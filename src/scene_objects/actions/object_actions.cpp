@@ -253,13 +253,14 @@ std::shared_ptr<ActionInstantiate> ActionInstantiate::CreateNew_Replace(host::Ob
     return action;
 }
 
-host::Ref<host::Object> ActionInstantiate::FindInScene(const host::Object* prefab) const {
+host::Ref<host::Object> ActionInstantiate::FindInScene(const host::Object* prefab, bool warn) const {
     if (!prefab) return nullptr;
     if (!prefab->IsTemplate()) return const_cast<host::Object*>(prefab);
     const auto identity = prefab->GetComponent<ConstantID>();
     if (!identity || identity->constantID == 0) {
-        LogWarning(
-            fmt::format("Cannot locate scene instance of prefab {} as it has no Constant ID number", prefab->Name()));
+        if (warn)
+            LogWarning(fmt::format("Cannot locate scene instance of prefab {} as it has no Constant ID number",
+                                   prefab->Name()));
         return nullptr;
     }
     const auto found = ConstantID::GetComponent(identity->constantID);
@@ -296,7 +297,7 @@ float ActionInstantiate::Run() {
 
 void ActionInstantiate::Add() {
     const auto& prefab = *runtimeGameObject;
-    const auto present = FindInScene(&prefab);
+    const auto present = FindInScene(&prefab, false);
     const auto remember = present ? present->GetComponent<RememberTransform>() : nullptr;
     if (present && present->IsActive() && remember && remember->saveScenePresence && remember->linkedPrefabID == 0) {
         LogWarning(
@@ -325,7 +326,7 @@ void ActionInstantiate::Replace() {
     }
     const auto& prefab = *runtimeGameObject;
     if (prefab.IsTemplate()) {
-        if (const auto present = FindInScene(&prefab); present && present->IsActive()) {
+        if (const auto present = FindInScene(&prefab, false); present && present->IsActive()) {
             LogWarning(prefab.Name() + " won't be instantiated, as it is already present in the scene.");
             return;
         }

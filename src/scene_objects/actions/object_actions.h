@@ -136,7 +136,8 @@ public:
 private:
     void Add();
     void Replace();
-    host::Ref<host::Object> FindInScene(const host::Object* prefab) const;
+    /// The object itself, or the scene's copy of a template. `warn` when a template cannot be looked for.
+    host::Ref<host::Object> FindInScene(const host::Object* prefab, bool warn = true) const;
 
     host::Ref<host::Object> runtimeGameObject;
     host::Ref<host::Object> runtimeReplaceGameObject;
