@@ -4,6 +4,7 @@
 #include "puzzles/common/drag_drop_register_types.h"
 #include "puzzles/common/register_types.h"
 #include "puzzles/pipes/register_types.h"
+#include "puzzles/sliding_blocks/register_types.h"
 #include "puzzles/towers/register_types.h"
 
 namespace Puzzle_Games {
@@ -14,6 +15,7 @@ void RegisterTypes(host::TypeRegistry& types) {
     RegisterDragDropTypes(types);
     Pipes::Scripts::RegisterPipesTypes(types);
     Towers::Scripts::RegisterTowersTypes(types);
+    SlidingBlocks::Scripts::RegisterSlidingBlocksTypes(types);
 }
 
 }  // namespace Puzzle_Games
