@@ -61,7 +61,7 @@ private:
     static constexpr float restingSize = 0.05f;
 
     Arrow& ArrowFor(PW_Direction direction);
-    host::Rect RectFor(PW_Direction direction) const;
+    host::Rect RectFor(PW_Direction direction, float size) const;
     void Choose(PW_Direction direction);
     host::Routine FadeIn();
     host::Routine FadeOut();
@@ -70,6 +70,7 @@ private:
     PW_Direction directionToAnimate = PW_Direction::None;
     float alpha = 0;
     float arrowSize = restingSize;
+    host::RoutineHandle fade_;
 };
 
 }  // namespace PW

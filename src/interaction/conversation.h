@@ -138,8 +138,11 @@ private:
     host::Routine RunOptionAfterDelay(std::shared_ptr<ButtonDialog> option);
     host::Routine RunDefault();
     void StartCountdown();
+    void MarkChosen(ButtonDialog& option);
     void RunOptionList(const ButtonDialog& option);
     host::Ref<Conversation> FollowUp(const ButtonDialog& option);
+    bool HasList(const ButtonDialog& option) const;
+    void LogMissingList() const;
     void OnEndActionList(ActionList* list, ActionListAsset* asset, bool isSkipping);
     void OnEndConversation(Conversation* conversation);
     void OnFinishLoading();

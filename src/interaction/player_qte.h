@@ -16,6 +16,8 @@ enum class QTEType { SingleKeypress, HoldKey, ButtonMash, SingleAxis, Thumbstick
 /// Runs one quick-time event at a time: an input to give before the time runs out.
 class PlayerQTE : public host::Component {
 public:
+    static void Describe(host::Type<PlayerQTE>& type);
+
     // Each says whether the event began. On a touch screen, an empty button name means a tap.
     bool StartSinglePressQTE(std::string name, float duration, host::Animator* display = nullptr,
                              bool failOnWrongKey = false);
@@ -61,6 +63,7 @@ private:
     float endTime = 0;  ///< 0 while none is active.
     float lastPressTime = 0;
     float axisThreshold = 0;
+    float progress = 0;  ///< Of the kinds that measure none of their own.
 
     float holdDuration = 0;
 

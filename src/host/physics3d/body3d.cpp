@@ -1,6 +1,7 @@
 #include "host/physics3d/body3d.h"
 
-#include "host/pending.h"
+#include "host/objects/time.h"
+#include "host/physics3d/simulation3d.h"
 
 namespace host {
 
@@ -20,20 +21,38 @@ void Body3D::Describe(Type<Body3D>& type) {
         .Field("velocity", &Body3D::velocity)
         .Field("angularVelocity", &Body3D::angularVelocity)
         .Operation("AddForce", [](Body3D& body, Vec3 force) { body.AddForce(force); })
-        .Operation("AddTorque", [](Body3D& body, Vec3 torque) { body.AddTorque(torque); });
+        .Operation("AddTorque", [](Body3D& body, Vec3 torque) { body.AddTorque(torque); })
+        .Operation("MovePosition", &Body3D::MovePosition);
 }
 
-void Body3D::AddForce(Vec3, ForceMode) { PW_PENDING; }
-void Body3D::AddForceAtPosition(Vec3, Vec3, ForceMode) { PW_PENDING; }
-void Body3D::AddTorque(Vec3, ForceMode) { PW_PENDING; }
-void Body3D::OnEnable() { PW_PENDING; }
-void Body3D::OnDisable() { PW_PENDING; }
+void Body3D::AddForce(Vec3 force, ForceMode mode) {
+    const float perStep = mode == ForceMode::Force || mode == ForceMode::Acceleration ? Time::fixedStep : 1;
+    const float perMass = mode == ForceMode::Force || mode == ForceMode::Impulse ? 1 / std::max(mass, 1e-4f) : 1;
+    velocityChange_ += force * perStep * perMass;
+}
+
+void Body3D::AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) {
+    AddForce(force, mode);
+    AddTorque(glm::cross(position - Position(), force), mode);
+}
+
+void Body3D::AddTorque(Vec3 torque, ForceMode mode) {
+    const float perStep = mode == ForceMode::Force || mode == ForceMode::Acceleration ? Time::fixedStep : 1;
+    if (mode == ForceMode::Force || mode == ForceMode::Impulse) {
+        angularImpulse_ += torque * perStep;
+    } else {
+        spinChange_ += torque * perStep;
+    }
+}
+
+void Body3D::OnEnable() { Simulation3D::Get().Enlist(*this); }
+void Body3D::OnDisable() { Simulation3D::Get().Dismiss(*this); }
 
 void FixedJoint::Describe(Type<FixedJoint>& type) {
     type.Field("connectedBody", &FixedJoint::connectedBody).Field("breakForce", &FixedJoint::breakForce);
 }
 
-void FixedJoint::OnEnable() { PW_PENDING; }
-void FixedJoint::OnDisable() { PW_PENDING; }
+void FixedJoint::OnEnable() { Simulation3D::Get().Enlist(*this); }
+void FixedJoint::OnDisable() { Simulation3D::Get().Dismiss(*this); }
 
 }  // namespace host

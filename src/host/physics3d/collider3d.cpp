@@ -1,8 +1,7 @@
 #include "host/physics3d/collider3d.h"
 
 #include "host/objects/world.h"
-#include "host/pending.h"
-#include "host/physics3d/body3d.h"
+#include "host/physics3d/simulation3d.h"
 #include "host/render/mesh.h"
 
 namespace host {
@@ -19,38 +18,80 @@ void Collider3D::Describe(Type<Collider3D>& type) {
 
 const Registry<Collider3D>& Collider3D::All() { return PerRun<Registry<Collider3D>>(); }
 
-Ref<Body3D> Collider3D::AttachedBody() const { return GetComponentInParent<Body3D>(); }
+Ref<Body3D> Collider3D::AttachedBody() const { return Simulation3D::Get().BodyOf(*this); }
 
-Bounds Collider3D::WorldBounds() const {
-    PW_PENDING;
-    return {WorldCentre(), WorldCentre()};
+Bounds Collider3D::LocalBounds() const {
+    const Form form = GetForm();
+    const Vec3 scale = glm::max(glm::abs(GetObject().LossyScale()), Vec3(1e-6f));
+    switch (form.kind) {
+        case Form::Kind::Box: return Bounds::FromCentre(center, 2.f * glm::abs(form.measures) / scale);
+        case Form::Kind::Sphere: return Bounds::FromCentre(center, 2.f * Vec3(form.measures.x) / scale);
+        case Form::Kind::Capsule: {
+            const float radius = form.measures.x / std::max(scale.x, scale.z);
+            return Bounds::FromCentre(center,
+                                      {2 * radius, std::max(form.measures.y / scale.y, 2 * radius), 2 * radius});
+        }
+        case Form::Kind::Mesh:
+        case Form::Kind::Hull: break;
+    }
+    if (!form.mesh || form.mesh->vertices.empty()) return {center, center};
+    const Bounds mesh = form.mesh->LocalBounds();
+    return {mesh.min + center, mesh.max + center};
 }
 
-void Collider3D::OnEnable() { PerRun<Registry<Collider3D>>().Add(this); }
+Bounds Collider3D::WorldBounds() const {
+    const Form form = GetForm();
+    if (form.kind == Form::Kind::Sphere) return Bounds::FromCentre(WorldCentre(), Vec3(2 * form.measures.x));
+    return LocalBounds().Transformed(GetObject().LocalToWorld());
+}
+
+void Collider3D::OnEnable() {
+    PerRun<Registry<Collider3D>>().Add(this);
+    Simulation3D::Get();
+}
+
 void Collider3D::OnDisable() { PerRun<Registry<Collider3D>>().Remove(this); }
 
+namespace {
+
+/// The largest of two of the object's scale's sides.
+float Widest(const Object& object, int first, int second) {
+    const Vec3 scale = glm::abs(object.LossyScale());
+    return std::max(scale[first], scale[second]);
+}
+
+}  // namespace
+
 void BoxShape3D::Describe(Type<BoxShape3D>& type) { type.Base<Collider3D>().Field("size", &BoxShape3D::size); }
-Collider3D::Form BoxShape3D::GetForm() const { return {Form::Kind::Box, size / 2.f * GetObject().LossyScale(), {}}; }
+
+Collider3D::Form BoxShape3D::GetForm() const {
+    return {Form::Kind::Box, glm::abs(size / 2.f * GetObject().LossyScale()), {}};
+}
 
 void SphereShape3D::Describe(Type<SphereShape3D>& type) {
     type.Base<Collider3D>().Field("radius", &SphereShape3D::radius);
 }
+
 Collider3D::Form SphereShape3D::GetForm() const {
-    PW_PENDING;
-    return {Form::Kind::Sphere, Vec3(radius, 0, 0), {}};
+    const Vec3 scale = glm::abs(GetObject().LossyScale());
+    return {Form::Kind::Sphere, Vec3(std::abs(radius) * std::max({scale.x, scale.y, scale.z}), 0, 0), {}};
 }
 
 void CapsuleShape3D::Describe(Type<CapsuleShape3D>& type) {
     type.Base<Collider3D>().Field("radius", &CapsuleShape3D::radius).Field("height", &CapsuleShape3D::height);
 }
+
 Collider3D::Form CapsuleShape3D::GetForm() const {
-    PW_PENDING;
-    return {Form::Kind::Capsule, Vec3(radius, height, 0), {}};
+    const Object& object = GetObject();
+    return {Form::Kind::Capsule,
+            Vec3(std::abs(radius) * Widest(object, 0, 2), std::abs(height * object.LossyScale().y), 0),
+            {}};
 }
 
 void MeshShape3D::Describe(Type<MeshShape3D>& type) {
     type.Base<Collider3D>().Field("mesh", &MeshShape3D::mesh).Field("convex", &MeshShape3D::convex);
 }
+
 Collider3D::Form MeshShape3D::GetForm() const {
     return {convex ? Form::Kind::Hull : Form::Kind::Mesh, GetObject().LossyScale(), mesh};
 }
@@ -63,12 +104,24 @@ void CharacterController::Describe(Type<CharacterController>& type) {
         .Field("slopeLimit", &CharacterController::slopeLimit)
         .Operation("Move", &CharacterController::Move);
 }
-void CharacterController::Move(Vec3) { PW_PENDING; }
-Collider3D::Form CharacterController::GetForm() const {
-    PW_PENDING;
-    return {Form::Kind::Capsule, Vec3(radius, height, 0), {}};
+
+void CharacterController::Move(Vec3 motion) {
+    if (!IsActiveAndEnabled()) return;
+    grounded_ = Simulation3D::Get().Move(*this, motion);
 }
+
+Collider3D::Form CharacterController::GetForm() const {
+    const Object& object = GetObject();
+    return {Form::Kind::Capsule,
+            Vec3(std::abs(radius) * Widest(object, 0, 2), std::abs(height * object.LossyScale().y), 0),
+            {}};
+}
+
 void CharacterController::OnEnable() { Collider3D::OnEnable(); }
-void CharacterController::OnDisable() { Collider3D::OnDisable(); }
+
+void CharacterController::OnDisable() {
+    Collider3D::OnDisable();
+    grounded_ = false;
+}
 
 }  // namespace host

@@ -42,8 +42,10 @@ public:
     bool isTrigger = false;
     std::shared_ptr<PhysicsMaterial> material;
 
-    /// The body on its object or the nearest parent, if any.
+    /// The enabled body on its object or the nearest parent, if any.
     Ref<Body3D> AttachedBody() const;
+    /// In the object's space, before its scale.
+    Bounds LocalBounds() const;
     Bounds WorldBounds() const;
     Vec3 WorldCentre() const { return GetObject().TransformPoint(center); }
     virtual Form GetForm() const = 0;
