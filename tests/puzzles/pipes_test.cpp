@@ -8,11 +8,57 @@
 #include "puzzles/common/drag_drop_holders.h"
 #include "puzzles/common/drag_drop_puzzle_controller.h"
 #include "puzzles/pipes/pipe.h"
+#include "puzzles/pipes/pipe_paths.h"
 #include "puzzles/pipes/puzzle_controller.h"
 #include "support/game_test.h"
 
 namespace Puzzle_Games::Pipes::Scripts {
 namespace {
+
+/// A field from pictures of its five rows: per cell "|" (top and bottom), "-" (left and right), "L"
+/// (top and right), "J" (top and left), "r" (right and bottom), "7" (left and bottom), "T" (top, left and bottom) or
+/// "." (empty).
+Field FieldOf(const std::array<std::string_view, 5>& rows) {
+    using enum FigureAnchor;
+    Field field;
+    for (std::size_t cell = 0; cell < field.size(); ++cell) {
+        switch (rows[cell / 5][cell % 5]) {
+            case '|': field[cell] = {Top, Down}; break;
+            case '-': field[cell] = {Left, Right}; break;
+            case 'L': field[cell] = {Top, Right}; break;
+            case 'J': field[cell] = {Top, Left}; break;
+            case 'r': field[cell] = {Right, Down}; break;
+            case '7': field[cell] = {Left, Down}; break;
+            case 'T': field[cell] = {Top, Left, Down}; break;
+            default: break;
+        }
+    }
+    return field;
+}
+
+TEST(PipesPath, WaterMustRunFromAnInputToTheTopWithNoOpenEnd) {
+    struct Case {
+        std::array<std::string_view, 5> rows;
+        std::vector<int> inputs;
+        bool solved;
+    };
+    const std::vector<Case> cases = {
+        {{"..|..", "..|..", "..|..", "..|..", "..|.."}, {22}, true},
+        {{"..|..", "..|..", "..|..", "..|..", "..|.."}, {21}, false},         // no piece at the input
+        {{"..|..", "..|..", "..|..", "..|..", "..|.."}, {-1, 99, 22}, true},  // cells off the field are skipped
+        {{"..|..", "..|..", "..L7.", "...|.", "...|."}, {23}, true},
+        {{"..|..", "..|..", "..L-7", "....|", "....|"}, {24}, true},
+        {{"....L", "....|", "....|", "....|", "....|"}, {24}, false},  // a right opening in the rightmost column
+        {{"J....", "|....", "|....", "|....", "|...."}, {20}, false},  // a left opening in the leftmost column
+        {{"..r..", "..|..", "..|..", "..|..", "..|.."}, {22}, false},  // reaches the top row without a top opening
+        {{"..|..", "..|..", "..|..", "..|..", "..-.."}, {22}, false},  // the input does not open downward
+        {{"..|.|", "..|.|", "..|.|", "..|.|", "..|.|"}, {22}, true},   // unconnected pieces are ignored
+        {{"...|.", "...|.", "...|.", "..rT.", "..||."}, {22}, true},   // any downward opening of the bottom row passes
+    };
+    for (const auto& [rows, inputs, solved] : cases) {
+        EXPECT_EQ(WalkPath(FieldOf(rows), inputs).solved, solved) << rows[0] << "/" << rows[4];
+    }
+}
 
 /// A 5 by 5 field whose water enters at cell 22, the bottom of the middle column. A straight piece is
 /// fixed in each of cells 2 and 7 at the top; the stash holds two straight pieces, one lying on its side, and an elbow.
