@@ -5,6 +5,7 @@
 #include "host/physics2d/body2d.h"
 #include "host/render/renderer.h"
 #include "puzzles/common/base_puzzle_controller.h"
+#include "puzzles/sliding_blocks/block.h"
 #include "puzzles/sliding_blocks/sliding_blocks_puzzle_controller.h"
 #include "puzzles/sliding_blocks/stage_controller.h"
 #include "support/game_test.h"
@@ -167,6 +168,25 @@ TEST_F(SlidingBlocksTest, HiddenTheBlocksFadeAfterTheDoorsCloseAndAQuickShowIsLe
     EXPECT_TRUE(BasePuzzleController::IsInputAllowed());
     Pull("Blocker", {-2, -1.5f});
     EXPECT_LT(Where("Blocker").x, -1.5f);
+}
+
+TEST_F(SlidingBlocksTest, AReleaseWhileInputIsOffStillLetsGo) {
+    Show();
+    ASSERT_TRUE(AwaitInput());
+    const host::Vec2 from = ScreenPoint(*Find("Puzzle/Frame/Blocker"));
+    FingerDown(from);
+    FingerMove(from + host::Vec2(-40, 0));
+    FingerMove(from + host::Vec2(-80, 0));
+    const auto blocker = Find<Block>("Puzzle/Frame/Blocker");
+    EXPECT_TRUE(blocker->IsDragging());
+    BasePuzzleController::SetIsInputAllowed(false);
+    FingerUp(from + host::Vec2(-80, 0));
+    Step();
+    EXPECT_FALSE(blocker->IsDragging());
+    BasePuzzleController::SetIsInputAllowed(true);
+    const host::Vec2 resting = Where("Blocker");
+    StepSeconds(0.5f);
+    EXPECT_LT(glm::distance(Where("Blocker"), resting), 0.01f) << "the block no longer chases the finger";
 }
 
 class SlidingBlocksWithoutAStageTest : public SlidingBlocksTest {

@@ -307,6 +307,20 @@ TEST_F(TowersTest, ADropOnAFullTowerOrOffTheTowersPlacesNothing) {
     EXPECT_EQ(Rings(RingType::White) + Rings(RingType::Red), 0);
 }
 
+TEST_F(TowersTest, AQuickShowStopsTheLastGamesThinking) {
+    // Until the computer is thinking as the human's game begins.
+    for (int tries = 0; tries < 50; ++tries) {
+        Show();
+        if (controller->CurrentPlayerIndex() != 1) continue;
+        Show();
+        if (controller->CurrentPlayerIndex() == 0) break;
+    }
+    ASSERT_EQ(controller->CurrentPlayerIndex(), 0);
+    StepSeconds(1);
+    EXPECT_EQ(Rings(RingType::Red), 0);
+    EXPECT_TRUE(BasePuzzleController::IsInputAllowed());
+}
+
 TEST_F(TowersTest, AnInputChangeMidDragPutsTheRingBack) {
     Show();
     ASSERT_TRUE(AwaitTurn());

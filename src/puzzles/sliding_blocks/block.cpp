@@ -30,6 +30,7 @@ void Block::OnDrag(const host::ui::PointerEventData& event) {
 void Block::OnEndDrag(const host::ui::PointerEventData& /*event*/) {
     if (!IsMovable() || !isDragging) {
         // Left dragging, the body would chase the old pointer into the next stage or show.
+        if (isDragging) FreezeRigidbody();
         isDragging = false;
         return;
     }
