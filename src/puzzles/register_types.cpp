@@ -10,6 +10,7 @@
 #include "puzzles/riddle/register_types.h"
 #include "puzzles/safe/register_types.h"
 #include "puzzles/sliding_blocks/register_types.h"
+#include "puzzles/tag_nine/register_types.h"
 #include "puzzles/towers/register_types.h"
 #include "puzzles/wheels/register_types.h"
 #include "puzzles/wood_balls/register_types.h"
@@ -20,6 +21,7 @@ void RegisterTypes(host::TypeRegistry& types) {
     // Class names recur across games, so each game's types are named with their namespace.
     RegisterCommonTypes(types);
     RegisterDragDropTypes(types);
+    Tag_Nine::Scripts::RegisterTagNineTypes(types);
     Safe::Scripts::RegisterSafeTypes(types);
     Code_Locker::Scripts::RegisterCodeLockerTypes(types);
     Alarm::Scripts::RegisterAlarmTypes(types);

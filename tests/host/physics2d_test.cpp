@@ -71,7 +71,7 @@ TEST_F(Physics2DTest, FallingBallPassesThroughTriggerAndLandsOnFloor) {
     EXPECT_THAT(ballEars->heard, ElementsAre("enter Zone", "exit Zone", "touch Floor", "part Floor"));
 }
 
-TEST_F(Physics2DTest, ReenablingTriggerRepeatsEnter) {
+TEST_F(Physics2DTest, ReenablingColliderOrBodyRepeatsEnter) {
     const auto zone = Box("Zone", {0, 0}, {4, 4});
     zone->isTrigger = true;
     const auto ears = zone->GetObject().AddComponent<Listener2D>();
@@ -83,6 +83,10 @@ TEST_F(Physics2DTest, ReenablingTriggerRepeatsEnter) {
     zone->SetEnabled(true);
     StepSeconds(0.1f);
     EXPECT_THAT(ears->heard, ElementsAre("enter Ball", "exit Ball", "enter Ball"));
+    ball->SetEnabled(false);
+    ball->SetEnabled(true);
+    StepSeconds(0.1f);
+    EXPECT_THAT(ears->heard, ElementsAre("enter Ball", "exit Ball", "enter Ball", "exit Ball", "enter Ball"));
 }
 
 TEST_F(Physics2DTest, BodyTypesVelocityAndLocks) {
