@@ -89,8 +89,8 @@ protected:
     void LimitZoom();
     void LimitCollisions();
     /// Runs whichever list `source` names, with this object in a parameter.
-    void RunList(ActionListSource source, ActionList* list, ActionListAsset* asset, int parameterID,
-                 bool restartIfRunning);
+    void RunList(ActionListSource source, ActionList* list, const std::shared_ptr<ActionListAsset>& asset,
+                 int parameterID, bool restartIfRunning);
 
     bool isHeld = false;
     float distanceToCamera = 0;

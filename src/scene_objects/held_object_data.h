@@ -24,6 +24,7 @@ public:
 
 private:
     bool StaysHeld() const;
+    bool IsWithinReach() const;
 
     host::Ref<DragBase> dragBase;
     host::Vec3 dragForce{0};

@@ -105,6 +105,7 @@ private:
     void UpdateEndKnock();
 
     host::Vec3 grabPositionRelative{0};
+    host::Vec3 grabWorldPosition_{0};  ///< Where an icon that stays put is drawn.
     float grabDistance = 0.5f;
     float screenToWorldOffset = 0;
     float lastFrameTotalCursorPositionAlong = 0;

@@ -113,6 +113,7 @@ private:
     int shapeKey = 0;
     float originalShape = 0;
     float targetShape = 0;
+    float actualShape_ = 0;
     float startTime = 0;
     float deltaTime = 0;
 };

@@ -163,8 +163,7 @@ int Play(const Arguments& arguments) {
         try {
             Run(words, arguments);
         } catch (const std::exception& failure) {
-            std::fprintf(stderr, "%s:%d: %s: %s\n", arguments.script.c_str(), lineNumber, line.c_str(),
-                         failure.what());
+            std::fprintf(stderr, "%s:%d: %s: %s\n", arguments.script.c_str(), lineNumber, line.c_str(), failure.what());
             return EXIT_FAILURE;
         }
         if (errors > 0) {

@@ -1,0 +1,15 @@
+#include "puzzles/alarm/alarm_audio_panel.h"
+
+#include "host/audio/audio_clip.h"
+#include "host/objects/fields.h"
+
+namespace Puzzle_Games::Alarm::Scripts {
+
+void AlarmAudioPanel::Describe(host::Type<AlarmAudioPanel>& type) {
+    PW_FIELDS(type.Base<AudioPanel>(), _clickClip, _keyPlaceClip, _solvedClip)
+        .Operation("PlayClickSound", &AlarmAudioPanel::PlayClickSound)
+        .Operation("PlayKeyPlaceSound", &AlarmAudioPanel::PlayKeyPlaceSound)
+        .Operation("PlaySolvedSound", &AlarmAudioPanel::PlaySolvedSound);
+}
+
+}  // namespace Puzzle_Games::Alarm::Scripts

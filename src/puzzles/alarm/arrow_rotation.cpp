@@ -1,0 +1,33 @@
+#include "puzzles/alarm/arrow_rotation.h"
+
+#include "host/objects/fields.h"
+#include "host/text/log.h"
+#include "host/ui/rect_transform.h"
+#include "puzzles/common/rotation_angles.h"
+
+namespace Puzzle_Games::Alarm::Scripts {
+
+void ArrowRotation::Describe(host::Type<ArrowRotation>& type) {
+    PW_FIELDS(type, RotationStep, TargetRotationZ).Field("_showDebugInfo", &ArrowRotation::_showDebugInfo);
+}
+
+void ArrowRotation::Initialize(bool showDebugInfo) {
+    _showDebugInfo = showDebugInfo;
+    _cachedTransform = GetComponent<host::ui::RectTransform>();
+    _cachedRotation = GetObject().LocalRotation();
+}
+
+void ArrowRotation::Rotate() { GetObject().SetLocalEulerAngles(GetObject().LocalEulerAngles() + RotationStep); }
+
+int ArrowRotation::GetIntegerRotation() const { return IntegerAngleZ(GetObject()); }
+
+bool ArrowRotation::HasTargetRotation() const {
+    const int angle = GetIntegerRotation();
+    if (_showDebugInfo) {
+        host::Log::Info(fmt::format("{} arrow float rotation: {}", Name(), GetObject().LocalEulerAngles().z), this);
+        host::Log::Info(fmt::format("{} arrow integer rotation: {}", Name(), angle), this);
+    }
+    return IsSameAngle(angle, TargetRotationZ);
+}
+
+}  // namespace Puzzle_Games::Alarm::Scripts

@@ -1,0 +1,33 @@
+#include "puzzles/alarm/key_position_repository.h"
+
+#include "actionlists/g_var.h"
+#include "actionlists/global_variables.h"
+#include "host/objects/fields.h"
+
+namespace Puzzle_Games::Alarm::Scripts {
+
+void KeyPositionRepository::Describe(host::Type<KeyPositionRepository>& type) {
+    PW_FIELDS(type, _keyPositionVariableName)
+        .Operation("GetKeyPosition", &KeyPositionRepository::GetKeyPosition)
+        .Operation("SetKeyPosition", &KeyPositionRepository::SetKeyPosition);
+}
+
+void KeyPositionRepository::OnStart() { Variable(); }
+
+PW::GVar* KeyPositionRepository::Variable() {
+    if (!_keyPositionVariable && !_keyPositionVariableName.empty()) {
+        _keyPositionVariable = PW::GlobalVariables::GetVariable(_keyPositionVariableName);
+    }
+    return _keyPositionVariable.Get();
+}
+
+int KeyPositionRepository::GetKeyPosition() {
+    const auto* variable = Variable();
+    return variable ? variable->IntegerValue() : 0;
+}
+
+void KeyPositionRepository::SetKeyPosition(int position) {
+    if (auto* variable = Variable()) variable->SetIntegerValue(position);
+}
+
+}  // namespace Puzzle_Games::Alarm::Scripts

@@ -1,0 +1,59 @@
+#include "puzzles/common/base_puzzle_controller.h"
+
+#include "actionlists/g_var.h"
+#include "actionlists/global_variables.h"
+#include "host/objects/world.h"
+#include "interaction/input_system_integration.h"
+
+namespace Puzzle_Games {
+namespace {
+
+struct Shared {
+    bool isInputAllowed = true;
+    bool isPuzzleWon = false;
+};
+
+}  // namespace
+
+void BasePuzzleController::Describe(host::Type<BasePuzzleController>& type) {
+    type.Field("waitUntilFinishInterval", &BasePuzzleController::waitUntilFinishInterval)
+        .Field("useDebugStart", &BasePuzzleController::useDebugStart)
+        .Field("PuzzleWonVariableName", &BasePuzzleController::PuzzleWonVariableName)
+        .Operation("SetUpPuzzle", &BasePuzzleController::SetUpPuzzle)
+        .Operation("PlaceObject", &BasePuzzleController::PlaceObject)
+        .Operation("OnPuzzleShow", &BasePuzzleController::OnPuzzleShow)
+        .Operation("OnPuzzleHide", &BasePuzzleController::OnPuzzleHide)
+        .Operation("SetPuzzleWon", &BasePuzzleController::SetPuzzleWon)
+        .Operation("OnPuzzleWon", &BasePuzzleController::OnPuzzleWon)
+        .Operation("OnControlSchemeChanged", &BasePuzzleController::OnControlSchemeChanged)
+        .Operation("DisablePuzzle", &BasePuzzleController::DisablePuzzle);
+}
+
+bool BasePuzzleController::IsInputAllowed() { return host::PerRun<Shared>().isInputAllowed; }
+void BasePuzzleController::SetIsInputAllowed(bool allowed) { host::PerRun<Shared>().isInputAllowed = allowed; }
+bool BasePuzzleController::IsPuzzleWon() { return host::PerRun<Shared>().isPuzzleWon; }
+void BasePuzzleController::SetIsPuzzleWon(bool won) { host::PerRun<Shared>().isPuzzleWon = won; }
+
+void BasePuzzleController::OnPuzzleShow() {
+    // Not guarded against a second show: each show follows the input once more, as hides undo one each.
+    InputSystemIntegration::OnControlSchemeChanged().Subscribe(this, &BasePuzzleController::OnControlSchemeChanged);
+    SetUpPuzzle();
+}
+
+void BasePuzzleController::OnPuzzleHide() {
+    InputSystemIntegration::OnControlSchemeChanged().Unsubscribe(this, &BasePuzzleController::OnControlSchemeChanged);
+    DisablePuzzle();
+}
+
+void BasePuzzleController::SetPuzzleWon() {
+    if (PuzzleWonVariableName.empty()) return;
+    if (const auto variable = PW::GlobalVariables::GetVariable(PuzzleWonVariableName)) variable->SetBooleanValue(true);
+}
+
+void BasePuzzleController::OnStart() {
+    if (useDebugStart) SetUpPuzzle();
+}
+
+void BasePuzzleController::OnDestroy() { InputSystemIntegration::OnControlSchemeChanged().UnsubscribeAll(this); }
+
+}  // namespace Puzzle_Games

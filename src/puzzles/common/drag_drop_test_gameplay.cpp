@@ -1,0 +1,34 @@
+#include "puzzles/common/drag_drop_test_gameplay.h"
+
+#include "puzzles/common/event_bus.h"
+
+namespace Puzzle_Games {
+
+using Assets::Scripts::Events::EventBus;
+
+void TestGameplayBase::Describe(host::Type<TestGameplayBase>& type) {
+    type.Field("_testDelay", &TestGameplayBase::_testDelay);
+}
+
+void TestGameplayBase::OnEnable() {
+    EventBus::StartListening(names_.figurePlaced, this, &TestGameplayBase::OnFigurePlaced);
+    EventBus::StartListening(names_.testFinished, this, &TestGameplayBase::OnTestFinished);
+    EventBus::StartListening(names_.figureReset, this, &TestGameplayBase::OnFigureReset);
+}
+
+void TestGameplayBase::OnDisable() {
+    EventBus::StopListening(names_.figurePlaced, this, &TestGameplayBase::OnFigurePlaced);
+    EventBus::StopListening(names_.testFinished, this, &TestGameplayBase::OnTestFinished);
+    EventBus::StopListening(names_.figureReset, this, &TestGameplayBase::OnFigureReset);
+}
+
+void TestGameplayBase::OnFigurePlaced() { EventBus::TriggerEvent(names_.testStarted); }
+
+void TestGameplayBase::OnTestFinished(bool isSucceeded) { StartRoutine(ReportResult(isSucceeded)); }
+
+host::Routine TestGameplayBase::ReportResult(bool isSucceeded) {
+    co_await host::Seconds(testWait);
+    TestResultAction(isSucceeded);
+}
+
+}  // namespace Puzzle_Games

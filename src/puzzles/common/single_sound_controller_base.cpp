@@ -1,0 +1,50 @@
+#include "puzzles/common/single_sound_controller_base.h"
+
+#include "speech_sound/sound.h"
+
+namespace Puzzle_Games {
+
+void SingleSoundControllerBase::Describe(host::Type<SingleSoundControllerBase>& type) {
+    type.Field("_moveClip", &SingleSoundControllerBase::_moveClip)
+        .Field("ShouldCheckSoundState", &SingleSoundControllerBase::ShouldCheckSoundState)
+        .Field("SoundComponent", &SingleSoundControllerBase::SoundComponent)
+        .Operation("Initialize", &SingleSoundControllerBase::Initialize)
+        .Operation("Play", &SingleSoundControllerBase::Play)
+        .Operation("Stop", &SingleSoundControllerBase::Stop)
+        .Operation("Disable", &SingleSoundControllerBase::Disable);
+}
+
+void SingleSoundControllerBase::OnEnable() {
+    if (!SoundComponent) SoundComponent = GetComponent<PW::Sound>();
+}
+
+void SingleSoundControllerBase::Initialize() {
+    _shouldTurnOff = false;
+    StartRoutine(Poll());
+}
+
+host::Routine SingleSoundControllerBase::Poll() {
+    while (!_shouldTurnOff) {
+        if (ShouldCheckSoundState) {
+            PollSoundState();
+        } else {
+            Stop();
+        }
+        co_await host::NextFrame();
+    }
+}
+
+void SingleSoundControllerBase::Play() {
+    if (SoundComponent && !SoundComponent->IsPlaying()) SoundComponent->Play(_moveClip, true, 0);
+}
+
+void SingleSoundControllerBase::Stop() {
+    if (SoundComponent && SoundComponent->IsPlaying()) SoundComponent->Stop();
+}
+
+void SingleSoundControllerBase::Disable() {
+    _shouldTurnOff = true;
+    Stop();
+}
+
+}  // namespace Puzzle_Games

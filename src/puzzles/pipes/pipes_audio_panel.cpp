@@ -1,0 +1,19 @@
+#include "puzzles/pipes/pipes_audio_panel.h"
+
+#include "host/audio/audio_clip.h"
+
+namespace Puzzle_Games::Pipes::Scripts {
+
+void PipesAudioPanel::Describe(host::Type<PipesAudioPanel>& type) {
+    type.Base<AudioPanel>()
+        .Field("_pickClip", &PipesAudioPanel::_pickClip)
+        .Field("_putClip", &PipesAudioPanel::_putClip)
+        .Field("_rotateClip", &PipesAudioPanel::_rotateClip)
+        .Field("_solvedClip", &PipesAudioPanel::_solvedClip)
+        .Operation("PlayPickSound", &PipesAudioPanel::PlayPickSound)
+        .Operation("PlayPutSound", &PipesAudioPanel::PlayPutSound)
+        .Operation("PlayRotateSound", &PipesAudioPanel::PlayRotateSound)
+        .Operation("PlaySolvedSound", &PipesAudioPanel::PlaySolvedSound);
+}
+
+}  // namespace Puzzle_Games::Pipes::Scripts

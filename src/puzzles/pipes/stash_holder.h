@@ -1,0 +1,13 @@
+#pragma once
+
+#include "puzzles/common/drag_drop_holders.h"
+
+namespace Puzzle_Games::Pipes::Scripts {
+
+/// Where a piece waits before it is dragged onto the field. A piece dropped here goes back.
+class StashHolder : public BaseHolder {
+protected:
+    void OnWake() override { TryGetDropObject(); }
+};
+
+}  // namespace Puzzle_Games::Pipes::Scripts

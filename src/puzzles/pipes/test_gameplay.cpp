@@ -1,0 +1,19 @@
+#include "puzzles/pipes/test_gameplay.h"
+
+#include "puzzles/pipes/event_constants.h"
+
+namespace Puzzle_Games::Pipes::Scripts {
+
+void TestGameplay::Describe(host::Type<TestGameplay>& type) {
+    type.Base<TestGameplayBase>().Field("_hatchFullGO", &TestGameplay::_hatchFullGO);
+}
+
+TestGameplay::TestGameplay()
+    : TestGameplayBase({EventConstants::OnTestStartedEvent, EventConstants::OnTestFinishedEvent,
+                        EventConstants::OnFigureResetEvent, EventConstants::OnFigurePlacedEvent}) {}
+
+void TestGameplay::TestResultAction(bool isSucceeded) {
+    if (_hatchFullGO) _hatchFullGO->SetActive(isSucceeded);
+}
+
+}  // namespace Puzzle_Games::Pipes::Scripts

@@ -1,0 +1,14 @@
+#include "puzzles/safe/safe_audio_panel.h"
+
+#include "host/audio/audio_clip.h"
+#include "host/objects/fields.h"
+
+namespace Puzzle_Games::Safe::Scripts {
+
+void SafeAudioPanel::Describe(host::Type<SafeAudioPanel>& type) {
+    PW_FIELDS(type.Base<AudioPanel>(), _rotateClip, _solvedClip)
+        .Operation("PlayRotateSound", &SafeAudioPanel::PlayRotateSound)
+        .Operation("PlaySolvedSound", &SafeAudioPanel::PlaySolvedSound);
+}
+
+}  // namespace Puzzle_Games::Safe::Scripts

@@ -1,0 +1,17 @@
+#include "puzzles/towers/towers_audio_panel.h"
+
+#include "host/audio/audio_clip.h"
+
+namespace Puzzle_Games::Towers::Scripts {
+
+void TowersAudioPanel::Describe(host::Type<TowersAudioPanel>& type) {
+    type.Base<AudioPanel>()
+        .Field("_pickClip", &TowersAudioPanel::_pickClip)
+        .Field("_putClip", &TowersAudioPanel::_putClip)
+        .Field("_solvedClip", &TowersAudioPanel::_solvedClip)
+        .Operation("PlayPickSound", &TowersAudioPanel::PlayPickSound)
+        .Operation("PlayPutSound", &TowersAudioPanel::PlayPutSound)
+        .Operation("PlaySolvedSound", &TowersAudioPanel::PlaySolvedSound);
+}
+
+}  // namespace Puzzle_Games::Towers::Scripts

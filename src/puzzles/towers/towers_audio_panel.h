@@ -1,0 +1,21 @@
+#pragma once
+
+#include "puzzles/common/audio_panel.h"
+
+namespace Puzzle_Games::Towers::Scripts {
+
+/// The sounds of Towers, each played once.
+class TowersAudioPanel : public AudioPanel {
+public:
+    static void Describe(host::Type<TowersAudioPanel>& type);
+
+    std::shared_ptr<host::AudioClip> _pickClip;
+    std::shared_ptr<host::AudioClip> _putClip;
+    std::shared_ptr<host::AudioClip> _solvedClip;
+
+    void PlayPickSound() const { PlayOnce(_pickClip); }
+    void PlayPutSound() const { PlayOnce(_putClip); }
+    void PlaySolvedSound() const { PlayOnce(_solvedClip); }
+};
+
+}  // namespace Puzzle_Games::Towers::Scripts

@@ -1,0 +1,9 @@
+#include "puzzles/wheels/dot_holder.h"
+
+#include "host/objects/type.h"
+
+namespace Puzzle_Games::Wheels_Puzzle::Scripts {
+
+void DotHolder::Describe(host::Type<DotHolder>& type) { type.Base<BaseHolder>(); }
+
+}  // namespace Puzzle_Games::Wheels_Puzzle::Scripts

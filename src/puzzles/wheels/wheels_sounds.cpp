@@ -1,0 +1,59 @@
+#include "puzzles/wheels/wheels_sounds.h"
+
+#include <algorithm>
+
+#include "host/objects/type.h"
+#include "puzzles/common/event_bus.h"
+#include "puzzles/wheels/event_constants.h"
+#include "puzzles/wheels/wheel_rotator.h"
+#include "speech_sound/sound.h"
+
+namespace Puzzle_Games::Wheels_Puzzle::Scripts {
+
+using Assets::Scripts::Events::EventBus;
+
+void WheelsAudioPanel::Describe(host::Type<WheelsAudioPanel>& type) {
+    type.Base<AudioPanel>()
+        .Field("_pickClip", &WheelsAudioPanel::_pickClip)
+        .Field("_putClip", &WheelsAudioPanel::_putClip)
+        .Operation("PlayPickSound", &WheelsAudioPanel::PlayPickSound)
+        .Operation("PlayPutSound", &WheelsAudioPanel::PlayPutSound);
+}
+
+void WheelSoundController::Describe(host::Type<WheelSoundController>& type) {
+    type.Field("_rotationClip", &WheelSoundController::_rotationClip)
+        .Operation("UpdateSound", &WheelSoundController::UpdateSound)
+        .Operation("StopSound", &WheelSoundController::StopSound);
+}
+
+void WheelSoundController::OnEnable() {
+    if (!_soundComponent) _soundComponent = GetComponent<PW::Sound>();
+    EventBus::StartListening(EventConstants::WheelsUpdateSoundEvent, this, &WheelSoundController::UpdateSound);
+    EventBus::StartListening(EventConstants::WheelsStopSoundEvent, this, &WheelSoundController::StopSound);
+}
+
+void WheelSoundController::OnDisable() {
+    EventBus::StopListening(EventConstants::WheelsUpdateSoundEvent, this, &WheelSoundController::UpdateSound);
+    EventBus::StopListening(EventConstants::WheelsStopSoundEvent, this, &WheelSoundController::StopSound);
+}
+
+void WheelSoundController::UpdateSound() {
+    if (!_wheelRotators || !_soundComponent) return;
+    const bool turning =
+        std::ranges::any_of(*_wheelRotators, [](const auto& rotator) { return rotator && rotator->IsRotating(); });
+    if (turning) {
+        if (!_soundComponent->IsPlaying() && _rotationClip) _soundComponent->Play(_rotationClip, true, 0);
+    } else {
+        StopSound();
+    }
+}
+
+void WheelSoundController::StopSound() {
+    if (_soundComponent && _soundComponent->IsPlaying()) _soundComponent->Stop();
+}
+
+WheelsTestGameplay::WheelsTestGameplay()
+    : TestGameplayBase({EventConstants::WheelsTestStartedEvent, EventConstants::WheelsTestFinishedEvent,
+                        EventConstants::WheelsFigureResetEvent, EventConstants::WheelsFigurePlacedEvent}) {}
+
+}  // namespace Puzzle_Games::Wheels_Puzzle::Scripts

@@ -1,0 +1,36 @@
+#include "scene_objects/interactive_boundary.h"
+
+#include "characters/player.h"
+#include "core/kick_starter.h"
+
+namespace PW {
+
+namespace {
+
+host::Object* ActivePlayerObject() {
+    const auto player = KickStarter::player();
+    return player ? &player->GetObject() : nullptr;
+}
+
+}  // namespace
+
+void InteractiveBoundary::Describe(host::Type<InteractiveBoundary>& type) {
+    type.Field("forcePresence", &InteractiveBoundary::forcePresence)
+        .Operation("SetForcePresence", &InteractiveBoundary::SetForcePresence);
+}
+
+bool InteractiveBoundary::PlayerIsPresent() const {
+    if (forcePresence) return true;
+    const auto* player = ActivePlayerObject();
+    return player && playersPresent.Contains(player);
+}
+
+void InteractiveBoundary::Enter(host::Object& other) {
+    if (&other == ActivePlayerObject()) playersPresent.Add(&other);
+}
+
+void InteractiveBoundary::Leave(host::Object& other) {
+    if (&other == ActivePlayerObject()) playersPresent.Remove(&other);
+}
+
+}  // namespace PW

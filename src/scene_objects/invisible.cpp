@@ -1,0 +1,23 @@
+#include "scene_objects/invisible.h"
+#include "host/objects/fields.h"
+
+#include "host/render/renderer.h"
+
+namespace PW {
+
+void Invisible::Describe(host::Type<Invisible>& type) { PW_FIELDS(type, affectOwnGameObject, childrenToAffect); }
+
+void Invisible::OnWake() {
+    const auto own = GetComponent<host::Renderer>();
+    std::vector<host::Ref<host::Renderer>> renderers;
+    if (childrenToAffect == ChildrenToAffect::None) {
+        renderers.push_back(own);
+    } else {
+        renderers = GetComponentsInChildren<host::Renderer>(childrenToAffect == ChildrenToAffect::All);
+    }
+    for (const auto& renderer : renderers) {
+        if (renderer && (renderer != own || affectOwnGameObject)) renderer->SetEnabled(false);
+    }
+}
+
+}  // namespace PW

@@ -1,0 +1,54 @@
+#include "scene_objects/switches.h"
+#include "host/objects/fields.h"
+
+#include "core/pw_debug.h"
+#include "host/render/light.h"
+#include "host/render/particle_system.h"
+
+namespace PW {
+
+// LightSwitch
+
+void LightSwitch::Describe(host::Type<LightSwitch>& type) {
+    PW_FIELDS(type, enableOnStart)
+        .Operation("TurnOn", &LightSwitch::TurnOn)
+        .Operation("TurnOff", &LightSwitch::TurnOff)
+        .Operation("Switch", &LightSwitch::Switch);
+}
+
+void LightSwitch::Switch(bool turnOn) {
+    if (const auto light = GetComponent<host::Light>()) light->SetEnabled(turnOn);
+}
+
+// ParticleSwitch
+
+void ParticleSwitch::Describe(host::Type<ParticleSwitch>& type) {
+    PW_FIELDS(type, enableOnStart)
+        .Operation("TurnOn", &ParticleSwitch::TurnOn)
+        .Operation("TurnOff", &ParticleSwitch::TurnOff)
+        .Operation("Switch", &ParticleSwitch::Switch)
+        .Operation("Pause", &ParticleSwitch::Pause)
+        .Operation("Interact", &ParticleSwitch::Interact);
+}
+
+host::Ref<host::ParticleSystem> ParticleSwitch::GetParticleSystem() const {
+    const auto particles = GetComponent<host::ParticleSystem>();
+    if (!particles) PWDebug::LogWarning("No Particle System attached to Particle Switch!", this);
+    return particles;
+}
+
+void ParticleSwitch::Switch(bool turnOn) {
+    const auto particles = GetParticleSystem();
+    if (!particles) return;
+    turnOn ? particles->Play() : particles->Stop();
+}
+
+void ParticleSwitch::Pause() {
+    if (const auto particles = GetParticleSystem(); particles && !particles->IsPaused()) particles->Pause();
+}
+
+void ParticleSwitch::Interact() {
+    if (const auto particles = GetParticleSystem()) particles->Emit(particles->maxParticles);
+}
+
+}  // namespace PW

@@ -1,0 +1,118 @@
+#include "scene_objects/track_snap_data.h"
+#include "host/objects/fields.h"
+
+#include <limits>
+
+#include "actionlists/action_list_asset.h"
+#include "core/identifiers.h"
+#include "core/kick_starter.h"
+#include "host/render/camera.h"
+#include "interaction/player_input.h"
+#include "scene_objects/drag_track.h"
+#include "scene_objects/moveable_drag.h"
+
+namespace PW {
+
+// TrackSnapConnection
+
+void TrackSnapConnection::Describe(host::Type<TrackSnapConnection>& type) {
+    type.Field("connectedTrack", &TrackSnapConnection::connectedTrack).Shorthand("connectedTrack");
+}
+
+bool TrackSnapConnection::IsValid() const {
+    return connectedTrack && connectedTrack->TypeSupportsSnapConnections() && !connectedTrack->allTrackSnapData.empty();
+}
+
+float TrackSnapConnection::EvaluateInputScore(DragMovementCalculation calculation, Moveable_Drag& draggable,
+                                              host::Vec3 dragForce) const {
+    if (calculation == DragMovementCalculation::CursorPosition) {
+        const auto input = KickStarter::playerInput();
+        return IsValid() && input ? connectedTrack->GetMinDistanceToScreenPoint(input->GetMousePosition())
+                                  : std::numeric_limits<float>::infinity();
+    }
+    return IsValid() ? connectedTrack->GetForceDotProduct(dragForce, draggable) : 0.f;
+}
+
+void TrackSnapConnection::MakeConnection(Moveable_Drag& draggable) const {
+    const std::shared_ptr<TrackSnapData>* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (const auto& point : connectedTrack->allTrackSnapData) {
+        if (!point || !point->IsEnabled()) continue;
+        const float distance =
+            glm::distance(point->GetWorldPosition(*connectedTrack), draggable.GetObject().Position());
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = &point;
+        }
+    }
+    if (nearest) draggable.SnapToTrack(connectedTrack.Get(), (*nearest)->id);
+}
+
+// TrackSnapData
+
+void TrackSnapData::Describe(host::Type<TrackSnapData>& type) {
+    PW_FIELDS(type, isDisabled, positionAlong, width, id, connections, cutsceneOnSnap, soundOnEnter,
+              actionListAssetOnSnap);
+}
+
+TrackSnapData::TrackSnapData(float position, const std::vector<int>& usedIDs)
+    : positionAlong(position), id(SmallestUnusedID(usedIDs)) {}
+
+float TrackSnapData::GetDistanceFrom(float trackValue) const {
+    const float difference = positionAlong - trackValue;
+    return std::abs(difference) > width ? std::numeric_limits<float>::infinity() : difference;
+}
+
+bool TrackSnapData::IsWithinRegion(float trackValue) const {
+    return IsEnabled() && std::abs(positionAlong - trackValue) <= width;
+}
+
+host::Vec3 TrackSnapData::GetWorldPosition(const DragTrack& track) const {
+    return track.GetGizmoPosition(positionAlong);
+}
+
+void TrackSnapData::MoveTo(Moveable_Drag& draggable, float speed) const {
+    draggable.AutoMoveAlongTrack(positionAlong, speed, true, host::LayerMask::Of(0), id);
+}
+
+void TrackSnapData::EvaluateConnectionPoints(const DragTrack& track, Moveable_Drag& draggable,
+                                             host::Vec3 dragForce) const {
+    if (!IsEnabled() || connections.empty()) return;
+    const auto calculation = track.dragMovementCalculation;
+    const TrackSnapConnection* winner = nullptr;
+    if (calculation == DragMovementCalculation::CursorPosition) {
+        const auto input = KickStarter::playerInput();
+        const auto camera = KickStarter::CameraMain();
+        if (!input || !camera) return;
+        const auto screen = camera->WorldToScreenPoint(draggable.GetObject().Position());
+        if (glm::distance(host::Vec2(screen), input->GetMousePosition()) <= 0.05f) return;
+        float best = track.GetMinDistanceToScreenPoint(input->GetMousePosition());
+        for (const auto& connection : connections) {
+            const float score = connection.EvaluateInputScore(calculation, draggable, dragForce);
+            if (score < best) {
+                best = score;
+                winner = &connection;
+            }
+        }
+    } else {
+        float best = track.GetForceDotProduct(dragForce, draggable);
+        for (const auto& connection : connections) {
+            const float score = connection.EvaluateInputScore(calculation, draggable, dragForce);
+            if (std::abs(score) > std::abs(best) || (std::abs(score) == std::abs(best) && score > best)) {
+                best = score;
+                winner = &connection;
+            }
+        }
+    }
+    if (winner) winner->MakeConnection(draggable);
+}
+
+void TrackSnapData::RunSnapCutscene(ActionListSource actionListSource) const {
+    if (actionListSource == ActionListSource::InScene) {
+        if (cutsceneOnSnap) cutsceneOnSnap->Interact();
+    } else if (actionListAssetOnSnap) {
+        actionListAssetOnSnap->Interact();
+    }
+}
+
+}  // namespace PW
