@@ -1,3 +1,5 @@
+#include "actionlists/action_list.h"
+#include "core/cursor_manager.h"
 #include "host/input/input.h"
 #include "interaction/cursor_icon.h"
 #include "interaction/gamepad_cursor.h"
@@ -34,6 +36,32 @@ TEST_F(GamepadCursorTest, TheControllersSouthButtonPressesTheVirtualPointer) {
     SetControl(host::Control::PadSouth, 1);
     Step();
     EXPECT_FALSE(host::Input::IsHeld(host::Control::MouseLeft)) << "the pointer left with the component";
+}
+
+}  // namespace
+}  // namespace interaction_tests
+
+namespace interaction_tests {
+namespace {
+
+class HardwareCursorTest : public InteractionTest {};
+
+TEST_F(HardwareCursorTest, ThePlatformCursorShowsThePointerAndTheWaitIcons) {
+    WriteImage("art/arrow.svg", 16, 16);
+    WriteImage("art/wait.svg", 16, 16, "#000000");
+    Configure(*Managers().cursorManager, R"({ "cursorRendering": "Hardware", "allowMainCursor": true,
+        "pointerIcon": { "texture": "art/arrow.svg", "clickOffset": [2, 3] }, "waitIcon": { "texture": "art/wait.svg" } })");
+    StartGame(R"({ "name": "Scene", "components": [{ "type": "Cutscene",
+        "actions": [{ "type": "ActionPause", "timeToPause": 1 }] }] })");
+    Step(2);
+    const auto& cursors = *Managers().cursorManager;
+    EXPECT_EQ(host::Cursor::Get().image, cursors.pointerIcon->texture);
+    EXPECT_EQ(host::Cursor::Get().hotSpot, host::Vec2(2, 3));
+    EXPECT_TRUE(host::Cursor::Get().visible);
+
+    Find<PW::Cutscene>("Scene")->Interact();
+    Step(2);
+    EXPECT_EQ(host::Cursor::Get().image, cursors.waitIcon->texture) << "waiting in a cutscene";
 }
 
 }  // namespace
