@@ -37,7 +37,7 @@ protected:
                   {} ] }} ] }})",
                               Holder("Start", -240, 0, R"({ "fuseHolderType": "Start" })", Wire("A"), true),
                               Holder("A", -120, 0, Terminal("Transit", Wire("Decoy")), Wire("B"), false),
-                              Holder("Decoy", -120, 90, Terminal("Transit", ""), Wire("End"), true),
+                              Holder("Decoy", -120, 90, Terminal("Transit", ""), R"({})", true),
                               Holder("B", 0, 0, Terminal("Transit", ""), Wire("End"), true),
                               Holder("End", 120, 0, Terminal("End", Wire("End")), R"({})", false),
                               Fuse("Spare", 250, -130)));
@@ -127,11 +127,11 @@ TEST_F(ElectricBoxTest, ABoxHiddenMidDragIsPlayableWhenShownAgain) {
     Show();
     const host::Vec2 from = ScreenPoint(*Find("Box/Canvas/Field/Decoy/DecoyFuse"));
     FingerDown(from);
-    FingerMove(from + host::Vec2(0, -60));
-    FingerMove(from + host::Vec2(0, -120));
+    for (int i = 1; i <= 10; ++i) FingerMove(from + host::Vec2(0, 12.f * i));
     host::CallOperation(*Find("Box"), "HidePuzzle");
-    FingerUp(from + host::Vec2(0, -120));
+    FingerUp(from + host::Vec2(0, 120));
     Step();
+    EXPECT_EQ(HolderOf("DecoyFuse"), "Decoy") << "let go outside the box, it goes back";
     // Another puzzle may have ended with input off.
     BasePuzzleController::SetIsInputAllowed(false);
     Show();

@@ -2,6 +2,8 @@
 
 #include "actionlists/global_variables.h"
 #include "core/variables_manager.h"
+#include "host/ui/graphic.h"
+#include "host/ui/rect_transform.h"
 #include "puzzles/common/base_puzzle_controller.h"
 #include "puzzles/common/drag_drop_puzzle_controller.h"
 #include "puzzles/wheels/wheel.h"
@@ -176,6 +178,39 @@ TEST_F(WheelsTest, AChangeOfInputMidDragSendsTheWheelHome) {
     EXPECT_EQ(DotOf("Loose"), "StashA");
     EXPECT_FALSE(Runs());
     EXPECT_FALSE(DragAndDropPuzzleController::IsDragging());
+}
+
+}  // namespace
+}  // namespace Puzzle_Games::Wheels_Puzzle::Scripts
+
+namespace Puzzle_Games::Wheels_Puzzle::Scripts {
+namespace {
+
+class WheelsFieldTest : public support::WorldTest {};
+
+TEST_F(WheelsFieldTest, TheGeneratorStaggersTheRowsOfDots) {
+    // Rows 40 apart, and neighbours in adjacent rows 50 apart: the stagger is 30, so dots are 60 apart.
+    LoadScene(R"(
+        { "name": "Canvas", "components": [{ "type": "ui.RectTransform", "sizeDelta": [640, 360] }, { "type": "ui.Canvas" }],
+          "children": [
+            { "name": "Field", "components": [
+                { "type": "ui.RectTransform", "sizeDelta": [400, 200] },
+                { "type": "Puzzle_Games.Wheels_Puzzle.Scripts.GameFieldGenerator", "_gameField": "@Canvas/Field",
+                  "_holderObject": "@Canvas/Dot", "_interval": 20, "_preciseInterval": 50, "_canvasHeight": 120,
+                  "_horizontalLineWidth": 4, "_verticalLineWidth": 4 }] },
+            { "name": "Dot", "components": [{ "type": "ui.RectTransform", "sizeDelta": [10, 10] }, { "type": "ui.Image" }] } ] })");
+    host::CallOperation(*Find("Canvas/Field"), "CreateField");
+
+    const auto dots = Find("Canvas/Field")->Children();
+    ASSERT_EQ(dots.size(), 1U + 3 + 4 + 3 + 4) << "a marker, and the even rows one dot short";
+    const auto at = [&](std::string_view name) {
+        return Find<host::ui::RectTransform>("Canvas/Field/" + std::string(name))->AnchoredPosition();
+    };
+    EXPECT_EQ(at("dotObject_row_1_col_1"), host::Vec2(-180 + 30, 60));
+    EXPECT_EQ(at("dotObject_row_2_col_1"), host::Vec2(-180, 20));
+    EXPECT_EQ(at("dotObject_row_2_col_4"), host::Vec2(0, 20));
+    EXPECT_EQ(at("dotObject_row_4_col_2"), host::Vec2(-120, -60));
+    EXPECT_EQ(Find<host::ui::Image>("Canvas/Field/dotObject_marker")->color, host::Color(1, 0, 0, 1));
 }
 
 }  // namespace
