@@ -94,6 +94,23 @@ TEST_F(ConversationTest, AChoiceOfAMissingSlotLeavesTheTimerRunning) {
     EXPECT_EQ(Runs(), 1) << "the default option ran when the time was up";
 }
 
+TEST_F(ConversationTest, NumberKeysChooseOptionsAndAMissingOneLeavesTheTimer) {
+    Settings().runConversationsWithKeys = true;
+    StartGame(Chat(R"("isTimed": true, "timer": 1, "defaultOption": 0)"));
+    Conversation().Interact();
+    Step();
+    Press(host::Control::Alpha5);
+    EXPECT_TRUE(Input().IsInConversation());
+    StepSeconds(1.1f);
+    AwaitOption();
+    EXPECT_EQ(Runs(), 1) << "the time ran out, and the default option ran";
+    ASSERT_TRUE(Input().IsInConversation()) << "it returned";
+    Press(host::Control::Alpha2);
+    AwaitOption();
+    EXPECT_EQ(Runs(), 11);
+    EXPECT_FALSE(Input().IsInConversation(true));
+}
+
 TEST_F(ConversationTest, ATimeOfZeroIsAlreadyUp) {
     StartGame(Chat(R"("isTimed": true, "timer": 0, "defaultOption": -1)"));
     Conversation().Interact();
