@@ -13,7 +13,7 @@ namespace {
 class WalkToHotspotTest : public InteractionTest {
 protected:
     /// The player at the origin, and a well whose use walks it to a marker four units away.
-    void StartWithWell(std::string_view button) {
+    void StartWithWell(std::string_view button, std::string_view more = {}) {
         Settings().inputMethod = PW::InputMethod::TouchScreen;
         Settings().movementMethod = PW::MovementMethod::PointAndClick;
         StartGame(fmt::format(R"({{ "name": "Player", "components": [{{ "type": "Player" }}] }},
@@ -21,8 +21,8 @@ protected:
             {{ "name": "Well", "position": [4, 2, 0], "components": [{{ "type": "BoxShape2D", "size": [1, 1] }},
                 {{ "type": "Hotspot", "hotspotName": "Well", "walkToMarker": "@Spot", "provideUseInteraction": true,
                    "useButtons": [{{ "interaction": "@Well/Draw", "playerAction": "WalkToMarker" {} }}] }}],
-              "children": [{{ "name": "Draw", "components": [{{ "type": "Interaction", "actions": [{}] }}] }}] }})",
-                              button, countRun));
+              "children": [{{ "name": "Draw", "components": [{{ "type": "Interaction", "actions": [{}] }}] }}] }}{})",
+                              button, countRun, more));
         StepSeconds(0.2f);
     }
     static PW::Player& Hero() { return *PW::KickStarter::player(); }
@@ -55,6 +55,20 @@ TEST_F(WalkToHotspotTest, StoppingABlockingWalkLeavesTheCutscene) {
     EXPECT_EQ(State(), PW::GameState::Normal);
     StepSeconds(3);
     EXPECT_EQ(Runs(), 0) << "the interaction was called off";
+}
+
+TEST_F(WalkToHotspotTest, ATriggerOnTheWayCancelsABlockingWalk) {
+    StartWithWell(R"(, "isBlocking": true)", R"(, { "name": "Gate", "position": [2, 0, 0], "components": [
+        { "type": "BoxShape2D", "size": [0.5, 4], "isTrigger": true },
+        { "type": "PW_Trigger", "detectionMethod": "TransformPosition", "cancelInteractions": true,
+          "triggerReacts": "DuringCutscenesAndGameplay", "actionListType": "RunInBackground" }] })");
+    UseWell();
+    ASSERT_EQ(State(), PW::GameState::Cutscene);
+    ASSERT_TRUE(StepUntil([] { return State() == PW::GameState::Normal; }, 5));
+    EXPECT_NEAR(Hero().GetObject().Position().x, 2, 0.5f) << "stopped at the gate";
+    StepSeconds(3);
+    EXPECT_EQ(Runs(), 0);
+    EXPECT_EQ(State(), PW::GameState::Normal);
 }
 
 TEST_F(WalkToHotspotTest, AWalkThatEndsShortOfItsProximityStillRunsTheList) {
