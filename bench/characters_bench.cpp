@@ -88,14 +88,18 @@ void FiftyWalkers(benchmark::State& state) {
     const Scene scene(objects,
                       fmt::format(R"({{ "type": "AnimatorController", "layers": [{{ "states": [{}] }}] }})", states));
 
-    const double idle = bench::Measure(state, [] { Scene::Step(); });
     for (int i = 0; i < count; ++i) {
         const auto walker = scene.Find<PW::NPC>(fmt::format("Walker{}", i));
         walker->SetPath(scene.Find<PW::Paths>(fmt::format("Route{}", i)), PW::PathSpeed::Walk, 1, 0);
     }
     Scene::Step(30);
     const double walking = bench::Measure(state, [] { Scene::Step(); });
-    bench::Report("a frame of 50 walking, animated characters", (walking - idle) * 1e3, 0.2, "ms");
+    int walkingNow = 0;
+    for (int i = 0; i < count; ++i)
+        walkingNow += scene.Find<PW::NPC>(fmt::format("Walker{}", i))->charState == PW::CharState::Move ? 1 : 0;
+    state.counters["walking"] = walkingNow;
+    // The whole frame, the rest of the loop included, so the characters' share is less.
+    bench::Report("a frame of 50 walking, animated characters", walking * 1e3, 0.2, "ms");
 }
 BENCHMARK(FiftyWalkers);
 
