@@ -15,6 +15,7 @@
 #include "host/physics2d/collider2d.h"
 #include "host/physics3d/body3d.h"
 #include "host/physics3d/collider3d.h"
+#include "host/physics3d/physics3d.h"
 #include "host/render/mesh.h"
 #include "interaction/detect_hotspots.h"
 #include "interaction/hotspot.h"
@@ -261,7 +262,10 @@ bool Player::Jump() {
                          "this correct?",
                      this);
     if (_characterController) {
-        simulatedVerticalSpeed = -speed;
+        // The controller falls by gravity times this, so rising at `speed` starts from its share of gravity.
+        const float gravity = glm::length(host::Physics3D::Gravity());
+        simulatedVerticalSpeed = gravity > 0 ? speed / gravity : 0.f;
+        _characterController->Move(host::Axis::up * speed * host::Time::fixedStep);
     } else if (_rigidbody) {
         if (_rigidbody->isKinematic) {
             PWDebug::LogWarning("Player cannot jump without a non-kinematic Rigidbody component.", this);
