@@ -183,6 +183,7 @@ void Player::_Update() {
         return;
     }
     const auto stateHandler = KickStarter::stateHandler();
+    if (firstPersonCamera && stateHandler && !stateHandler->AreCamerasDisabled()) firstPersonCamera->_UpdateFPCamera();
     if (WantsToJump()) Jump();
 
     if (!activePath || pausePath) {

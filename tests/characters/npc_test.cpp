@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "actionlists/action_list.h"
@@ -87,6 +88,16 @@ TEST_F(NPCTest, AnNPCKeepsOutOfThePlayersWay) {
         5));
     EXPECT_GT(shy->GetObject().Position().x, 1.5f) << "it walked straight away from the player";
     EXPECT_NEAR(shy->GetObject().Position().y, 0, 0.1f);
+}
+
+TEST_F(NPCTest, WithNoRoomBehindItAnNPCStepsAsideOnTheFloor) {
+    StartGame(std::string(yard) + ",\n" + Character("Player", "Player", 7, 0) + ",\n" +
+                  Character("NPC", "Shy", 7.8f, 0, R"("moveOutOfPlayersWay": true, "minPlayerDistance": 2)"),
+              Navigation("Floor"));
+    const auto shy = Find<PW::NPC>("Shy");
+    ASSERT_TRUE(StepUntil([&] { return std::abs(shy->GetObject().Position().y) > 0.5f; }, 3))
+        << "the wall is behind it, so it goes up or down the screen";
+    EXPECT_NEAR(shy->GetObject().Position().z, 0, 1e-4f) << "in 2D it keeps its depth";
 }
 
 }  // namespace

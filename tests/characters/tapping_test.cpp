@@ -1,3 +1,5 @@
+#include "characters/navigation_manager.h"
+#include "characters/navigation_mesh.h"
 #include "characters/player.h"
 #include "characters/player_movement.h"
 #include "characters_fixture.h"
@@ -67,6 +69,20 @@ TEST_F(TappingTest, WhenDoubleTapsAreRequiredASingleTapDoesNothing) {
     Step();
     Tap(ScreenPoint({4, -2, 0}));
     EXPECT_TRUE(player->GetPath());
+}
+
+TEST_F(TappingTest, WithoutAnEngineATapWalksStraightThere) {
+    WriteFile("templates/click.json", R"({ "name": "Click", "components": [{ "type": "ClickMarker" }] })");
+    StartGame(std::string(plainFloor) + ",\n" + Character("Player", "Player", -5, -2),
+              R"({ "type": "SceneSettings", "navigationMethod": "Custom", "navMesh": "@Floor" })");
+    EXPECT_EQ(TakeLog("Could not initialise navigation"), 1);
+    EXPECT_FALSE(PW::NavigationManager::ActiveEngine());
+    Find<PW::NavigationMesh>("Floor")->ResetHoles();
+    StepSeconds(0.5f);
+    const auto walker = PW::KickStarter::player();
+    Tap(ScreenPoint({4, -2, 0}));
+    ASSERT_TRUE(walker->GetPath());
+    EXPECT_EQ(walker->GetPath()->NodeCount(), 2) << "from where it stands straight to the tap";
 }
 
 }  // namespace
