@@ -6,6 +6,7 @@
 #include "characters/char.h"
 #include "characters/npc.h"
 #include "characters/player.h"
+#include "core/asset_loader.h"
 #include "host/animation/animator.h"
 #include "host/animation/clip_player.h"
 #include "host/objects/time.h"
@@ -18,19 +19,10 @@ namespace PW {
 
 namespace {
 
-std::string NameOf(const std::shared_ptr<host::AnimationClip>& clip) { return clip ? clip->Name() : std::string(); }
+std::string NameOf(const std::shared_ptr<host::AnimationClip>& clip) { return AssetLoader::GetAssetInstanceID(clip); }
 
-/// The clip of that name among those the character knows.
-std::shared_ptr<host::AnimationClip> KnownClip(const Char& character, const std::string& name) {
-    for (const auto& clip : {character.idleAnim, character.walkAnim, character.runAnim, character.talkAnim}) {
-        if (clip && clip->Name() == name) return clip;
-    }
-    return nullptr;
-}
-
-void RestoreClip(const Char& character, std::shared_ptr<host::AnimationClip>& clip, const std::string& name) {
-    if (name.empty() || NameOf(clip) == name) return;
-    if (auto known = KnownClip(character, name)) clip = std::move(known);
+void RestoreClip(const Char& /*character*/, std::shared_ptr<host::AnimationClip>& clip, const std::string& name) {
+    clip = AssetLoader::RetrieveAsset(clip, name);
 }
 
 int ClipLayer(AnimLayer layer) { return static_cast<int>(layer); }

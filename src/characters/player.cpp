@@ -460,6 +460,9 @@ void Player::LoadData(PlayerData& playerData) {
     runSpeedScale = playerData.playerRunSpeed;
 
     NPCData common;
+    common.walkSound = playerData.playerWalkSound;
+    common.runSound = playerData.playerRunSound;
+    common.portraitGraphic = playerData.playerPortraitGraphic;
     common.walkSpeed = playerData.playerWalkSpeed;
     common.runSpeed = playerData.playerRunSpeed;
     common.speechLabel = playerData.playerSpeechLabel;

@@ -5,6 +5,7 @@
 #include "characters/npc.h"
 #include "characters_fixture.h"
 #include "core/event_manager.h"
+#include "persistence/npc_data.h"
 
 namespace characters_tests {
 namespace {
@@ -98,6 +99,31 @@ TEST_F(NPCTest, WithNoRoomBehindItAnNPCStepsAsideOnTheFloor) {
     ASSERT_TRUE(StepUntil([&] { return std::abs(shy->GetObject().Position().y) > 0.5f; }, 3))
         << "the wall is behind it, so it goes up or down the screen";
     EXPECT_NEAR(shy->GetObject().Position().z, 0, 1e-4f) << "in 2D it keeps its depth";
+}
+
+TEST_F(NPCTest, ARecordBringsBackAWalkAFollowAndTheLooks) {
+    StartYard();
+    guard->MoveToPoint({4, 3, 0}, true);
+    dog->FollowAssign(guard, false, 1, 1, 3, true);
+    dog->SetSpriteDirection(PW::CharDirection::UpLeft);
+    Step(10);
+    PW::NPCData guardRecord, dogRecord;
+    guard->SaveData(guardRecord);
+    dog->SaveData(dogRecord);
+
+    guard->Halt();
+    dog->StopFollowing();
+    dog->lockDirection = false;
+    guard->LoadData(guardRecord);
+    dog->LoadData(dogRecord);
+
+    ASSERT_TRUE(guard->IsPathfinding());
+    EXPECT_TRUE(host::Approximately(guard->GetPath()->Destination(), {4, 3, 0}));
+    EXPECT_TRUE(guard->isRunning);
+    EXPECT_EQ(dog->GetFollowTarget().Get(), nullptr) << "a target without a constant identifier is not saved";
+    EXPECT_EQ(TakeLog("has no ID"), 1);
+    EXPECT_TRUE(dog->lockDirection);
+    EXPECT_EQ(dog->GetSpriteDirectionSuffix(), "UL");
 }
 
 }  // namespace
