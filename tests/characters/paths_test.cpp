@@ -102,11 +102,15 @@ TEST_F(PathsTest, ARouteToTheCentreWalkedInReverseEndsThere) {
     EXPECT_TRUE(host::Approximately(path->nodes.back(), {5, 1, 0})) << "the walk starts where the walker is";
 }
 
-/// A character in an empty 2D scene, walking without a navigation engine.
+/// A character on an open 2D floor.
 class PathFollowingTest : public CharactersTest {
 protected:
     void SetUp() override {
-        StartGame(Character("NPC", "Walker", 0, 0));
+        StartGame(R"({ "name": "Floor", "layer": "NavMesh", "components": [
+                        { "type": "PolygonShape2D", "isTrigger": true, "paths": [[[-9, -9], [9, -9], [9, 9], [-9, 9]]] },
+                        { "type": "NavigationMesh", "characterEvasion": "None" } ] },)" +
+                      Character("NPC", "Walker", 0, 0),
+                  Navigation("Floor"));
         walker = Find<PW::NPC>("Walker");
     }
 
