@@ -42,17 +42,8 @@ void NavigationEngine_meshCollider::OnReset(NavigationMesh* navMesh) {
 }
 
 void NavigationEngine_meshCollider::TurnOn(NavigationMesh* navMesh) {
-    const auto settings = KickStarter::settingsManager();
-    if (!navMesh || !settings) return;
-    const int layer = host::Layers::Find(settings->navMeshLayer);
-    if (layer < 0) {
-        PWDebug::LogError("Can't find layer " + settings->navMeshLayer +
-                              " - please define it in Engine's Tags Manager (Edit -> Project settings -> Tags and "
-                              "Layers).",
-                          navMesh);
-    } else {
-        navMesh->GetObject().SetLayer(layer);
-    }
+    if (!navMesh || !KickStarter::settingsManager()) return;
+    MoveToNavMeshLayer(*navMesh);
     if (!navMesh->Collider())
         PWDebug::LogWarning("A Collider component must be attached to " + navMesh->GetObject().Name() +
                                 " for pathfinding to work - please attach one.",
