@@ -226,4 +226,8 @@ std::shared_ptr<AnimEngine> AnimEngine::Create(AnimationEngine /*kind*/, std::st
 
 void Char::StopTurning() { PW_PENDING; }
 
+void Paths::Describe(host::Type<Paths>& /*type*/) { PW_PENDING; }
+
+void Player::Describe(host::Type<Player>& /*type*/) { PW_PENDING; }
+
 }  // namespace PW
