@@ -73,7 +73,8 @@ TEST_F(Parameters, ALoadedObjectIsTheOneThatActionsFind) {
     object.LoadData("55");
     EXPECT_EQ(object.intValue, 55);
     const PW::ActionParameters parameters = {list->GetParameter(4)};
-    EXPECT_EQ(PW::Action::AssignFile<host::Object>(&parameters, 4, 0, host::Ref<host::Object>()).Get(), Find("Lamp").Get());
+    EXPECT_EQ(PW::Action::AssignFile<host::Object>(&parameters, 4, 0, host::Ref<host::Object>()).Get(),
+              Find("Lamp").Get());
 
     object.LoadData("");
     EXPECT_EQ(object.intValue, -1);
