@@ -25,7 +25,8 @@ protected:
     }
 
     static bool HasFinished() {
-        return GlobalVariables::GetIntegerValue(1) == 1 && KickStarter::stateHandler()->gameState() == GameState::Normal;
+        return GlobalVariables::GetIntegerValue(1) == 1 &&
+               KickStarter::stateHandler()->gameState() == GameState::Normal;
     }
 };
 
