@@ -29,6 +29,8 @@ protected:
     }
 
     static GameState State() { return KickStarter::stateHandler()->gameState(); }
+    /// The cutscene "Scene" of the actions below, and the component variable that they increase.
+    void StartWithCounter();
     static void Skip() {
         KickStarter::actionListManager()->EndCutscene();
         Step(2);
@@ -46,11 +48,15 @@ constexpr std::string_view increases = R"(
     { "type": "ActionPause", "timeToPause": 5 },
     { "type": "ActionVarSet", "variableID": 2, "setVarMethod": "IncreaseByValue", "intValue": 1 })";
 
-TEST_F(Skipping, IncreasesCountOnceFromTheLatestValues) {
+void Skipping::StartWithCounter() {
     StartGame(fmt::format(R"({{ "name": "Counter", "components": [{{ "type": "Variables",
-                                "vars": [{{ "id": 0, "variableType": "Integer" }}] }}] }},
-                            {{ "name": "Scene", "components": [{{ "type": "Cutscene", "actions": [{}] }}] }})",
+                                     "vars": [{{ "id": 0, "variableType": "Integer" }}] }}] }},
+                                 {{ "name": "Scene", "components": [{{ "type": "Cutscene", "actions": [{}] }}] }})",
                           increases));
+}
+
+TEST_F(Skipping, IncreasesCountOnceFromTheLatestValues) {
+    StartWithCounter();
     const auto counter = Find<PW::Variables>("Counter")->GetVariable(0);
     // Changed after the scene's start, outside any list.
     GlobalVariables::SetIntegerValue(1, 3);
@@ -70,10 +76,7 @@ TEST_F(Skipping, IncreasesCountOnceFromTheLatestValues) {
 }
 
 TEST_F(Skipping, AWholeSkipStillDoesEverything) {
-    StartGame(fmt::format(R"({{ "name": "Counter", "components": [{{ "type": "Variables",
-                                "vars": [{{ "id": 0, "variableType": "Integer" }}] }}] }},
-                            {{ "name": "Scene", "components": [{{ "type": "Cutscene", "actions": [{}] }}] }})",
-                          increases));
+    StartWithCounter();
     Find<PW::Cutscene>("Scene")->Skip();
     Step(2);
     EXPECT_EQ(GlobalVariables::GetIntegerValue(1), 5);
