@@ -389,7 +389,7 @@ void Player::SaveData(PlayerData& playerData) {
     playerData.playerLocX = position.x;
     playerData.playerLocY = position.y;
     playerData.playerLocZ = position.z;
-    playerData.playerRotY = TransformRotation() == host::Quat() ? 0.f : host::ToEuler(TransformRotation()).y;
+    playerData.playerRotY = host::ToEuler(TransformRotation()).y;
     playerData.playerWalkSpeed = walkSpeedScale;
     playerData.playerRunSpeed = runSpeedScale;
 
