@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -17,8 +16,6 @@ struct Figure {
     double target;
     std::string unit;
 };
-
-std::atomic<std::size_t> allocations = 0;
 
 std::map<std::string, Figure>& Figures() {
     static std::map<std::string, Figure> figures;
@@ -39,20 +36,7 @@ double Measure(benchmark::State& state, const std::function<void()>& work) {
     return elapsed.count() / static_cast<double>(state.iterations());
 }
 
-std::size_t Allocations() { return allocations; }
-
 }  // namespace bench
-
-void* operator new(std::size_t size) {
-    bench::allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-
-// Out of line, where the compiler cannot mistake them for a mismatch with the standard operator new.
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

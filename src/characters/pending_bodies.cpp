@@ -219,4 +219,15 @@ host::Vec3 NavigationEngine::GetPointNear(host::Vec3 p, float, float) {
     return p;
 }
 
+std::shared_ptr<AnimEngine> AnimEngine::Create(AnimationEngine /*kind*/, std::string_view /*customClassName*/) {
+    PW_PENDING;
+    return nullptr;
+}
+
+void Char::StopTurning() { PW_PENDING; }
+
+void Paths::Describe(host::Type<Paths>& /*type*/) { PW_PENDING; }
+
+void Player::Describe(host::Type<Player>& /*type*/) { PW_PENDING; }
+
 }  // namespace PW

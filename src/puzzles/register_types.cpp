@@ -9,6 +9,7 @@
 #include "puzzles/pipes/register_types.h"
 #include "puzzles/riddle/register_types.h"
 #include "puzzles/safe/register_types.h"
+#include "puzzles/tag_nine/register_types.h"
 #include "puzzles/towers/register_types.h"
 #include "puzzles/wheels/register_types.h"
 #include "puzzles/wood_balls/register_types.h"
@@ -19,6 +20,7 @@ void RegisterTypes(host::TypeRegistry& types) {
     // Class names recur across games, so each game's types are named with their namespace.
     RegisterCommonTypes(types);
     RegisterDragDropTypes(types);
+    Tag_Nine::Scripts::RegisterTagNineTypes(types);
     Safe::Scripts::RegisterSafeTypes(types);
     Code_Locker::Scripts::RegisterCodeLockerTypes(types);
     Alarm::Scripts::RegisterAlarmTypes(types);

@@ -29,10 +29,10 @@ class StartList : public support::GameTest {
 protected:
     StartList() {
         Configure(*Managers().variablesManager, R"({ "vars": [
-            { "id": 1, "label": "door open", "type": "Boolean" },
-            { "id": 2, "label": "count", "type": "Integer" },
-            { "id": 3, "label": "side", "type": "String" },
-            { "id": 4, "label": "quick done", "type": "Boolean" } ] })");
+            { "id": 1, "label": "door open", "variableType": "Boolean" },
+            { "id": 2, "label": "count", "variableType": "Integer" },
+            { "id": 3, "label": "side", "variableType": "String" },
+            { "id": 4, "label": "quick done", "variableType": "Boolean" } ] })");
         LoadGame(intro, R"({ "type": "SceneSettings", "cutsceneOnStart": "@Intro" })");
     }
 

@@ -3,6 +3,7 @@
 #include "host/objects/time.h"
 #include "host/physics3d/body3d.h"
 #include "host/physics3d/physics3d.h"
+#include "host/render/mesh.h"
 #include "support/world_test.h"
 
 namespace host {
@@ -61,6 +62,33 @@ TEST_F(Physics3DTest, FallingBodyEntersAndLeavesTrigger) {
     EXPECT_LT(ball->Position().y, -0.9f);
 }
 
+/// Destroys whatever enters its trigger.
+class Trap : public Component, public TriggerListener3D {
+public:
+    void OnTriggerEnter(Collider3D& other) override {
+        ++caught;
+        other.GetObject().DestroyNow();
+    }
+    void OnTriggerExit(Collider3D&) override { ++exits; }
+
+    int caught = 0;
+    int exits = 0;
+};
+
+TEST_F(Physics3DTest, HandlersMayDestroyWhatEnters) {
+    const auto zone = Place("Zone", {0, 0, 0}, {6, 1, 6});
+    zone->isTrigger = true;
+    const auto trap = zone->GetObject().AddComponent<Trap>();
+    const auto ball = Drop("Ball", {0, 2, 0});
+    const auto other = Drop("Other", {2, 2, 0});
+    ASSERT_TRUE(StepUntil([&] { return trap->caught == 2; }, 2));
+    StepSeconds(0.2f);
+    EXPECT_FALSE(ball);
+    EXPECT_FALSE(other);
+    EXPECT_EQ(trap->exits, 0);
+    EXPECT_FALSE(Physics3D::Raycast({{0, 5, 0}, {0, -1, 0}}, 10, LayerMask::All(), Triggers::Ignore));
+}
+
 TEST_F(Physics3DTest, BodyLandsOnFloorAndTellsOfTheTouch) {
     Place("Floor", {0, -0.5f, 0}, {10, 1, 10});
     const auto ball = Drop("Ball", {0, 2, 0});
@@ -75,6 +103,23 @@ TEST_F(Physics3DTest, BodyLandsOnFloorAndTellsOfTheTouch) {
     Step();
     EXPECT_GT(ball->Position().y, 2.5f);
     EXPECT_THAT(ears->heard, ElementsAre("touch Floor", "part Floor"));
+}
+
+TEST_F(Physics3DTest, BouncyMaterialsBounce) {
+    const auto bouncy = std::make_shared<PhysicsMaterial>();
+    bouncy->bounciness = 1;
+    Place("Floor", {0, -0.5f, 0}, {10, 1, 10})->material = bouncy;
+    const auto ball = Drop("Ball", {0, 3, 0});
+    ball->GetComponent<Collider3D>()->material = bouncy;
+    ASSERT_TRUE(StepUntil([&] { return ball->velocity.y > 0; }, 2));
+    float highest = 0;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            highest = std::max(highest, ball->Position().y);
+            return ball->velocity.y < 0;
+        },
+        2));
+    EXPECT_GT(highest, 2);
 }
 
 TEST_F(Physics3DTest, ForcesDampingAndLocks) {
@@ -237,6 +282,26 @@ TEST_F(Physics3DTest, CharacterControllerStandsOnFloorAndStopsAtWall) {
     controller->Move({10, 0, 0});
     EXPECT_LT(walker->Position().x, -2);
     EXPECT_FALSE(controller->IsGrounded());
+}
+
+TEST_F(Physics3DTest, CapsuleRestsOnMeshFloor) {
+    const auto floor = Object::Create("Floor");
+    floor->SetLocalScale({10, 1, 10});
+    floor->AddComponent<MeshShape3D>()->mesh = Mesh::Make(Mesh::Primitive::Plane);
+    const auto standing = Object::Create("Standing");
+    standing->SetPosition({1, 3, 1});
+    standing->AddComponent<CapsuleShape3D>();
+    const auto body = standing->AddComponent<Body3D>();
+    body->freezeRotation = AxisLocks::All();
+    StepSeconds(2);
+    EXPECT_NEAR(standing->Position().y, 1, 0.05f);
+
+    // A flat mesh maps its texture across x and z.
+    const Hit3D hit = Physics3D::Raycast({{2.5f, 5, -2.5f}, {0, -1, 0}});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->GetObject().Name(), "Floor");
+    EXPECT_NEAR(hit.TextureCoord().x, 0.75f, 1e-3f);
+    EXPECT_NEAR(hit.TextureCoord().y, 0.25f, 1e-3f);
 }
 
 TEST_F(Physics3DTest, ColliderBoundsAndTextureCoordinates) {

@@ -4,6 +4,7 @@
 #include "host/ui/graphic.h"
 #include "interaction/input_system_integration.h"
 #include "puzzles/alarm/alarm_clock.h"
+#include "puzzles/alarm/key_animator.h"
 #include "support/game_test.h"
 
 namespace {
@@ -116,13 +117,15 @@ TEST_F(AlarmTest, AChangeOfInputMethodEndsAHoldAndTestsTheHands) {
     Step();
 }
 
-TEST_F(AlarmTest, AClockWithoutHandsNeverWins) {
+TEST_F(AlarmTest, AClockWithoutHandsNeverWinsAndAKeyWithoutFramesStillTurns) {
     Find<Puzzle_Games::Alarm::Scripts::AlarmClock>("Clock")->Arrows.clear();
+    Find<Puzzle_Games::Alarm::Scripts::KeyAnimator>("Clock/Key")->_keyFrames.clear();
     PutKeyIn();
     Show();
     for (int press = 0; press < 3; ++press) PressKey();
     EXPECT_FALSE(Set());
     EXPECT_EQ(Angle("Minute"), 0);
+    EXPECT_EQ(PW::GlobalVariables::GetIntegerValue(2), 0);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "actionlists/global_variables.h"
 #include "core/variables_manager.h"
+#include "host/physics2d/collider2d.h"
 #include "puzzles/safe/circle_rotation_info.h"
+#include "puzzles/safe/input_detector.h"
 #include "puzzles/safe/safe_controller.h"
+#include "scene_objects/sprite_fader.h"
 #include "support/game_test.h"
 
 namespace {
@@ -21,6 +24,7 @@ protected:
             { "name": "Safe", "components": [
                 { "type": "Puzzle_Games.PuzzleMessageRouter" },
                 { "type": "Puzzle_Games.Safe.Scripts.SafeController", "PuzzleWonVariableName": "Safe open",
+                  "_spriteFader": "@Safe/Door",
                   "_circleRotationInfoList": [
                     { "CircleTransform": "@Safe/Centre/Outer", "SegmentCount": 8, "TargetRotationZ": 90,
                       "rotationAmountList": [1, 1, 0] },
@@ -28,13 +32,15 @@ protected:
                       "TargetRotationZ": 270, "rotationAmountList": [0, 1, 1] },
                     { "CircleTransform": "@Safe/Centre/Inner", "SegmentCount": 4, "TargetRotationZ": 180,
                       "rotationAmountList": [1, 0, 1] } ] } ],
-              "children": [{ "name": "Centre",
+              "children": [
+                { "name": "Door", "components": [{ "type": "SpriteRenderer" }, { "type": "SpriteFader" }] },
+                { "name": "Centre",
                 "components": [{ "type": "Puzzle_Games.Safe.Scripts.InputDetector",
                                  "_circleList": ["@Safe/Centre/Outer", "@Safe/Centre/Middle", "@Safe/Centre/Inner"] }],
                 "children": [
                   { "name": "Outer", "components": [{ "type": "CircleShape2D", "radius": 3 }] },
                   { "name": "Middle", "components": [{ "type": "CircleShape2D", "radius": 2 }] },
-                  { "name": "Inner", "components": [{ "type": "CircleShape2D", "radius": 1 }] } ] }] })");
+                  { "name": "Inner", "components": [{ "type": "CircleShape2D", "radius": 1 }] } ] } ] })");
         host::CallOperation(*Find("Safe"), "ShowPuzzle");
     }
 
@@ -63,6 +69,18 @@ TEST_F(SafeTest, TappingEachRingOnceOpensTheSafeASecondLater) {
     StepSeconds(0.6f);
     EXPECT_TRUE(Open());
     EXPECT_EQ(TakeLog("Puzzle Won"), 1);
+}
+
+TEST_F(SafeTest, TheDoorFadesInWhenShownAndOutWhenHidden) {
+    const auto door = Find<PW::SpriteFader>("Safe/Door");
+    EXPECT_FLOAT_EQ(door->GetAlpha(), 0);
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(door->GetAlpha(), 1);
+    host::CallOperation(*Find("Safe"), "HidePuzzle");
+    StepSeconds(0.1f);
+    EXPECT_GT(door->GetAlpha(), 0);
+    StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(door->GetAlpha(), 0);
 }
 
 TEST_F(SafeTest, QuickSecondTapsAndMissesDoNothingAndANearMissStaysShut) {
@@ -103,6 +121,15 @@ TEST_F(SafeTest, RingsThatCannotTurnAreNamedAndLeftAlone) {
     TapAt(1.5f);
     EXPECT_EQ(TakeLog("ring 2 has no CircleTransform or no segments"), 1);
     EXPECT_EQ(Angle("Inner"), 90);
+
+    // A collider beyond the rings.
+    const auto rim = Find("Safe/Centre")->AddComponent<host::CircleShape2D>();
+    rim->radius = 4;
+    Find<Puzzle_Games::Safe::Scripts::InputDetector>("Safe/Centre")->_circleList.push_back(rim);
+    TapAt(3.5f);
+    EXPECT_EQ(TakeLog("The safe has no ring 4 to turn"), 1);
+    EXPECT_EQ(Angle("Outer"), 45);
+    EXPECT_TRUE(Puzzle_Games::BasePuzzleController::IsInputAllowed());
 }
 
 }  // namespace

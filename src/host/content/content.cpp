@@ -69,6 +69,10 @@ public:
         return asset;
     }
 
+    void ForgetUnusedMedia() {
+        std::erase_if(media_, [](const auto& entry) { return entry.second.expired(); });
+    }
+
 private:
     Entity* ReadAsset(const std::string& path, const Json& json) {
         return At(path, [&] {
@@ -212,6 +216,8 @@ std::vector<std::string> Resources::PathsUnder(std::string_view root, std::strin
         return {};
     }
 }
+
+void Resources::UnloadUnusedAssets() { PerRun<Store>().ForgetUnusedMedia(); }
 
 bool Resources::TryLoad(const std::string& path, const ValueType& type, void* value) {
     try {

@@ -88,6 +88,10 @@ public:
     /// The files in and below a sub-folder; none when that would lead out of `root`.
     static std::vector<std::string> PathsUnder(std::string_view root, std::string_view subFolder);
 
+    /// Forgets the media that nothing holds any more. Media free themselves when the last holder lets
+    /// go, so this only tidies the run's list of them.
+    static void UnloadUnusedAssets();
+
 private:
     static std::vector<std::string> PathsNamed(std::string_view root, std::string_view name);
     static bool TryLoad(const std::string& path, const ValueType& type, void* value);

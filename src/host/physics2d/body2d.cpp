@@ -1,7 +1,7 @@
 #include "host/physics2d/body2d.h"
 
 #include "host/objects/world.h"
-#include "host/pending.h"
+#include "host/physics2d/simulation2d.h"
 #include "host/register_types.h"
 
 namespace host {
@@ -49,8 +49,9 @@ void Body2D::Sleep() {
     sleeping_ = true;
 }
 
-void Body2D::OnEnable() { PW_PENDING; }
-void Body2D::OnDisable() { PW_PENDING; }
+void Body2D::OnEnable() { Simulation2D::Get().Enlist(*this); }
+
+void Body2D::OnDisable() { Simulation2D::Get().Dismiss(*this); }
 
 PhysicsSettings2D& PhysicsSettings2D::Get() { return PerRun<PhysicsSettings2D>(); }
 

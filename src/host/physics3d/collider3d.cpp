@@ -45,10 +45,7 @@ Bounds Collider3D::WorldBounds() const {
     return LocalBounds().Transformed(GetObject().LocalToWorld());
 }
 
-void Collider3D::OnEnable() {
-    PerRun<Registry<Collider3D>>().Add(this);
-    Simulation3D::Get();
-}
+void Collider3D::OnEnable() { PerRun<Registry<Collider3D>>().Add(this); }
 
 void Collider3D::OnDisable() { PerRun<Registry<Collider3D>>().Remove(this); }
 

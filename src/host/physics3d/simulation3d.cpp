@@ -85,7 +85,8 @@ struct Link {
     bool broken = false;
 };
 
-bool IgnoresShapes(const btCollisionShape* first, const btCollisionShape* second);
+/// False for the shapes of a pair that content asked to ignore.
+bool MayTouch(const btCollisionShape* first, const btCollisionShape* second);
 
 /// The collider of a collision object, or of a body's part of it.
 Solid* SolidAt(const btCollisionObject* object, int part) {
@@ -98,9 +99,8 @@ Solid* SolidAt(const btCollisionObject* object, int part) {
 
 struct Simulation3D::Engine {
     Engine() {
-        world.setGravity(btVector3(0, -9.81f, 0));
-        gCompoundChildShapePairCallback = &IgnoresShapes;
-        gCompoundCompoundChildShapePairCallback = &IgnoresShapes;
+        gCompoundChildShapePairCallback = &MayTouch;
+        gCompoundCompoundChildShapePairCallback = &MayTouch;
         world.getPairCache()->setOverlapFilterCallback(&filter);
     }
     ~Engine() {
@@ -124,9 +124,8 @@ struct Simulation3D::Engine {
                 return false;
             const auto* a = static_cast<const btCollisionObject*>(first->m_clientObject);
             const auto* b = static_cast<const btCollisionObject*>(second->m_clientObject);
-            return engine.BodyBehind(a) == nullptr || engine.BodyBehind(a) != engine.BodyBehind(b)
-                       ? IgnoresShapes(a->getCollisionShape(), b->getCollisionShape())
-                       : false;
+            if (const Body3D* body = engine.BodyBehind(a); body && body == engine.BodyBehind(b)) return false;
+            return MayTouch(a->getCollisionShape(), b->getCollisionShape());
         }
         Simulation3D::Engine& engine;
     };
@@ -158,10 +157,16 @@ struct Simulation3D::Engine {
 
 namespace {
 
-bool IgnoresShapes(const btCollisionShape* first, const btCollisionShape* second) {
+bool MayTouch(const btCollisionShape* first, const btCollisionShape* second) {
     const Solid* a = Solid::Of(first);
     const Solid* b = Solid::Of(second);
     return !a || !b || !Simulation3D::Get().IsIgnored(a->collider, b->collider);
+}
+
+void Grip(btCollisionObject& object, const PhysicsMaterial* material) {
+    const PhysicsMaterial fallback;
+    object.setFriction((material ? *material : fallback).friction);
+    object.setRestitution((material ? *material : fallback).bounciness);
 }
 
 /// Makes the shape of a collider's form.
@@ -238,11 +243,12 @@ public:
         Collider3D& collider = *solid->collider;
         if (!mask_.Contains(collider.GetObject().Layer())) return nullptr;
         if (triggers_ == Triggers::Ignore && collider.isTrigger) return nullptr;
-        if (excluded_ && &collider.GetObject() == excluded_) return nullptr;
+        if (excluded_ && collider.GetObject().IsChildOf(excluded_)) return nullptr;
         // A hit on the way out means that the cast began inside.
         if (glm::dot(normal, direction_) > 0) return nullptr;
         return &collider;
     }
+    /// Passes over the object's subtree.
     void Exclude(const Object* object) { excluded_ = object; }
 
 private:
@@ -430,6 +436,7 @@ void Simulation3D::SyncSolids() {
         }
 
         if (solid.object) {
+            Grip(*solid.object, collider->material.get());
             if (const auto version = collider->GetObject().PlacementVersion(); version != solid.placedVersion) {
                 solid.object->setWorldTransform(PlacementOf(*collider, isController));
                 engine.world.updateSingleAabb(solid.object.get());
@@ -515,6 +522,10 @@ void Simulation3D::SyncSolids() {
         rigid.setAngularFactor(ToBullet(Factors(body.freezeRotation)));
         rigid.setGravity(ToBullet(body.useGravity ? gravity_ : Vec3(0)));
         rigid.setDamping(0, 0);
+        // The solver takes one material a body: that of its first part.
+        Grip(rigid, mover.parts.empty() || !mover.parts.front()->collider
+                        ? nullptr
+                        : mover.parts.front()->collider->material.get());
     }
 }
 
@@ -676,6 +687,18 @@ void Simulation3D::ReportTouches() {
     }
     const auto previous = std::exchange(touching_, now);
 
+    // Leaving comes first, so that a collider enabled again leaves before it enters.
+    for (const auto& [key, touch] : previous) {
+        if (now.contains(key)) continue;
+        if (!touch.a || !touch.b) continue;
+        if (touch.isTrigger) {
+            Tell<TriggerListener3D>(*touch.a, [&](auto& l) { l.OnTriggerExit(*touch.b); });
+            if (touch.a && touch.b) Tell<TriggerListener3D>(*touch.b, [&](auto& l) { l.OnTriggerExit(*touch.a); });
+        } else {
+            Tell<ContactListener3D>(*touch.a, [&](auto& l) { l.OnCollisionExit(*touch.b); });
+            if (touch.a && touch.b) Tell<ContactListener3D>(*touch.b, [&](auto& l) { l.OnCollisionExit(*touch.a); });
+        }
+    }
     for (const auto& [key, touch] : now) {
         const bool isNew = !previous.contains(key);
         if (!touch.a || !touch.b) continue;
@@ -689,17 +712,6 @@ void Simulation3D::ReportTouches() {
         } else if (isNew) {
             Tell<ContactListener3D>(*touch.a, [&](auto& l) { l.OnCollisionEnter(*touch.b); });
             if (touch.a && touch.b) Tell<ContactListener3D>(*touch.b, [&](auto& l) { l.OnCollisionEnter(*touch.a); });
-        }
-    }
-    for (const auto& [key, touch] : previous) {
-        if (now.contains(key)) continue;
-        if (!touch.a || !touch.b) continue;
-        if (touch.isTrigger) {
-            Tell<TriggerListener3D>(*touch.a, [&](auto& l) { l.OnTriggerExit(*touch.b); });
-            if (touch.a && touch.b) Tell<TriggerListener3D>(*touch.b, [&](auto& l) { l.OnTriggerExit(*touch.a); });
-        } else {
-            Tell<ContactListener3D>(*touch.a, [&](auto& l) { l.OnCollisionExit(*touch.b); });
-            if (touch.a && touch.b) Tell<ContactListener3D>(*touch.b, [&](auto& l) { l.OnCollisionExit(*touch.a); });
         }
     }
 }
@@ -804,10 +816,6 @@ bool Simulation3D::Move(CharacterController& controller, Vec3 motion) {
     if (fall < 0) {
         const auto normal = sweep(at, {0, fall, 0});
         grounded = normal && normal->y >= leastUp;
-        // A ledge higher than the step is not climbed.
-        if (raised > 0 && !normal && motion.y >= 0) {
-            at.y = std::max(at.y, start.y);
-        }
     } else {
         sweep(at, {0, fall, 0});
     }

@@ -1,5 +1,7 @@
 #include "puzzles/alarm/arrow_rotation.h"
 
+#include <fmt/format.h>
+
 #include "host/objects/fields.h"
 #include "host/text/log.h"
 #include "host/ui/rect_transform.h"

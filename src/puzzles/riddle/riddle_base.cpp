@@ -1,5 +1,7 @@
 #include "puzzles/riddle/riddle_base.h"
 
+#include <fmt/format.h>
+
 #include "actionlists/g_var.h"
 #include "actionlists/global_variables.h"
 #include "host/text/log.h"

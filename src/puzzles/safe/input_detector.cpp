@@ -1,5 +1,7 @@
 #include "puzzles/safe/input_detector.h"
 
+#include <fmt/format.h>
+
 #include "host/objects/fields.h"
 #include "host/objects/time.h"
 #include "host/physics2d/collider2d.h"

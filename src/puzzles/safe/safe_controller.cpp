@@ -1,5 +1,7 @@
 #include "puzzles/safe/safe_controller.h"
 
+#include <fmt/format.h>
+
 #include "host/objects/fields.h"
 #include "host/text/log.h"
 #include "puzzles/common/event_bus.h"

@@ -1,0 +1,25 @@
+// Counts the program's allocations. In a file of its own, because g++ takes these replacements for a
+// mismatch with the standard operator new wherever it can see both.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "bench/figures.h"
+
+namespace {
+
+std::atomic<std::size_t> allocations = 0;
+
+}  // namespace
+
+std::size_t bench::Allocations() { return allocations; }
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+
+void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }

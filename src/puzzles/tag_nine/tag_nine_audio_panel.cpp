@@ -1,0 +1,15 @@
+#include "puzzles/tag_nine/tag_nine_audio_panel.h"
+
+#include "host/audio/audio_clip.h"
+#include "host/objects/fields.h"
+
+namespace Puzzle_Games::Tag_Nine::Scripts {
+
+void TagNineAudioPanel::Describe(host::Type<TagNineAudioPanel>& type) {
+    PW_FIELDS(type.Base<AudioPanel>(), _pickClip, _putClip, _solvedClip)
+        .Operation("PlayPickSound", &TagNineAudioPanel::PlayPickSound)
+        .Operation("PlayPutSound", &TagNineAudioPanel::PlayPutSound)
+        .Operation("PlaySolvedSound", &TagNineAudioPanel::PlaySolvedSound);
+}
+
+}  // namespace Puzzle_Games::Tag_Nine::Scripts

@@ -1,0 +1,58 @@
+#include "services/actions/streamable_actions.h"
+
+#include "services/streaming/additional_resource_repository.h"
+#include "services/streaming/dynamic_streamable_system.h"
+
+namespace Systems::Streamables {
+
+float WaitingLoadAction::Run() {
+    if (!isRunning) {
+        isRunning = true;
+        _isActionCompleted = false;
+        const int run = ++runNumber_;
+        // The load may outlive this action.
+        StartLoad([self = std::weak_ptr(std::static_pointer_cast<WaitingLoadAction>(shared_from_this())), run] {
+            if (const auto action = self.lock(); action && action->runNumber_ == run) action->_isActionCompleted = true;
+        });
+        return defaultPauseTime;
+    }
+    if (_isActionCompleted) return Finish();
+    return defaultPauseTime;
+}
+
+void LoadStreamable::Describe(host::Type<LoadStreamable>& type) { PW_FIELDS(type.Base<Action>(), AssetReferenceSo); }
+
+void LoadStreamable::StartLoad(LoadedCallback onLoaded) {
+    if (!AssetReferenceSo) {
+        LogError("No asset reference is set, so there is nothing to load.");
+        onLoaded();
+        return;
+    }
+    AdditionalResourceRepository::Instance()->LoadAsset(AssetReferenceSo->assetReference, std::move(onLoaded));
+}
+
+void LoadSceneStreamables::Describe(host::Type<LoadSceneStreamables>& type) {
+    PW_FIELDS(type.Base<Action>(), SceneIndex, ScreenIndex);
+}
+
+void LoadSceneStreamables::StartLoad(LoadedCallback onLoaded) {
+    DynamicStreamableSystem::Instance()->LoadAssets(SceneIndex, ScreenIndex, std::move(onLoaded));
+}
+
+void UnloadStreamable::Describe(host::Type<UnloadStreamable>& type) {
+    PW_FIELDS(type.Base<Action>(), AssetReferenceSo);
+}
+
+float UnloadStreamable::Run() {
+    if (AssetReferenceSo) AdditionalResourceRepository::Instance()->UnloadAsset(AssetReferenceSo->assetReference);
+    return 0;
+}
+
+float UnloadPreviousSceneStreamables::Run() {
+    const auto system = DynamicStreamableSystem::Instance();
+    system->ReleasePreviousObjects();
+    system->SetPreviousObjects();
+    return 0;
+}
+
+}  // namespace Systems::Streamables

@@ -1,0 +1,98 @@
+#include "services/glue/gameplay_glue.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "actionlists/action_list_manager.h"
+#include "characters/marker.h"
+#include "characters/paths.h"
+#include "characters/player.h"
+#include "core/kick_starter.h"
+#include "core/state_handler.h"
+#include "host/objects/fields.h"
+#include "host/text/log.h"
+#include "interaction/hotspot.h"
+
+namespace {
+
+/// The player character's object, which the scenes name so.
+constexpr std::string_view playerObjectName = "Player";
+
+}  // namespace
+
+void GameplayStateChecker::Describe(host::Type<GameplayStateChecker>& type) {
+    PW_FIELDS(type, _gameplayStateVariableName);
+}
+
+void GameplayStateChecker::OnFrame() {
+    const auto actionListManager = PW::KickStarter::actionListManager();
+    const auto stateHandler = PW::KickStarter::stateHandler();
+    const bool blocked = (actionListManager && actionListManager->IsGameplayBlocked(nullptr, false)) ||
+                         (stateHandler && stateHandler->EnforceCutsceneMode());
+
+    if (_gameplayStateVariable.Label() != _gameplayStateVariableName) {
+        _gameplayStateVariable.SetLabel(_gameplayStateVariableName);
+    }
+    const auto variable = _gameplayStateVariable.Get();
+    if (variable && variable->BooleanValue() != blocked) variable->SetBooleanValue(blocked);
+}
+
+void MovementController::Describe(host::Type<MovementController>& type) {
+    PW_FIELDS(type, activeRadius, custom_marker);
+    type.Operation("CheckPlayerInMarker", &MovementController::CheckPlayerInMarker);
+}
+
+void MovementController::CheckPlayerInMarker() {
+    const auto player = host::Object::Find(playerObjectName);
+    if (!custom_marker) {
+        if (const auto hotspot = GetComponent<PW::Hotspot>()) custom_marker = hotspot->walkToMarker;
+    }
+    if (!player || !custom_marker) return;
+
+    const host::Vec3 offset = player->Position() - custom_marker->Position();
+    inMarker_.SetBooleanValue(std::abs(offset.x) <= activeRadius && std::abs(offset.y) <= activeRadius);
+}
+
+void CutsceneController::Describe(host::Type<CutsceneController>& type) {
+    type.Operation("CutsceneOn", &CutsceneController::CutsceneOn)
+        .Operation("CutsceneOff", &CutsceneController::CutsceneOff);
+}
+
+void CutsceneController::SetCutscene(bool on) {
+    if (const auto stateHandler = PW::KickStarter::stateHandler()) stateHandler->SetEnforceCutsceneMode(on);
+}
+
+void PlayerStopMove::Describe(host::Type<PlayerStopMove>& type) {
+    type.Operation("StopMove", &PlayerStopMove::StopMove);
+}
+
+void PlayerStopMove::StopMove() {
+    const auto object = host::Object::Find(playerObjectName);
+    const auto player = object ? object->GetComponent<PW::Player>() : nullptr;
+    if (player) player->MoveToPoint(player->GetObject().Position(), false, false);
+}
+
+void PathController::Describe(host::Type<PathController>& type) {
+    PW_FIELDS(type, direction);
+    type.Operation("ChangePathDirection", &PathController::ChangePathDirection);
+}
+
+void PathController::OnStart() {
+    paths = GetComponent<PW::Paths>();
+    if (!paths) host::Log::Error(fmt::format("Path Unefined. Game Object {}", ToString()), this);
+}
+
+void PathController::ChangePathDirection() {
+    if (paths) paths->pathType = direction ? PW::PW_PathType::ForwardOnly : PW::PW_PathType::ReverseOnly;
+    direction = !direction;
+}
+
+void ZorbinHideEventCaller::Describe(host::Type<ZorbinHideEventCaller>& type) {
+    PW_FIELDS(type, _zorbinHideGVarName);
+    type.Operation("ZorbinHide", &ZorbinHideEventCaller::ZorbinHide);
+}
+
+void ZorbinHideEventCaller::OnStart() { _zorbinHideGVar.SetLabel(_zorbinHideGVarName); }
+
+void ZorbinHideEventCaller::ZorbinHide() { _zorbinHideGVar.SetBooleanValue(true); }

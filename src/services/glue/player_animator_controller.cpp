@@ -1,0 +1,103 @@
+#include "services/glue/player_animator_controller.h"
+
+#include <fmt/format.h>
+
+#include "actionlists/action_list_manager.h"
+#include "actionlists/global_variables.h"
+#include "core/kick_starter.h"
+#include "core/state_handler.h"
+#include "host/animation/animator.h"
+#include "host/audio/audio_source.h"
+#include "host/math/random.h"
+#include "host/objects/fields.h"
+#include "host/objects/time.h"
+#include "host/objects/world.h"
+#include "host/text/log.h"
+
+namespace {
+
+constexpr int idleVariable = 47;
+constexpr int facingVariable = 48;
+
+struct Timers {
+    float timer = 0;
+    float breathTimer = 0;
+};
+
+bool IsGameplayBlocked() {
+    const auto actionListManager = PW::KickStarter::actionListManager();
+    return actionListManager && actionListManager->IsGameplayBlocked(nullptr);
+}
+
+}  // namespace
+
+void PlayerAnimatorController::Describe(host::Type<PlayerAnimatorController>& type) {
+    PW_FIELDS(type, direction, bound, breathBound, idleCount);
+}
+
+float& PlayerAnimatorController::timer() { return host::PerRun<Timers>().timer; }
+
+float& PlayerAnimatorController::breathTimer() { return host::PerRun<Timers>().breathTimer; }
+
+void PlayerAnimatorController::OnStateEnter(host::Animator& /*animator*/, const host::AnimatorStateInfo& /*state*/,
+                                            int /*layer*/) {
+    PW::GlobalVariables::SetPopupValue(facingVariable, direction, true);
+    _isBreathWasStartedGVar.SetBooleanValue(false);
+}
+
+bool PlayerAnimatorController::IsPaused() {
+    const auto stateHandler = PW::KickStarter::stateHandler();
+    return stateHandler->IsInCutscene() || IsGameplayBlocked();
+}
+
+void PlayerAnimatorController::OnStateUpdate(host::Animator& /*animator*/, const host::AnimatorStateInfo& /*state*/,
+                                             int /*layer*/) {
+    try {
+        if (IsPaused()) {
+            timer() = 0;
+            breathTimer() = 0;
+            _isBreathWasStartedGVar.SetBooleanValue(false);
+            _isStartBreathGVar.SetBooleanValue(false);
+            return;
+        }
+    } catch (const std::exception& error) {
+        host::Log::Info(fmt::format("Exception occured: {}", error.what()));
+    }
+
+    timer() += host::Time::Delta();
+    breathTimer() += host::Time::Delta();
+
+    if (breathTimer() >= breathBound && !_isStartBreathGVar.BooleanValue() && !_isBreathBlockedGVar.BooleanValue()) {
+        _isStartBreathGVar.SetBooleanValue(true);
+    }
+    if (timer() >= static_cast<float>(bound) && !_stopPlayerAnimationGVar.BooleanValue()) {
+        timer() = 0;
+        if (!IsGameplayBlocked()) {
+            PW::GlobalVariables::SetPopupValue(idleVariable, host::Random::Range(1, idleCount + 1), true);
+        }
+    }
+}
+
+void PlayerAnimatorController::OnStateExit(host::Animator& /*animator*/, const host::AnimatorStateInfo& /*state*/,
+                                           int /*layer*/) {
+    PW::GlobalVariables::SetPopupValue(idleVariable, 0, true);
+}
+
+void PlayerAnimatorReturnController::OnStateExit(host::Animator& /*animator*/, const host::AnimatorStateInfo& /*state*/,
+                                                 int /*layer*/) {
+    PW::GlobalVariables::SetPopupValue(idleVariable, 0, true);
+}
+
+void StartBreathController::OnEnable() { _isStartBreathGVar.Get(); }
+
+void StartBreathController::OnStateEnter(host::Animator& /*animator*/, const host::AnimatorStateInfo& /*state*/,
+                                         int /*layer*/) {
+    PlayerAnimatorController::timer() = 0;
+    _isStartBreathGVar.SetBooleanValue(false);
+    PW::GlobalVariables::SetPopupValue(facingVariable, 0, true);
+}
+
+void yardkeeper_swipe_idle1_soundcontroller::OnStateEnter(host::Animator& animator,
+                                                          const host::AnimatorStateInfo& /*state*/, int /*layer*/) {
+    if (const auto source = animator.GetComponentInParent<host::AudioSource>()) source->Play();
+}

@@ -1,0 +1,69 @@
+#include "services/glue/small_components.h"
+
+#include <fmt/format.h>
+
+#include "host/objects/fields.h"
+#include "host/objects/scene.h"
+#include "host/platform/platform.h"
+#include "host/text/log.h"
+#include "persistence/constant_id.h"
+#include "services/glue/touch_on_close_save_controller.h"
+
+void ObjectActivitySwitcher::Describe(host::Type<ObjectActivitySwitcher>& type) {
+    type.Operation("TurnOn", &ObjectActivitySwitcher::TurnOn)
+        .Operation("TurnOff", &ObjectActivitySwitcher::TurnOff)
+        .Operation("ActiveSwitch", &ObjectActivitySwitcher::ActiveSwitch);
+}
+
+void ObjectActivitySwitcher::ActiveSwitch(bool isActive) {
+    host::Log::Info(fmt::format("Hotspots - {}", isActive ? "True" : "False"), this);
+    for (const auto& child : GetObject().Children()) {
+        if (child) child->SetActive(isActive);
+    }
+}
+
+void LoggerProvider::OnWake() { host::Log::SetEnabled(false); }
+
+void SceneController::Describe(host::Type<SceneController>& type) {
+    type.Operation("SwitchScene", &SceneController::SwitchScene);
+}
+
+void SceneController::SwitchScene(int nextScene) { host::Scenes::Load(nextScene, host::LoadSceneMode::Single); }
+
+void ShareLink::Describe(host::Type<ShareLink>& type) {
+    PW_FIELDS(type, Link, isStoreLink, storeAppUrlWhishList);
+    type.Operation("GoToLink", &ShareLink::GoToLink);
+}
+
+void ShareLink::GoToLink() { host::Platform::Get().OpenLink(Link); }
+
+void SetObjectRetain::Describe(host::Type<SetObjectRetain>& type) {
+    PW_FIELDS(type, idArray);
+    type.Operation("SetId", &SetObjectRetain::SetId);
+}
+
+void SetObjectRetain::SetId() {
+    for (const auto& id : idArray) {
+        if (id) id->retainInPrefab = true;
+    }
+}
+
+void OnScreenDebugConsole::Describe(host::Type<OnScreenDebugConsole>& type) {
+    type.Operation("AddText", &OnScreenDebugConsole::AddText);
+}
+
+void BackgroundActionListStarter::Describe(host::Type<BackgroundActionListStarter>& type) {
+    type.Base<PW::ActionListStarter>().Operation("RunActionListBackground",
+                                                 &BackgroundActionListStarter::RunActionListBackground);
+}
+
+void BackgroundActionListStarter::RunActionListBackground() {
+    host::Log::Info("Before starting run save action lists", this);
+    RunActionLists();
+    host::Log::Info("After starting run save action lists", this);
+}
+
+void TouchOnCloseSaveController::Describe(host::Type<TouchOnCloseSaveController>& type) {
+    PW_FIELDS(type, actionListStarter);
+    type.Operation("SaveGame", &TouchOnCloseSaveController::SaveGame);
+}
