@@ -12,6 +12,7 @@
 #include "persistence/save_system.h"
 #include "persistence/scene_changer.h"
 #include "persistence/serializer.h"
+#include "speech_sound/music.h"
 #include "support/game_test.h"
 
 namespace {
@@ -31,8 +32,10 @@ protected:
     SaveRoad() { Begin(); }
 
     void Begin() {
+        WriteTone("audio/theme.wav", 20);
         Configure(*Managers().variablesManager,
                   R"({ "vars": [{ "id": 1, "label": "coins", "variableType": "Integer" }] })");
+        Configure(Settings(), R"({ "musicStorages": [{ "ID": 4, "audioClip": "audio/theme.wav" }] })");
         WriteGameScene("second");
         StartGame(room);
         ListenForOutcomes();
@@ -123,6 +126,9 @@ TEST_F(SaveRoad, AGameLoadedInAnotherProcessIsTheGameThatWasSaved) {
     Play();
     GoTo(1);
     GoTo(0);
+    KickStarter::music()->Play(4, true, false, 0);
+    StepSeconds(1);
+    ASSERT_TRUE(KickStarter::music()->IsPlayingTrack(4));
     ASSERT_TRUE(SaveAndWait(1));
     EXPECT_EQ(saved.back(), 1);
     const auto firstText = SaveFileText(1);
@@ -135,11 +141,18 @@ TEST_F(SaveRoad, AGameLoadedInAnotherProcessIsTheGameThatWasSaved) {
     ASSERT_TRUE(LoadAndWait(1));
     ASSERT_EQ(loaded.back(), 1);
     ExpectAsPlayed();
+    EXPECT_TRUE(KickStarter::music()->IsPlayingTrack(4));
 
     ASSERT_TRUE(SaveAndWait(2));
     const auto secondText = SaveFileText(2);
-    EXPECT_EQ(PW::Serializer::SerializeObject(PW::Serializer::ExtractMainData(secondText)),
-              PW::Serializer::SerializeObject(PW::Serializer::ExtractMainData(firstText)));
+    // The music has played on for the frames in between.
+    auto first = PW::Serializer::ExtractMainData(firstText);
+    auto second = PW::Serializer::ExtractMainData(secondText);
+    EXPECT_GT(first.mainData.musicTimeSamples, 0);
+    EXPECT_GE(second.mainData.musicTimeSamples, first.mainData.musicTimeSamples);
+    EXPECT_LT(second.mainData.musicTimeSamples, first.mainData.musicTimeSamples + 44100);
+    second.mainData.musicTimeSamples = first.mainData.musicTimeSamples;
+    EXPECT_EQ(PW::Serializer::SerializeObject(second), PW::Serializer::SerializeObject(first));
     const PW::FileFormatHandler_Binary binary;
     EXPECT_EQ(binary.SerializeAllRoomData(PW::Serializer::ExtractSceneData(secondText)),
               binary.SerializeAllRoomData(PW::Serializer::ExtractSceneData(firstText)));
