@@ -210,6 +210,31 @@ TEST_F(RecordStreams, DamagedStreamsAreRefusedNeverTrusted) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
+TEST_F(RecordStreams, DamagedTextFormsAreRefusedNeverTrusted) {
+    PW::SaveData saveData;
+    saveData.playerData.resize(2);
+    saveData.mainData.persistentScriptData = {{1, "x"}};
+    const PW::FileFormatHandler_Xml xmlForm;
+    const PW::FileFormatHandler_Json jsonForm;
+    std::mt19937 random(4242);
+    for (const PW::iFileFormatHandler* form : std::initializer_list<const PW::iFileFormatHandler*>{&xmlForm, &jsonForm}) {
+        const auto original = form->SerializeObject(saveData);
+        const auto pick = [&](std::size_t bound) {
+            return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
+        };
+        for (int round = 0; round < 1500; ++round) {
+            std::string text = original;
+            if (round % 3 == 0) text.resize(pick(text.size()));
+            if (round % 3 == 1) text[pick(text.size())] = static_cast<char>(pick(128));
+            if (round % 3 == 2) text.insert(pick(text.size()), text.substr(pick(text.size())));
+            try {
+                form->DeserializeObject<PW::SaveData>(text);
+            } catch (const host::FormatError&) {
+            }
+        }
+    }
+}
+
 TEST_F(RecordStreams, HostileStreamsCannotExpandBeyondABound) {
     // A header, then one array that claims two billion items of nothing.
     std::string bytes("\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00", 17);
