@@ -217,7 +217,8 @@ TEST_F(RecordStreams, DamagedTextFormsAreRefusedNeverTrusted) {
     const PW::FileFormatHandler_Xml xmlForm;
     const PW::FileFormatHandler_Json jsonForm;
     std::mt19937 random(4242);
-    for (const PW::iFileFormatHandler* form : std::initializer_list<const PW::iFileFormatHandler*>{&xmlForm, &jsonForm}) {
+    for (const PW::iFileFormatHandler* form :
+         std::initializer_list<const PW::iFileFormatHandler*>{&xmlForm, &jsonForm}) {
         const auto original = form->SerializeObject(saveData);
         const auto pick = [&](std::size_t bound) {
             return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
