@@ -2,7 +2,8 @@
 //
 //   clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -Isrc -DFMT_SHARED \
 //       -DGLM_FORCE_CTOR_INIT -DGLM_FORCE_XYZW_ONLY tests/fuzz/read_records_fuzz.cpp \
-//       src/host/storage/binary_reader.cpp build/release/libframework.a build/release/libhost.a \
+//       src/host/storage/binary_reader.cpp src/host/storage/xml_form.cpp build/release/libframework.a
+//       build/release/libhost.a \
 //       $(the other libraries of the tests' link line) -o build/read_records_fuzz
 //   build/read_records_fuzz -max_total_time=600 -rss_limit_mb=512 CORPUS tests/fixtures/save_streams
 //
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "host/storage/binary_form.h"
+#include "host/storage/xml_form.h"
 #include "persistence/options_data.h"
 #include "persistence/save_data.h"
 #include "persistence/single_level_data.h"
@@ -23,6 +25,11 @@ void Read(std::string_view bytes) {
     T value{};
     try {
         host::ReadBinary(host::ValueTypeOf<T>(), &value, bytes);
+    } catch (const host::FormatError&) {
+    }
+    T fromXml{};
+    try {
+        host::ReadXml(host::ValueTypeOf<T>(), &fromXml, bytes);
     } catch (const host::FormatError&) {
     }
 }

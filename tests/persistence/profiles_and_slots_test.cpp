@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "core/kick_starter.h"
 #include "host/storage/files.h"
 #include "host/storage/preferences.h"
@@ -149,6 +151,20 @@ TEST_F(ProfilesAndSlots, NewestSavesComeFirstWhenOrderedByTime) {
     EXPECT_EQ(KickStarter::saveSystem()->foundSaveFiles[2]->updatedTime, 0);
     EXPECT_TRUE(KickStarter::saveSystem()->foundSaveFiles[0]->label.starts_with("Save 1 ("));
     EXPECT_TRUE(KickStarter::saveSystem()->foundSaveFiles[2]->label.starts_with("Autosave ("));
+}
+
+TEST_F(ProfilesAndSlots, LabelsTakeTheTimeInTheConfiguredPattern) {
+    Settings().saveTimeDisplay = PW::SaveTimeDisplay::CustomFormat;
+    Settings().customSaveFormat = "MMMM dd, yyyy";
+    StartGame();
+    SaveAndStep(1);
+    const std::regex monthDayYear(R"(Save 1 \([A-Z][a-z]+ \d\d, \d{4}\))");
+    EXPECT_TRUE(std::regex_match(KickStarter::saveSystem()->GetSaveFile(1)->label, monthDayYear))
+        << KickStarter::saveSystem()->GetSaveFile(1)->label;
+
+    Settings().saveTimeDisplay = PW::SaveTimeDisplay::None;
+    KickStarter::saveSystem()->GatherSaveFiles();
+    EXPECT_EQ(KickStarter::saveSystem()->GetSaveFile(1)->updatedTime, 0);
 }
 
 }  // namespace

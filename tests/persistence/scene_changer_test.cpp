@@ -1,5 +1,6 @@
 #include "persistence/scene_changer.h"
 #include "actionlists/global_variables.h"
+#include "core/event_manager.h"
 #include "core/kick_starter.h"
 #include "core/variables_manager.h"
 #include "host/objects/scene.h"
@@ -146,6 +147,61 @@ TEST_F(SceneChanges, ASavedGameReopensItsSubScenes) {
     ASSERT_TRUE(StepUntil([] { return Changer().SubScenesAreOpen(); }, 3));
     Step(2);
     EXPECT_FALSE(Find<PW::Hotspot>("Lamp")->IsOn());
+}
+
+TEST_F(SceneChanges, TheLoadingSceneStandsBetweenTheTwo) {
+    Settings().useLoadingScreen = true;
+    Settings().loadingScene = 3;
+    WriteGameScene("loading");
+    StartGame();
+    bool sawLoading = false;
+    // From a list, so that the change begins during a frame, as it does in play.
+    RunActions(R"({ "type": "ActionPause", "timeToPause": 0.05 }, { "type": "ActionScene", "sceneNumber": 1 })");
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            sawLoading |= SceneChanger::CurrentSceneName() == "loading";
+            return Started() == 2;
+        },
+        5));
+    EXPECT_TRUE(sawLoading);
+    EXPECT_EQ(SceneChanger::CurrentSceneName(), "second");
+    EXPECT_EQ(Changer().PreviousSceneIndex(), 0);
+    TakeLog("Bypassing regular PW startup");
+}
+
+TEST_F(SceneChanges, AHeldSceneOpensOnlyWhenActivated) {
+    Settings().useAsyncLoading = true;
+    Settings().manualSceneActivation = true;
+    StartGame();
+    auto awaited = std::make_shared<std::string>();
+    PW::EventManager::OnAwaitSceneActivation().Subscribe([awaited](const std::string& name) { *awaited = name; });
+    ASSERT_TRUE(Changer().ChangeScene(1, true));
+    StepSeconds(2);
+    EXPECT_EQ(*awaited, "second");
+    EXPECT_EQ(SceneChanger::CurrentSceneName(), "main");
+    EXPECT_EQ(Changer().GetLoadingProgress(), 1);
+    Changer().ActivateLoadedScene();
+    ASSERT_TRUE(StepUntil([] { return Started() == 2; }, 3));
+}
+
+TEST_F(SceneChanges, AGameThatRefersToScenesByNameIsLoadedByName) {
+    Settings().referenceScenesInSave = PW::ChooseSceneBy::Name;
+    StartGame();
+    ASSERT_TRUE(Changer().ChangeScene("second", true));
+    ASSERT_TRUE(StepUntil([] { return Started() == 2; }, 3));
+    ASSERT_TRUE(PW::SaveSystem::SaveGame(1));
+    Step(3);
+
+    Relaunch();
+    Settings().referenceScenesInSave = PW::ChooseSceneBy::Name;
+    Configure(*Managers().variablesManager,
+              R"({ "vars": [{ "id": 1, "label": "started", "variableType": "Integer" }] })");
+    OpenScene("main");
+    Step(2);
+    ASSERT_TRUE(PW::SaveSystem::LoadGame(1));
+    ASSERT_TRUE(StepUntil([] { return SceneChanger::CurrentSceneName() == "second"; }, 3));
+    Step(2);
+    EXPECT_EQ(Changer().PreviousSceneName(), "main");
 }
 
 }  // namespace
