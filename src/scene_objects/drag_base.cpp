@@ -63,7 +63,12 @@ void DragBase::OnWake() {
             icon->Copy(*found);
         }
     }
-    collideSound = GetObject().GetOrAddComponent<Sound>();
+    collideSound = GetComponent<Sound>();
+    if (!collideSound) {
+        // A sound plays through a source of its own object.
+        if (!GetComponent<host::AudioSource>()) GetObject().AddComponent<host::AudioSource>()->playOnWake = false;
+        collideSound = GetObject().AddComponent<Sound>();
+    }
 }
 
 host::Ref<host::Object> DragBase::CreateChild(std::string_view role) {

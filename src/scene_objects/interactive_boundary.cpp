@@ -25,12 +25,13 @@ bool InteractiveBoundary::PlayerIsPresent() const {
     return player && playersPresent.Contains(player);
 }
 
+// The player's collider may sit on a child of its object.
 void InteractiveBoundary::Enter(host::Object& other) {
-    if (&other == ActivePlayerObject()) playersPresent.Add(&other);
+    if (auto* player = ActivePlayerObject(); player && other.IsChildOf(player)) playersPresent.Add(player);
 }
 
 void InteractiveBoundary::Leave(host::Object& other) {
-    if (&other == ActivePlayerObject()) playersPresent.Remove(&other);
+    if (auto* player = ActivePlayerObject(); player && other.IsChildOf(player)) playersPresent.Remove(player);
 }
 
 }  // namespace PW

@@ -1,18 +1,10 @@
 #include "scene_objects/tint_map.h"
 #include "host/objects/fields.h"
 
-#include "host/physics3d/physics3d.h"
+#include "host/physics3d/collider3d.h"
 #include "host/render/renderer.h"
 
 namespace PW {
-
-namespace {
-
-/// How far in front of the map the probing ray begins, and how far it reaches.
-constexpr float probeOffset = 0.0005f;
-constexpr float probeLength = 0.001f;
-
-}  // namespace
 
 void TintMap::Describe(host::Type<TintMap>& type) {
     PW_FIELDS(type, tintMapTexture, colorModifier, disableRenderer).Operation("AssignTexture", &TintMap::AssignTexture);
@@ -35,12 +27,14 @@ void TintMap::AssignTexture() {
 }
 
 host::Color TintMap::Sample(host::Vec2 position) const {
-    const host::Ray ray{{position.x, position.y, GetObject().Position().z - probeOffset}, host::Axis::forward};
-    for (const auto& hit : host::Physics3D::RaycastAll(ray, probeLength)) {
-        if (hit.collider && &hit.collider->GetObject() == &GetObject() && actualTexture)
-            return actualTexture->Pixels().Sample(hit.TextureCoord()) * colorModifier;
-    }
-    return colorModifier;
+    // The picture spans the map's collider, seen from the front: a point's place across it is the texture coordinate.
+    const auto collider = GetComponent<host::Collider3D>();
+    if (!collider || !actualTexture) return colorModifier;
+    const auto bounds = collider->WorldBounds();
+    const auto size = host::Vec2(bounds.Size());
+    const auto local = (position - host::Vec2(bounds.min)) / size;
+    if (size.x <= 0 || size.y <= 0 || local.x < 0 || local.x > 1 || local.y < 0 || local.y > 1) return colorModifier;
+    return actualTexture->Pixels().Sample(local) * colorModifier;
 }
 
 host::Color TintMap::GetColorData(host::Vec2 position, float intensity, float alpha) const {

@@ -8,7 +8,7 @@
 namespace PW {
 
 /// A picture laid over the scene whose colours tint the sprites in front of it. A 3D collider on its
-/// object, with its face in the object's plane, says where the picture lies.
+/// object says where the picture lies: it spans the collider as the camera sees it.
 class TintMap : public host::Component {
 public:
     static void Describe(host::Type<TintMap>& type);

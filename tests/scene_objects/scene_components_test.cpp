@@ -2,12 +2,18 @@
 #include <gmock/gmock.h>
 
 #include "actionlists/action_list.h"
+#include "cameras/camera.h"
+#include "cameras/main_camera.h"
+#include "characters/marker.h"
+#include "core/kick_starter.h"
 #include "host/objects/time.h"
 #include "host/render/renderer.h"
 #include "persistence/visibility_data.h"
 #include "scene_objects/actions/object_actions.h"
 #include "scene_objects/follow_tint_map.h"
+#include "scene_objects/limit_visibility.h"
 #include "scene_objects/sprite_fader.h"
+#include "scene_objects/tint_map.h"
 #include "support/game_test.h"
 
 namespace PW {
@@ -127,6 +133,87 @@ TEST_F(SceneComponentsTest, ATintIntensitySetAtOnceIsSavedAndEndsATween) {
     EXPECT_FLOAT_EQ(follower->intensity, 0.2f) << "the tween no longer overrides it";
     follower->SaveData(data);
     EXPECT_FLOAT_EQ(data.tintIntensity, 0.2f);
+}
+
+TEST_F(SceneComponentsTest, ATeleportRelativeToTheCameraPutsTheObjectInFrontOfIt) {
+    StartGame(R"({ "name": "Lamp", "position": [4, 4, 4] })");
+    const auto marker = host::Object::Create("Spot")->AddComponent<Marker>();
+    marker->GetObject().SetPosition({0, 0, 1});
+    const auto teleport = ActionTeleport::CreateNew(Find("Lamp"), marker);
+    teleport->positionRelativeTo = PositionRelativeTo::RelativeToActiveCamera;
+    teleport->AssignValues(nullptr);
+    teleport->Run();
+    const auto camera = KickStarter::CameraMainTransform();
+    EXPECT_LT(glm::distance(Find("Lamp")->Position(), camera->Position() + camera->Forward()), 1e-4f);
+}
+
+TEST_F(SceneComponentsTest, ATagListMatchesWholeTagsOnly) {
+    StartGame(R"({ "name": "Door", "tag": "Door" }, { "name": "Frame", "tag": "DoorFrame" })");
+    const auto check = ActionTagCheck::CreateNew(Find("Door"), "Door");
+    check->AssignValues(nullptr);
+    EXPECT_TRUE(check->CheckCondition());
+    EXPECT_EQ(check->tagsToCheck, ";Door;");
+    check->objectToCheck = Find("Frame");
+    check->AssignValues(nullptr);
+    EXPECT_FALSE(check->CheckCondition());
+}
+
+TEST_F(SceneComponentsTest, ASpriteFadedOutIsNotVisible) {
+    const auto fader = StartWithSprite(1);
+    const auto check = ActionVisibleCheck::CreateNew(&fader->GetObject());
+    check->AssignValues(nullptr);
+    EXPECT_TRUE(check->CheckCondition());
+    fader->Fade(FadeType::fadeOut, 0);
+    EXPECT_FALSE(check->CheckCondition()) << "its renderer is still enabled";
+}
+
+}  // namespace
+}  // namespace PW
+
+namespace PW {
+namespace {
+
+TEST_F(SceneComponentsTest, AnObjectLimitedToACameraShowsOnlyWhileItIsOn) {
+    StartGame(R"({ "name": "Near", "components": [{ "type": "GameCamera2D" }] },
+        { "name": "Far", "components": [{ "type": "GameCamera2D" }] },
+        { "name": "Sign", "components": [{ "type": "SpriteRenderer" }, { "type": "LimitVisibility", "limitToCameras": ["@Near"] }] },
+        { "name": "Ghost", "components": [{ "type": "SpriteRenderer" },
+            { "type": "LimitVisibility", "limitToCameras": ["@Near"], "negateEffect": true }] })");
+    const auto mainCamera = KickStarter::mainCamera();
+    const auto shown = [&](std::string_view name) { return Find<host::SpriteRenderer>(name)->IsEnabled(); };
+    mainCamera->SetGameCamera(Find<_Camera>("Near"));
+    Step(2);
+    EXPECT_TRUE(shown("Sign"));
+    EXPECT_FALSE(shown("Ghost"));
+    mainCamera->SetGameCamera(Find<_Camera>("Far"));
+    Step(2);
+    EXPECT_FALSE(shown("Sign"));
+    EXPECT_TRUE(shown("Ghost"));
+
+    // Locked off, it is hidden once and then left to whatever shows it.
+    mainCamera->SetGameCamera(Find<_Camera>("Near"));
+    Find<LimitVisibility>("Sign")->isLockedOff = true;
+    Step(2);
+    EXPECT_FALSE(shown("Sign"));
+    Find<host::SpriteRenderer>("Sign")->SetEnabled(true);
+    Step(2);
+    EXPECT_TRUE(shown("Sign"));
+}
+
+TEST_F(SceneComponentsTest, ATintMapBlendsFromWhiteByIntensity) {
+    StartGame(R"({ "name": "Map", "position": [0, 0, 1], "components": [{ "type": "BoxShape3D", "size": [20, 20, 0.1] },
+                   { "type": "TintMap" }] })");
+    const auto map = Find<TintMap>("Map");
+    map->tintMapTexture = host::Texture::Solid({0.2f, 0.6f, 1, 1});
+    map->AssignTexture();
+    struct Case {
+        float intensity, red;
+    };
+    for (const auto [intensity, red] : {Case{0, 1}, Case{0.5f, 0.6f}, Case{1, 0.2f}, Case{2, 0.2f}}) {
+        const auto colour = map->GetColorData({1, 1}, intensity, 0.3f);
+        EXPECT_NEAR(colour.r, red, 0.01f) << intensity;
+        EXPECT_FLOAT_EQ(colour.a, 0.3f);
+    }
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ std::shared_ptr<ActionTransform> ActionTransform::CreateNew(Moveable* objectToMo
 
 void ActionTransform::AssignValues(const ActionParameters* parameters) {
     if (isPlayer) {
-        const auto player = AssignPlayer(playerID, parameters, parameterID);
+        const auto player = AssignPlayer(playerID, parameters, -1);
         runtimeLinkedProp = player ? player->GetComponent<Moveable>() : nullptr;
     } else {
         runtimeLinkedProp = AssignFile(parameters, parameterID, constantID, linkedProp);

@@ -10,11 +10,13 @@
 #include "characters/marker.h"
 #include "characters/player.h"
 #include "core/event_manager.h"
+#include "core/inventory_manager.h"
 #include "core/kick_starter.h"
 #include "core/scene_settings.h"
 #include "core/state_handler.h"
 #include "host/render/renderer.h"
 #include "host/ui/canvas.h"
+#include "inventory/inv_item.h"
 #include "persistence/constant_id.h"
 #include "persistence/remember_transform.h"
 #include "persistence/scene_changer.h"
@@ -164,7 +166,10 @@ ActionTeleport::ActionTeleport()
 
 void ActionTeleport::Describe(host::Type<ActionTeleport>& type) {
     PW_FIELDS(type.Base<Action>(), obToMove, obToMoveID, obToMoveParameterID, teleporter, markerID, markerParameterID,
-              placement, recalculateActivePathFind, isPlayer, playerID, playerParameterID, snapCamera, copyRotation);
+              positionRelativeTo, relativeGameObject, relativeGameObjectID, relativeGameObjectParameterID,
+              relativeVector, relativeVectorParameterID, vectorVarID, vectorVarParameterID, variableLocation, variables,
+              variablesConstantID, recalculateActivePathFind, isPlayer, playerID, playerParameterID, snapCamera,
+              copyRotation);
 }
 
 std::shared_ptr<ActionTeleport> ActionTeleport::CreateNew(host::Object* objectToMove, Marker* marker,
@@ -180,7 +185,7 @@ void ActionTeleport::AssignValues(const ActionParameters* parameters) {
     runtimeObToMove = isPlayer ? ObjectOf(AssignPlayer(playerID, parameters, playerParameterID))
                                : AssignFile(parameters, obToMoveParameterID, obToMoveID, obToMove);
     runtimeTeleporter = AssignFile(parameters, markerParameterID, markerID, teleporter);
-    AssignPlacement(*this, placement, parameters, runtimeRelativeObject, runtimeVector);
+    AssignPlacement(*this, *this, parameters, runtimeRelativeObject, runtimeVector);
 }
 
 float ActionTeleport::Run() {
@@ -188,7 +193,7 @@ float ActionTeleport::Run() {
     auto& moved = *runtimeObToMove;
     const auto& source = runtimeTeleporter ? runtimeTeleporter->GetObject() : moved;
     const auto target =
-        Relative(placement, {source.Position(), source.Rotation()}, runtimeRelativeObject.Get(), runtimeVector, &moved);
+        Relative(*this, {source.Position(), source.Rotation()}, runtimeRelativeObject.Get(), runtimeVector, &moved);
     const auto character = moved.GetComponent<Char>();
     if (copyRotation) {
         moved.SetRotation(target.rotation);
@@ -223,7 +228,9 @@ ActionInstantiate::ActionInstantiate()
 
 void ActionInstantiate::Describe(host::Type<ActionInstantiate>& type) {
     PW_FIELDS(type.Base<Action>(), gameObject, constantID, parameterID, replaceGameObject, replaceConstantID,
-              replaceParameterID, invAction, placement, spawnedObjectParameterID);
+              replaceParameterID, invAction, positionRelativeTo, relativeGameObject, relativeGameObjectID,
+              relativeGameObjectParameterID, relativeVector, relativeVectorParameterID, vectorVarID,
+              vectorVarParameterID, variableLocation, variables, variablesConstantID, spawnedObjectParameterID);
 }
 
 std::shared_ptr<ActionInstantiate> ActionInstantiate::CreateNew_Add(host::Object* prefabToAdd) {
@@ -246,13 +253,14 @@ std::shared_ptr<ActionInstantiate> ActionInstantiate::CreateNew_Replace(host::Ob
     return action;
 }
 
-host::Ref<host::Object> ActionInstantiate::FindInScene(const host::Object* prefab) const {
+host::Ref<host::Object> ActionInstantiate::FindInScene(const host::Object* prefab, bool warn) const {
     if (!prefab) return nullptr;
     if (!prefab->IsTemplate()) return const_cast<host::Object*>(prefab);
     const auto identity = prefab->GetComponent<ConstantID>();
     if (!identity || identity->constantID == 0) {
-        LogWarning(
-            fmt::format("Cannot locate scene instance of prefab {} as it has no Constant ID number", prefab->Name()));
+        if (warn)
+            LogWarning(fmt::format("Cannot locate scene instance of prefab {} as it has no Constant ID number",
+                                   prefab->Name()));
         return nullptr;
     }
     const auto found = ConstantID::GetComponent(identity->constantID);
@@ -262,11 +270,17 @@ host::Ref<host::Object> ActionInstantiate::FindInScene(const host::Object* prefa
 void ActionInstantiate::AssignValues(const ActionParameters* parameters) {
     runtimeParameters = parameters;
     runtimeGameObject = AssignFile(parameters, parameterID, constantID, gameObject);
+    // A parameter may name an inventory item instead, which stands for its linked template.
+    if (const auto item = GetParameterWithID(parameters, parameterID, ParameterType::InventoryItem)) {
+        const auto inventory = KickStarter::inventoryManager();
+        const auto found = inventory ? inventory->GetItem(item->intValue) : nullptr;
+        if (found && found->linkedPrefab) runtimeGameObject = found->linkedPrefab;
+    }
     if (invAction == InvAction::Remove) runtimeGameObject = FindInScene(runtimeGameObject.Get());
     if (invAction == InvAction::Replace)
         runtimeReplaceGameObject =
             FindInScene(AssignFile(parameters, replaceParameterID, replaceConstantID, replaceGameObject).Get());
-    AssignPlacement(*this, placement, parameters, runtimeRelativeObject, runtimeVector);
+    AssignPlacement(*this, *this, parameters, runtimeRelativeObject, runtimeVector);
 }
 
 float ActionInstantiate::Run() {
@@ -283,7 +297,7 @@ float ActionInstantiate::Run() {
 
 void ActionInstantiate::Add() {
     const auto& prefab = *runtimeGameObject;
-    const auto present = FindInScene(&prefab);
+    const auto present = FindInScene(&prefab, false);
     const auto remember = present ? present->GetComponent<RememberTransform>() : nullptr;
     if (present && present->IsActive() && remember && remember->saveScenePresence && remember->linkedPrefabID == 0) {
         LogWarning(
@@ -293,8 +307,8 @@ void ActionInstantiate::Add() {
             "ConstantID' field.");
         return;
     }
-    const auto target = Relative(placement, {prefab.Position(), prefab.Rotation()}, runtimeRelativeObject.Get(),
-                                 runtimeVector, nullptr);
+    const auto target =
+        Relative(*this, {prefab.Position(), prefab.Rotation()}, runtimeRelativeObject.Get(), runtimeVector, nullptr);
     const auto copy = prefab.Instantiate(target.position, target.rotation);
     if (!copy) return;
     copy->SetName(prefab.Name());
@@ -312,7 +326,7 @@ void ActionInstantiate::Replace() {
     }
     const auto& prefab = *runtimeGameObject;
     if (prefab.IsTemplate()) {
-        if (const auto present = FindInScene(&prefab); present && present->IsActive()) {
+        if (const auto present = FindInScene(&prefab, false); present && present->IsActive()) {
             LogWarning(prefab.Name() + " won't be instantiated, as it is already present in the scene.");
             return;
         }
@@ -738,14 +752,6 @@ void ActionBlendShape::DoShape(float time) {
     } else {
         runtimeShapeObject->SetActiveKey(shapeGroupID, shapeKeyID, shapeValue, time, moveMethod, timeCurve);
     }
-}
-
-// RelativePlacement
-
-void RelativePlacement::Describe(host::Type<RelativePlacement>& type) {
-    PW_FIELDS(type, positionRelativeTo, relativeGameObject, relativeGameObjectID, relativeGameObjectParameterID,
-              relativeVector, relativeVectorParameterID, vectorVarID, vectorVarParameterID, variableLocation, variables,
-              variablesConstantID);
 }
 
 }  // namespace PW

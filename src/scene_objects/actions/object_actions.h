@@ -65,10 +65,8 @@ enum class PositionRelativeTo {
     VectorVariable
 };
 
-/// Where teleporting and adding objects put them.
+/// Where teleporting and adding objects put them: fields that both actions have.
 struct RelativePlacement {
-    static void Describe(host::Type<RelativePlacement>& type);
-
     PositionRelativeTo positionRelativeTo = PositionRelativeTo::Nothing;
     host::Ref<host::Object> relativeGameObject;
     int relativeGameObjectID = 0;
@@ -82,7 +80,7 @@ struct RelativePlacement {
     int variablesConstantID = 0;
 };
 
-class ActionTeleport : public Action {
+class ActionTeleport : public Action, public RelativePlacement {
 public:
     static void Describe(host::Type<ActionTeleport>& type);
     ActionTeleport();
@@ -95,7 +93,6 @@ public:
     host::Ref<Marker> teleporter;
     int markerID = 0;
     int markerParameterID = -1;
-    RelativePlacement placement;
     bool recalculateActivePathFind = false;
     bool isPlayer = false;
     int playerID = -1;
@@ -113,7 +110,7 @@ private:
     host::Vec3 runtimeVector{0};
 };
 
-class ActionInstantiate : public Action {
+class ActionInstantiate : public Action, public RelativePlacement {
 public:
     enum class InvAction { Add, Remove, Replace };
 
@@ -131,7 +128,6 @@ public:
     int replaceConstantID = 0;
     int replaceParameterID = -1;
     InvAction invAction = InvAction::Add;
-    RelativePlacement placement;
     int spawnedObjectParameterID = -1;
 
     void AssignValues(const ActionParameters* parameters) override;
@@ -140,7 +136,8 @@ public:
 private:
     void Add();
     void Replace();
-    host::Ref<host::Object> FindInScene(const host::Object* prefab) const;
+    /// The object itself, or the scene's copy of a template. `warn` when a template cannot be looked for.
+    host::Ref<host::Object> FindInScene(const host::Object* prefab, bool warn = true) const;
 
     host::Ref<host::Object> runtimeGameObject;
     host::Ref<host::Object> runtimeReplaceGameObject;
