@@ -15,7 +15,7 @@
 namespace menus_tests {
 
 /// A game whose menus come from `Menus(json)`, with two global integers that lists count in: "Clicks"
-/// (1) and "Scene" (2).
+/// (1) and "Scene" (2), and the buttons "Menu" (Escape), "Ring" (R), "InteractionA" (Return) and two axes.
 class MenuTest : public support::GameTest {
 protected:
     /// An action that adds one to a global integer.
@@ -29,6 +29,13 @@ protected:
     }
 
     MenuTest() {
+        WriteFile("game.json", R"({ "name": "Test",
+            "scenes": ["scenes/main.json", "scenes/second.json", "scenes/third.json", "scenes/loading.json"],
+            "input": [{ "name": "Menu", "positive": ["Escape"] }, { "name": "Ring", "positive": ["R"] },
+                      { "name": "Horizontal", "positive": ["RightArrow"], "negative": ["LeftArrow"], "smoothing": 0 },
+                      { "name": "Vertical", "positive": ["UpArrow"], "negative": ["DownArrow"], "smoothing": 0 },
+                      { "name": "InteractionA", "positive": ["Return"] }] })");
+        Relaunch();
         Configure(*Managers().variablesManager, R"({ "vars": [
             { "id": 1, "label": "Clicks", "variableType": "Integer" },
             { "id": 2, "label": "Scene", "variableType": "Integer" } ] })");

@@ -106,8 +106,8 @@ TEST_F(MenuModelTest, TurningOffTwiceDuringAFadeRunsItsListOnce) {
 }
 
 TEST_F(MenuModelTest, KeysMoveTheSelectionToTheNearestSlotThatWay) {
-    Menus(R"({ "menus": [{ "id": 0, "title": "Column", "elements": [)" + Button("Top", 0) + "," +
-          Button("Middle", 1) + "," + Button("Bottom", 2) + "] }] }");
+    Menus(R"({ "menus": [{ "id": 0, "title": "Column", "elements": [)" + Button("Top", 0) + "," + Button("Middle", 1) +
+          "," + Button("Bottom", 2) + "] }] }");
     StartGame();
     const auto menu = Menu("Column");
     menu->TurnOn(false);
