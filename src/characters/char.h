@@ -432,7 +432,7 @@ private:
     void SteerTowards(host::Vec3 direction);
     float ArrivalThreshold() const;
     void ReachNode();
-    void SetNextNodes();
+    void SetNextNodes(bool justResumedPath = false);
     bool CanTurnBeforeMoving() const;
     void TurnBeforeWalking();
     void PauseForList(float pauseTime, std::function<host::Ref<ActionList>()> runList);

@@ -9,6 +9,7 @@
 #include "puzzles/pipes/register_types.h"
 #include "puzzles/riddle/register_types.h"
 #include "puzzles/safe/register_types.h"
+#include "puzzles/sliding_blocks/register_types.h"
 #include "puzzles/tag_nine/register_types.h"
 #include "puzzles/towers/register_types.h"
 #include "puzzles/wheels/register_types.h"
@@ -27,6 +28,7 @@ void RegisterTypes(host::TypeRegistry& types) {
     RiddlePuzzle::RegisterRiddleTypes(types);
     Pipes::Scripts::RegisterPipesTypes(types);
     Towers::Scripts::RegisterTowersTypes(types);
+    SlidingBlocks::Scripts::RegisterSlidingBlocksTypes(types);
     Electric_Box::Scripts::RegisterElectricBoxTypes(types);
     Wheels_Puzzle::Scripts::RegisterWheelsTypes(types);
     Wood_Balls::Scripts::RegisterWoodBallsTypes(types);

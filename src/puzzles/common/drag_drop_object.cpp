@@ -105,7 +105,6 @@ bool DraggableObject::IsOutsidePuzzleRect(host::Vec2 screenPoint) const { return
 
 void DraggableObject::StandardReset(BaseHolder* parentHolder) {
     if (!IsMovable()) return;
-    SetIsDragged(false);
     if (RectTransform) RectTransform->SetAnchoredPosition(OriginalPosition);
     SetInteractable(true);
     EventBus::TriggerEvent(events_.figureReset, _cellIndex);

@@ -1,5 +1,7 @@
 #include "puzzles/common/drag_drop_puzzle_controller.h"
 
+#include "actionlists/g_var.h"
+#include "actionlists/global_variables.h"
 #include "host/objects/world.h"
 #include "host/text/log.h"
 #include "host/ui/canvas.h"
@@ -61,7 +63,8 @@ void DragAndDropPuzzleController::SetUpPuzzle() {
         OnPostStart();
     }
     // Every show, not only the first: another puzzle may have ended with input off.
-    SetIsInputAllowed(!GetPuzzleStatus());
+    const auto won = PW::GlobalVariables::GetVariable(PuzzleWonVariableName);
+    SetIsInputAllowed(!(won && won->BooleanValue()));
 }
 
 void DragAndDropPuzzleController::BuildFigureList() {
@@ -142,6 +145,8 @@ void DragAndDropPuzzleController::OnControlSchemeChanged() {
     const auto figure = draggedFigureObject;
     if (!figure) return;
     figure->Reset();
+    // The rest of this drag is not the figure's.
+    figure->SetIsDragged(false);
     OnDragEnded(figure->CellIndex());
 }
 

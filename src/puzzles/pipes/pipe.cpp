@@ -51,7 +51,7 @@ void Pipe::Initialize(host::ui::Canvas* canvas, int cellIndex, host::ui::RectTra
                       bool shouldUseDebug) {
     if (_tx) {
         _tx->text = std::to_string(cellIndex);
-        _tx->GetObject().SetActive(shouldUseDebug);
+        _tx->SetEnabled(shouldUseDebug);
     }
     DraggableObject::Initialize(canvas, cellIndex, puzzleRectTransform, false);
     if (canvas) _audioPanel = canvas->GetComponent<PipesAudioPanel>();

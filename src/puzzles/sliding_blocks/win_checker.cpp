@@ -1,0 +1,16 @@
+#include "puzzles/sliding_blocks/win_checker.h"
+
+#include "puzzles/common/base_puzzle_controller.h"
+#include "puzzles/common/event_bus.h"
+#include "puzzles/sliding_blocks/event_constants.h"
+
+namespace Puzzle_Games::SlidingBlocks::Scripts {
+
+void WinChecker::Describe(host::Type<WinChecker>& type) { type.Field("TargetLayerMask", &WinChecker::TargetLayerMask); }
+
+void WinChecker::OnTriggerEnter2D(host::Collider2D& other) {
+    if (!BasePuzzleController::IsInputAllowed() || !TargetLayerMask.Contains(other.GetObject().Layer())) return;
+    Assets::Scripts::Events::EventBus::TriggerEvent(EventConstants::BlockWinEvent);
+}
+
+}  // namespace Puzzle_Games::SlidingBlocks::Scripts
