@@ -50,6 +50,7 @@ TEST_F(MenuControllerTest, OnePressOfTheToggleKeyTogglesOnceEvenInATouchFrame) {
 
 TEST_F(MenuControllerTest, AnAlternativeButtonClicksOncePerPress) {
     Settings().inputMethod = PW::InputMethod::TouchScreen;
+    Settings().touchUpWhenPaused = true;
     Menus(R"({ "menus": [{ "id": 0, "title": "Bar", "enabledOnStart": true, "elements": [)" +
           Button("Bell", R"("alternativeInputButton": "Ring", "actionList": )" + ListThatAdds(1)) + "] }] }");
     StartGame();

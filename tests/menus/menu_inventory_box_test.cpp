@@ -73,6 +73,31 @@ TEST_F(InventoryBoxTest, AShortListThatClearsItsSlotsDoesNotShift) {
     EXPECT_EQ(shifted, 0);
 }
 
+TEST_F(InventoryBoxTest, NoPageSizeReadsAsOne) {
+    StartWithBox(R"("maxSlots": 0, "limitMaxScroll": false)");
+    EXPECT_EQ(Box()->InvInstances().size(), 12);
+    Box()->Shift(PW::PW_ShiftInventory::ShiftNext, 1);
+    EXPECT_EQ(Box()->GetOffset(), 1);
+}
+
+TEST_F(InventoryBoxTest, PositionsPastTheListGiveNothing) {
+    StartWithBox(R"("maxSlots": 20)");
+    EXPECT_EQ(Box()->GetInstance(40), nullptr);
+    EXPECT_EQ(Box()->GetInstance(-1), nullptr);
+    EXPECT_EQ(Box()->GetItemSlot(99), 0);
+    EXPECT_EQ(Box()->GetUIButtonWithItem(3), nullptr) << "it has no canvas";
+    EXPECT_EQ(Box()->GetLabel(40, 0), "");
+    EXPECT_EQ(Box()->GetHotspotLabelOverride(40, 0), "");
+    Box()->inventoryBoxType = PW::PW_InventoryBoxType::CollectedDocuments;
+    Menu("Bag")->Recalculate();
+    EXPECT_EQ(Box()->GetDocument(0), nullptr);
+    EXPECT_EQ(Box()->GetDocument(-3), nullptr);
+    Box()->inventoryBoxType = PW::PW_InventoryBoxType::Objectives;
+    Menu("Bag")->Recalculate();
+    EXPECT_EQ(Box()->GetObjective(2), nullptr);
+    EXPECT_TRUE(Box()->ProcessClick(*Menu("Bag"), 2, PW::MouseState::SingleClick));
+}
+
 TEST_F(InventoryBoxTest, ACategoryFilterMapsShownSlotsBack) {
     StartWithBox(R"("maxSlots": 10, "limitToCategory": true, "categoryIDs": [2])");
     ASSERT_GE(Box()->InvInstances().size(), 2);

@@ -143,6 +143,26 @@ TEST_F(JournalTest, AddingAndRemovingPagesKeepsTheShownPage) {
     EXPECT_EQ(diary->GetTotalNumberOfPages(), 0);
 }
 
+TEST_F(JournalTest, AViewOfAnotherJournalShowsNothingOutsideItsPages) {
+    Menus(R"({ "menus": [{ "id": 0, "title": "Book", "elements": [
+        { "type": "MenuJournal", "title": "Diary", "pages": [{ "lineID": 1, "text": "One" }, { "lineID": 2, "text": "Two" }] },
+        { "type": "MenuJournal", "title": "Before", "journalType": "DisplayExistingJournal", "otherJournalTitle": "Diary",
+          "pageOffset": -1 },
+        { "type": "MenuJournal", "title": "After", "journalType": "DisplayExistingJournal", "otherJournalTitle": "Diary",
+          "pageOffset": 1 }] }] })");
+    StartGame();
+    Menu("Book")->TurnOn(false);
+    Step();
+    EXPECT_EQ(Element("Book", "Before")->GetLabel(0, 0), "");
+    EXPECT_EQ(Element("Book", "After")->GetLabel(0, 0), "Two");
+    Diary()->showPage = 2;
+    Step();
+    EXPECT_EQ(Element("Book", "Before")->GetLabel(0, 0), "One");
+    EXPECT_EQ(Element("Book", "After")->GetLabel(0, 0), "");
+    ElementOf<PW::MenuJournal>("Book", "After")->Shift(PW::PW_ShiftInventory::ShiftNext, false, 1);
+    EXPECT_EQ(TakeLog("must be shifted instead."), 1);
+}
+
 TEST_F(JournalTest, ADocumentJournalChangesOnlyItsOwnPages) {
     StartGame();
     PW::KickStarter::runtimeDocuments()->OpenDocument(0);
