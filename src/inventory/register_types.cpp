@@ -28,10 +28,10 @@ void RegisterInventoryTypes(host::TypeRegistry& types) {
     types.Add<InvVar>("InvVar");
     types.Add<InvInteraction>("InvInteraction");
     types.Add<InvCombineInteraction>("InvCombineInteraction");
-    types.Add<Recipe>("Recipe");
     types.Add<Document>("Document");
     types.Add<Objective>("Objective");
     types.Add<ObjectiveState>("ObjectiveState");
+    // Recipes are only ever read inside the inventory manager, so they need no name of their own.
 
     types.Add<ActionInventorySet>("ActionInventorySet");
     types.Add<ActionInventorySelect>("ActionInventorySelect");
