@@ -1,7 +1,9 @@
 #include <memory>
 #include <string>
 
+#include "core/event_manager.h"
 #include "core/kick_starter.h"
+#include "host/platform/asset_bundle.h"
 #include "persistence/main_data.h"
 #include "persistence/options.h"
 #include "speech_sound/runtime_languages.h"
@@ -170,6 +172,33 @@ TEST_F(LanguagesTest, VoiceFilesAreNamedAfterTheSpeakerTheLineAndTheLanguage) {
     Speech().placeAudioInSubfolders = false;
     EXPECT_EQ(Languages().GetSpeechAudioClip(12, nullptr), nullptr);
     EXPECT_EQ(TakeLog("Audio file 'Resources/Speech/Narrator12' not found in Resources folder."), 1);
+}
+
+TEST_F(LanguagesTest, BundlesAreSharedBetweenVoicesAndMouthsAndSwappedWithTheLanguage) {
+    WriteTone("bundles/a/Wren1.wav", 0.1f);
+    WriteTone("bundles/b/Wren1.wav", 0.2f);
+    WriteFile("bundles/c/Wren1.txt", "1 rest");
+    Configure(Speech(), R"({ "referenceSpeechFiles": "ByAssetBundle", "lipSyncMode": "ReadPapagayoFile",
+        "languageAudioAssetBundles": ["a", "b"], "languageLipsyncAssetBundles": ["b", "c"] })");
+    StartGame();
+    int loads = 0;
+    PW::EventManager::OnLoadSpeechAssetBundle().Subscribe([&](int) { ++loads; });
+    const auto bundleNames = [] {
+        return Languages().CurrentAudioAssetBundle()->Name() + "+" + Languages().CurrentLipsyncAssetBundle()->Name();
+    };
+    ASSERT_TRUE(StepUntil([] { return !Languages().IsLoadingBundle() && Languages().CurrentLipsyncAssetBundle(); }));
+    EXPECT_EQ(bundleNames(), "a+b");
+    EXPECT_NEAR(Languages().GetSpeechAudioClip(1, nullptr)->Length(), 0.1f, 0.01f);
+
+    PW::Options::SetLanguage(1);
+    EXPECT_EQ(Languages().GetSpeechAudioClip(1, nullptr), nullptr);
+    EXPECT_EQ(TakeLog("Cannot load audio file from AssetBundle as the AssetBundle is still being loaded."), 1);
+    ASSERT_TRUE(StepUntil([&] { return loads == 1; }));
+    EXPECT_EQ(bundleNames(), "b+c") << "the voices take over the bundle that the mouths had";
+    EXPECT_NEAR(Languages().GetSpeechAudioClip(1, nullptr)->Length(), 0.2f, 0.01f);
+    EXPECT_NE(Languages().GetSpeechLipsyncFile(1, nullptr), nullptr);
+    EXPECT_EQ(Languages().GetSpeechAudioClip(12, nullptr), nullptr);
+    EXPECT_EQ(TakeLog("Audio file 'Narrator12' not found in Asset Bundle 'b'."), 1);
 }
 
 }  // namespace
