@@ -25,6 +25,7 @@ protected:
 
     void Start(std::string_view wrenFields = {}) {
         StartGame(std::string(R"({ "name": "Wren", "components": [{ "type": "AudioSource", "playOnWake": false },
+            { "type": "ConstantID", "constantID": 5 },
             { "type": "NPC", "speechAudioSource": "@Wren", "spriteChild": "@Wren/Sprite")") +
                   (wrenFields.empty() ? "" : ", ") + std::string(wrenFields) +
                   R"( }], "children": [{ "name": "Sprite", "components": [{ "type": "SpriteRenderer" }] }] })");
@@ -188,6 +189,54 @@ TEST_F(SpeechTest, AOnceOnlyLineIsNotSpokenTwice) {
     EXPECT_EQ(Dialog().StartDialog(wren.Get(), 3), nullptr);
     EXPECT_EQ(Dialog().StartDialog(wren.Get(), 4), nullptr);
     EXPECT_EQ(TakeLog("the line ID 4 was not found in the Speech Manager."), 1);
+}
+
+TEST_F(SpeechTest, ASpeechActionSpeaksEachPartOfItsTextAndGoesOnPastARefusedLine) {
+    Configure(Speech(), R"({ "separateLines": true, "separateLinePause": 0,
+        "lines": [{ "lineID": 3, "owner": "Wren", "text": "Once", "onlyPlaySpeechOnce": true }] })");
+    Start();
+    std::vector<std::pair<std::string, int>> started;
+    PW::EventManager::OnStartSpeech().Subscribe(
+        [&](PW::Char*, const std::string& text, int lineID) { started.emplace_back(text, lineID); });
+    Dialog().StartDialog(wren.Get(), 3);
+    Step();
+    Dialog().KillDialog(true, true);
+    started.clear();
+
+    RunActions(R"({ "type": "ActionSpeech", "constantID": 5, "messageText": "One\\nTwo\\nThree",
+                    "lineID": 7, "multiLineIDs": [8] },
+                  { "type": "ActionSpeech", "constantID": 5, "messageText": "Once", "lineID": 3 },
+                  { "type": "ActionSpeech", "messageText": "After" })");
+    ASSERT_TRUE(StepUntil([&] { return started.size() == 4; }, 5));
+    EXPECT_EQ(started,
+              (std::vector<std::pair<std::string, int>>{{"One", 7}, {"Two", 8}, {"Three", -1}, {"After", -1}}));
+}
+
+TEST_F(SpeechTest, TheWaitActionWaitsForTheSpeakerToFinish) {
+    Start();
+    bool done = false;
+    PW::EventManager::OnStartSpeech().Subscribe([&](PW::Char* speaker, const std::string&, int) {
+        if (!speaker) done = true;
+    });
+    RunActions(R"({ "type": "ActionSpeech", "constantID": 5, "messageText": "Twelve chars", "isBackground": true },
+                  { "type": "ActionSpeechWait", "constantID": 5 },
+                  { "type": "ActionSpeech", "messageText": "Done" })");
+    Step(2);
+    EXPECT_TRUE(Dialog().CharacterIsSpeaking(wren.Get())) << "a background line lets the list go on";
+    StepSeconds(1);
+    EXPECT_FALSE(done);
+    ASSERT_TRUE(StepUntil([&] { return done; }, 1));
+    EXPECT_FALSE(Dialog().CharacterIsSpeaking(wren.Get()));
+}
+
+TEST_F(SpeechTest, TheStopActionEndsTheLinesThatMatch) {
+    Start();
+    Say("Mine");
+    Dialog().StartDialog(nullptr, "The narrator's");
+    RunActions(R"({ "type": "ActionSpeechStop", "speechMenuType": "CharactersOnly" })");
+    Step();
+    EXPECT_FALSE(Dialog().CharacterIsSpeaking(wren.Get()));
+    EXPECT_TRUE(Dialog().NarrationIsPlaying());
 }
 
 }  // namespace
