@@ -131,6 +131,20 @@ TEST_F(InventoryBoxTest, CountsFollowTheDisplayRule) {
     EXPECT_EQ(Box()->GetCount(coins), "2") << "one of three chosen";
 }
 
+TEST_F(InventoryBoxTest, ATapSelectsAnItemAndARightClickPutsItBack) {
+    StartWithBox(R"("maxSlots": 6, "orientation": "Horizontal", "displayType": "IconOnly")");
+    const auto box = Box();
+    Click(PointerAt(*Menu("Bag"), *box, 2));
+    Step();
+    ASSERT_TRUE(Inventory().HasSelection());
+    EXPECT_EQ(Inventory().SelectedItem()->id, 2);
+    EXPECT_EQ(Inventory().LastClickedInstance(), Inventory().GetInstance(2));
+
+    Click(PointerAt(*Menu("Bag"), *box, 2), host::Control::MouseRight);
+    Step();
+    EXPECT_FALSE(Inventory().HasSelection());
+}
+
 TEST_F(InventoryBoxTest, ADisplaySelectedBoxTakesClicksAndChangesNothing) {
     StartWithBox(R"("inventoryBoxType": "DisplaySelected")");
     Inventory().SelectItemByID(4);
