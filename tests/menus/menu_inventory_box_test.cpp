@@ -145,6 +145,16 @@ TEST_F(InventoryBoxTest, ATapSelectsAnItemAndARightClickPutsItBack) {
     EXPECT_FALSE(Inventory().HasSelection());
 }
 
+TEST_F(InventoryBoxTest, AnItemsInteractionMenuListsTheOtherItems) {
+    Settings().interactionMethod = PW::PW_InteractionMethod::ChooseInteractionThenHotspot;
+    Settings().inventoryInteractions = PW::InventoryInteractions::Multiple;
+    StartWithBox(R"("inventoryBoxType": "HotspotBased", "limitToDefinedInteractions": false, "maxSlots": 20)");
+    Menu("Bag")->MatchInteractions(*Inventory().GetInstance(5), true);
+    EXPECT_EQ(Box()->InvInstances().size(), 11);
+    EXPECT_EQ(Box()->GetItemSlot(5), 0) << "not listed";
+    EXPECT_EQ(Box()->GetItem(5)->id, 6);
+}
+
 TEST_F(InventoryBoxTest, ADisplaySelectedBoxTakesClicksAndChangesNothing) {
     StartWithBox(R"("inventoryBoxType": "DisplaySelected")");
     Inventory().SelectItemByID(4);
