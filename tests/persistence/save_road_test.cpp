@@ -301,4 +301,29 @@ TEST_F(SaveRoad, AFilesVariablesCanBeReadWithoutLoadingIt) {
     TakeLog("Could not read save file");
 }
 
+TEST_F(SaveRoad, ASaveAskedForDuringALoadRecordsTheLoadedGame) {
+    GoTo(1);
+    GlobalVariables::SetIntegerValue(1, 6);
+    ASSERT_TRUE(SaveAndWait(1));
+    GoTo(0);
+    Play();
+
+    // The load changes scene; the save must wait for it, and record the loaded scene and values.
+    SaveSystem::LoadGame(1);
+    ASSERT_TRUE(SaveSystem::SaveGame(2));
+    ASSERT_TRUE(StepUntil([&] { return saved.size() == 2; }, 5));
+    EXPECT_EQ(saved.back(), 2);
+    EXPECT_EQ(PW::SceneChanger::CurrentSceneIndex(), 1);
+    const auto record = PW::Serializer::ExtractMainData(SaveFileText(2));
+    EXPECT_EQ(record.mainData.runtimeVariablesData, std::optional<std::string>("1:6"));
+    ASSERT_FALSE(record.playerData.empty());
+    EXPECT_EQ(record.playerData.front().currentScene, 1);
+    // The abandoned scene's state is the one recorded when it was left, not the changes made since.
+    const auto scenes = PW::Serializer::ExtractSceneData(SaveFileText(2));
+    const auto main = std::ranges::find(scenes, 0, &PW::SingleLevelData::sceneNumber);
+    ASSERT_NE(main, scenes.end());
+    EXPECT_TRUE(
+        std::ranges::none_of(main->allTransformData, [](const auto& transform) { return transform.LocX == 2; }));
+}
+
 }  // namespace
