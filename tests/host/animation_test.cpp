@@ -39,15 +39,19 @@ public:
     std::vector<int> steps;
 };
 
-/// Looks at a point, as a character's head-turning does.
+/// Looks at a point and reaches for another, as a character's head-turning and hand goals do.
 class Gazer : public Component, public IKListener {
 public:
     Vec3 target{0};
+    std::optional<Vec3> reach;
 
     void OnAnimatorIK(int /*layerIndex*/) override {
         const auto animator = GetComponent<Animator>();
         animator->SetLookAtPosition(target);
         animator->SetLookAtWeight(1);
+        if (!reach) return;
+        animator->SetIKPosition(IKGoal::RightHand, *reach);
+        animator->SetIKPositionWeight(IKGoal::RightHand, 1);
     }
 };
 
@@ -199,6 +203,53 @@ TEST_F(AnimationTest, AListenerTurnsTheHeadForOneFrameAtATime) {
     gazer->SetEnabled(false);
     Step();
     EXPECT_GT(glm::dot(walker->headBone->Forward(), Vec3(0, 0, 1)), 0.99f);
+}
+
+TEST_F(AnimationTest, LayersCoverOrAddToThoseBelowByTheirWeight) {
+    // An additive clip adds what it has moved since its first key.
+    const auto still = [](std::string_view property, float value) {
+        return fmt::format(
+            R"("clip": {{ "tracks": [{{ "property": "{}", "keys": [[0, 0], [0.001, {}], [1, {}]] }}] }})", property,
+            value, value);
+    };
+    WriteFile("resources/layers.json",
+              fmt::format(R"({{ "type": "AnimatorController", "layers": [
+                    {{ "states": [{{ "name": "Base", {} }}] }},
+                    {{ "weight": 0.5, "states": [{{ "name": "Over", {} }}] }},
+                    {{ "additive": true, "states": [{{ "name": "Lift", {} }}] }} ] }})",
+                          still("position.x", 1), still("position.x", 3), still("position.y", 2)));
+    LoadScene(
+        R"({ "name": "Layered", "components": [{ "type": "Animator", "controller": "resources/layers.json" }] })");
+    Step();
+    EXPECT_FLOAT_EQ(Find("Layered")->LocalPosition().x, 2);
+    EXPECT_FLOAT_EQ(Find("Layered")->LocalPosition().y, 2);
+
+    const auto animator = Find<Animator>("Layered");
+    animator->SetLayerWeight(1, 1);
+    animator->SetLayerWeight(2, 0.5f);
+    Step();
+    EXPECT_FLOAT_EQ(Find("Layered")->LocalPosition().x, 3);
+    EXPECT_FLOAT_EQ(Find("Layered")->LocalPosition().y, 1);
+    EXPECT_EQ(animator->LayerCount(), 3);
+    EXPECT_EQ(animator->GetLayerWeight(7), 0);
+}
+
+TEST_F(AnimationTest, AHandReachesItsGoalByBendingItsArm) {
+    LoadScene(R"({ "name": "Body", "components": [{ "type": "Animator", "rightHandBone": "@./Shoulder/Elbow/Hand" }],
+        "children": [{ "name": "Shoulder", "children": [{ "name": "Elbow", "position": [1, 0, 0],
+                        "children": [{ "name": "Hand", "position": [1, 0, 0] }] }] }] })");
+    const auto gazer = Find("Body")->AddComponent<Gazer>();
+    gazer->target = {0, 0, 5};
+    for (const Vec3 goal : {Vec3(1, 1, 0), Vec3(0, 1.5f, 0.5f), Vec3(-1, 0.5f, 0)}) {
+        gazer->reach = goal;
+        Step();
+        EXPECT_LT(glm::distance(Find("Body/Shoulder/Elbow/Hand")->Position(), goal), 0.01f) << goal.x;
+        EXPECT_NEAR(glm::distance(Find("Body/Shoulder/Elbow")->Position(), Vec3(0)), 1, 1e-4f)
+            << "the arm keeps its length";
+    }
+    gazer->reach.reset();
+    Step();
+    EXPECT_LT(glm::distance(Find("Body/Shoulder/Elbow/Hand")->Position(), Vec3(2, 0, 0)), 1e-4f);
 }
 
 TEST_F(AnimationTest, SingleClipsCrossFadeAndBlendShapesFollowThem) {
