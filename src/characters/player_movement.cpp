@@ -55,11 +55,6 @@ host::Vec3 ScreenToWorld(const host::Camera& camera, host::Vec2 screenPosition) 
     return camera.ScreenToWorldPoint({screenPosition, depth});
 }
 
-float DestinationThreshold() {
-    const auto settings = KickStarter::settingsManager();
-    return settings ? settings->GetDestinationThreshold(0.1f) : 0.3f;
-}
-
 }  // namespace
 
 // The frame
@@ -312,7 +307,7 @@ bool PlayerMovement::ProcessHit(host::Vec3 hitPoint, const host::Object* hitObje
     const host::Vec3 position = player->GetObject().Position();
     const float gap = SceneSettings::IsEngine2D() ? glm::distance(host::Vec2(position), host::Vec2(hitPoint))
                                                   : glm::distance(position, hitPoint);
-    if (gap < DestinationThreshold()) return true;
+    if (gap < Char::DestinationThreshold()) return true;
 
     const bool tapAskedToRun = run;
     if (player->runningLocked == PlayerMoveLock::AlwaysWalk) {
@@ -480,7 +475,7 @@ std::optional<host::Vec3> PlayerMovement::GetStraightToCursorClickPoint(const Pl
     const host::Vec3 position = player.GetObject().Position();
     const float gap = SceneSettings::IsEngine2D() ? glm::distance(host::Vec2(point), host::Vec2(position))
                                                   : glm::distance(point, position);
-    if (gap <= DestinationThreshold()) return std::nullopt;
+    if (gap <= Char::DestinationThreshold()) return std::nullopt;
     return SceneSettings::IsEngine2D() ? host::Vec3(point.x, point.y, position.z) : point;
 }
 
