@@ -2,6 +2,7 @@
 
 #include "characters/npc.h"
 #include "core/event_manager.h"
+#include "host/timeline/director.h"
 #include "core/kick_starter.h"
 #include "core/state_handler.h"
 #include "persistence/options.h"
@@ -237,6 +238,33 @@ TEST_F(SpeechTest, TheStopActionEndsTheLinesThatMatch) {
     Step();
     EXPECT_FALSE(Dialog().CharacterIsSpeaking(wren.Get()));
     EXPECT_TRUE(Dialog().NarrationIsPlaying());
+}
+
+TEST_F(SpeechTest, ATimelineSpeaksItsClipsAndHoldsALineForItsClip) {
+    Configure(Speech(), R"({ "languages": ["English", "Français"], "languageIsRightToLeft": [false, false],
+        "lines": [{ "lineID": 2, "owner": "Wren", "text": "Over here", "translationText": ["Par ici"] }] })");
+    WriteFile("resources/scene.json", R"({ "type": "Timeline", "tracks": [
+        { "type": "SpeechTrack", "playbackMode": "ClipDuration", "clips": [
+            { "type": "SpeechPlayableClip", "start": 0.5, "duration": 3,
+              "speechPlayableData": { "lineID": 2, "messageText": "Over here" } }] }] })");
+    Start();
+    const auto stage = host::Object::Create("Stage");
+    Configure(*stage->AddComponent<host::Director>(),
+              R"({ "timeline": "resources/scene.json", "bindings": [] })");
+    PW::Options::SetLanguage(1);
+    Cutscene(true);
+    stage->GetComponent<host::Director>()->Play();
+    StepSeconds(0.3f);
+    EXPECT_FALSE(Dialog().IsAnySpeechPlaying());
+    StepSeconds(0.4f);
+    const auto line = Dialog().GetLatestSpeech();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->FullText(), "Par ici");
+    EXPECT_FALSE(line->isBackground);
+    StepSeconds(2);
+    EXPECT_TRUE(line->isAlive) << "held for as long as the clip";
+    StepSeconds(1);
+    EXPECT_FALSE(line->isAlive);
 }
 
 }  // namespace
