@@ -2,9 +2,9 @@
 
 #include "characters/npc.h"
 #include "core/event_manager.h"
-#include "host/timeline/director.h"
 #include "core/kick_starter.h"
 #include "core/state_handler.h"
+#include "host/timeline/director.h"
 #include "persistence/options.h"
 #include "speech_sound/dialog.h"
 #include "speech_sound/runtime_languages.h"
@@ -249,8 +249,7 @@ TEST_F(SpeechTest, ATimelineSpeaksItsClipsAndHoldsALineForItsClip) {
               "speechPlayableData": { "lineID": 2, "messageText": "Over here" } }] }] })");
     Start();
     const auto stage = host::Object::Create("Stage");
-    Configure(*stage->AddComponent<host::Director>(),
-              R"({ "timeline": "resources/scene.json", "bindings": [] })");
+    Configure(*stage->AddComponent<host::Director>(), R"({ "timeline": "resources/scene.json", "bindings": [] })");
     PW::Options::SetLanguage(1);
     Cutscene(true);
     stage->GetComponent<host::Director>()->Play();
