@@ -123,6 +123,20 @@ TEST_F(SoundTest, APauseFreezesFadesUnlessTheSoundPlaysWhilePaused) {
     EXPECT_FALSE(hum->IsPlaying());
 }
 
+TEST_F(SoundTest, InteractingCancelsAFade) {
+    StartGame(SoundObject("Hum"));
+    const auto hum = Sound();
+    hum->Play(true);
+    StepSeconds(1);
+    hum->FadeOut(2);
+    StepSeconds(0.5f);
+    hum->Interact();
+    Step();
+    EXPECT_FALSE(hum->IsFading());
+    EXPECT_FLOAT_EQ(Volume(*hum), 1);
+    EXPECT_TRUE(hum->audioSource()->loop) << "with its own looping";
+}
+
 TEST_F(SoundTest, EndOldFadesOtherSoundsOfTheTypeOnce) {
     StartGame(SoundObject("Hum") + "," + SoundObject("Other"));
     const auto hum = Sound(), other = Sound("Other");
