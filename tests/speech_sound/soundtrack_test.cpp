@@ -134,6 +134,25 @@ TEST_F(SoundtrackTest, LoadingASilentGameSilencesTheMusicEvenWithACrossfade) {
     EXPECT_EQ(TakeLog("Can't resume track - nothing in the queue!"), 1);
 }
 
+TEST_F(SoundtrackTest, LoadingCanCrossfadeIntoTheSavedTrack) {
+    Configure(Settings(), R"({ "crossfadeMusicWhenLoading": true, "loadMusicFadeTime": 1 })");
+    StartGame();
+    Music().Play(1, true, false, 0);
+    StepSeconds(0.5f);
+    const auto saved = Saved();
+    Music().Play(0, true, false, 0);
+    StepSeconds(0.5f);
+
+    Music().LoadMainData(saved);
+    EXPECT_TRUE(Music().IsCrossfading()) << "the abandoned track fades out under the saved one";
+    EXPECT_EQ(Music().GetCurrentTrackID(), 1);
+    EXPECT_TRUE(Music().IsFading());
+    EXPECT_NEAR(Source().TimeSamples(), saved.musicTimeSamples, 200);
+    StepSeconds(1.1f);
+    EXPECT_FALSE(Music().IsCrossfading());
+    EXPECT_FALSE(Music().IsFading());
+}
+
 TEST_F(SoundtrackTest, ALoopOverlapsItselfAndARestartLeavesNoCopyBehind) {
     StartGame();
     Music().Play(0, true, false, 1, false, 0, 1);

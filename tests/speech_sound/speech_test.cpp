@@ -138,6 +138,30 @@ TEST_F(SpeechTest, ScrollingCountsCharactersAndKeepsRichTextWhole) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(SpeechTest, ASkipWhileScrollingDoesWhatTheSettingsSay) {
+    Configure(Speech(), R"({ "scrollSubtitles": true, "textScrollSpeed": 20, "endScrollBeforeSkip": true,
+                             "allowGameplaySpeechSkipping": true })");
+    Start();
+    struct Case {
+        std::string_view mode;
+        std::string_view shown;
+        bool alive;
+    };
+    for (const auto& [mode, shown, alive] :
+         {Case{"DisplayFullText", "Hello world", true}, Case{"SkipToNextWaitToken", "Hello", true},
+          Case{"EndLine", "", false}, Case{"DoNothing", "H", true}}) {
+        Speech().ifSkipWhileScrolling = host::ParseEnum<PW::IfSkipWhileScrolling>(mode).value();
+        const auto line = Say("Hello[wait] world");
+        StepSeconds(0.15f);
+        SkipInput();
+        EXPECT_EQ(line->isAlive, alive) << mode;
+        EXPECT_EQ(line->displayText.substr(0, shown.size()), shown) << mode;
+        EXPECT_EQ(line->IsScrolling(), mode == "SkipToNextWaitToken" || mode == "DoNothing") << mode;
+        Dialog().KillDialog(true, true);
+        StepSeconds(0.5f);
+    }
+}
+
 TEST_F(SpeechTest, ARightToLeftLanguageScrollsFromTheEnd) {
     Configure(Speech(), R"({ "scrollSubtitles": true, "textScrollSpeed": 20 })");
     Start();
