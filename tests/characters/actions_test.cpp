@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "actionlists/action_list.h"
 #include "characters/navigation_engine.h"
 #include "characters/npc.h"
@@ -118,6 +120,27 @@ TEST_F(DirectControlTest, APlayerLockedAtTheLastNodeOfAPathTargetsThatNode) {
 
     player->SetLockedPath(Find<PW::Paths>("Track"), false, PW::PathSnapping::SnapToNode, 7);
     EXPECT_EQ(TakeLog("invalid node index 7"), 1);
+}
+
+class DragControlTest : public CharactersTest {
+protected:
+    DragControlTest() { Settings().movementMethod = PW::MovementMethod::Drag; }
+};
+
+TEST_F(DragControlTest, DraggingFromThePlayerWalksItThatWay) {
+    StartGame(std::string(room) + ",\n" + Character("Player", "Player", -2, 0), Navigation("Floor"));
+    const auto player = PW::KickStarter::player();
+    StepSeconds(0.5f);
+    const host::Vec2 from = ScreenPoint(player->GetObject());
+    FingerDown(from);
+    for (int i = 1; i <= 40; ++i) {
+        FingerMove(from + host::Vec2(4.f * static_cast<float>(std::min(i, 20)), 0));
+        Step();
+    }
+    EXPECT_GT(player->GetObject().Position().x, -1.5f);
+    EXPECT_EQ(player->GetSpriteDirectionSuffix(true), "R");
+    FingerUp(from + host::Vec2(80, 0));
+    ASSERT_TRUE(StepUntil([&] { return player->charState == PW::CharState::Idle; }, 2)) << "letting go stops it";
 }
 
 }  // namespace
