@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "actionlists/global_variables.h"
 #include "cameras_fixture.h"
 #include "core/event_manager.h"
 #include "core/state_handler.h"
+#include "core/variables_manager.h"
 #include "host/objects/time.h"
 #include "host/render/texture.h"
 
@@ -283,6 +285,33 @@ TEST_F(MainCameraEffectsTest, TheCursorStaysAPixelInsideTheSafeAreaAndTheBars) {
     EXPECT_EQ(Main().GetMainGameViewOffset(), host::Vec2(160, 0));
     EXPECT_EQ(PW::MainCamera::ConvertRelativeScreenSpaceToUI({0, 0}), host::Vec2(160, 720));
     EXPECT_EQ(Main().LimitMenuToAspect({0, 10, 100, 50}), host::Rect(160, 10, 100, 50));
+}
+
+TEST_F(MainCameraEffectsTest, TapsReachTheirHotspotWhateverShapeTheWindowTakes) {
+    Settings().inputMethod = PW::InputMethod::MouseAndKeyboard;
+    Settings().aspectRatioEnforcement = PW::AspectRatioEnforcement::Fixed;
+    Settings().wantedAspectRatio = 16.f / 9;
+    Configure(*Managers().variablesManager, R"({ "vars": [{ "id": 1, "label": "Uses", "variableType": "Integer" }] })");
+    StartGame(R"({ "name": "Door", "position": [3, 1, 0], "components": [
+        { "type": "BoxShape2D", "size": [1, 2] },
+        { "type": "Hotspot", "hotspotName": "Door", "useButtons": [{ "interaction": "@Door/Open" }] }],
+        "children": [{ "name": "Open", "components": [{ "type": "Interaction", "actions": [
+            { "type": "ActionVarSet", "variableID": 1, "setVarMethod": "IncreaseByValue", "intValue": 1 }] }] }] })");
+    StepSeconds(0.2f);
+    int uses = 0;
+    for (const auto [width, height] :
+         {std::pair(2400, 1080), std::pair(0, 0), std::pair(1080, 2400), std::pair(1280, 720)}) {
+        host::Screen::Resize(width, height);
+        Step(2);
+        if (width == 0) continue;
+        const host::Vec2 door = ScreenPoint(*Find("Door"));
+        EXPECT_TRUE(Main().GetPlayableScreenArea(false).Contains(door)) << width << "x" << height;
+        Click(door);
+        StepSeconds(0.3f);
+        EXPECT_EQ(PW::GlobalVariables::GetIntegerValue(1), ++uses) << width << "x" << height;
+        const host::Vec2 menuCentre = PW::MainCamera::ConvertRelativeScreenSpaceToUI({0.5f, 0.5f});
+        EXPECT_EQ(menuCentre, Main().GetPlayableScreenArea(false).Centre()) << "a centred menu is centred in the view";
+    }
 }
 
 }  // namespace
