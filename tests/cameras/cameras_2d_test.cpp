@@ -10,6 +10,7 @@
 #include "cameras_fixture.h"
 #include "characters/player.h"
 #include "host/ui/graphic.h"
+#include "host/video/video_player.h"
 
 namespace cameras_tests {
 namespace {
@@ -208,6 +209,61 @@ TEST_F(Cameras2DTest, AStillShowsItsBackgroundAloneUntilAnotherCameraIsAttached)
 
     Main().SetGameCamera(Find<PW::_Camera>("Shot").Get());
     EXPECT_EQ(MainLens().clearFlags, host::CameraClear::Sky);
+}
+
+}  // namespace
+}  // namespace cameras_tests
+
+namespace cameras_tests {
+namespace {
+
+/// A film of a few seconds of one colour, as motion-JPEG frames in the plainest AVI file.
+std::string StillFilm(host::Color colour, int frames = 50) {
+    const std::string picture = host::Bitmap(32, 18, colour).EncodeJpeg();
+    const auto number = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 24)};
+    };
+    const auto chunk = [&](std::string_view id, const std::string& body) {
+        std::string bytes = std::string(id) + number(static_cast<std::uint32_t>(body.size())) + body;
+        if (body.size() % 2 == 1) bytes += '\0';
+        return bytes;
+    };
+    const auto list = [&](std::string_view kind, const std::string& body) { return chunk("LIST", std::string(kind) + body); };
+    const std::string zero(4, '\0');
+    const std::string mainHeader = number(40000) + zero + zero + number(0x10) + number(frames) + zero + number(1) +
+                                   zero + number(32) + number(18) + zero + zero + zero + zero;
+    const std::string streamHeader = std::string("vidsMJPG") + zero + zero + zero + number(1) + number(25) + zero +
+                                     number(frames) + zero + number(0xffffffff) + zero + std::string(8, '\0');
+    const std::string bitmapHeader = number(40) + number(32) + number(18) + std::string{1, 0, 24, 0} + "MJPG" +
+                                     number(32 * 18 * 3) + zero + zero + zero + zero;
+    std::string movie;
+    for (int frame = 0; frame < frames; ++frame) movie += chunk("00dc", picture);
+    const std::string body = list("hdrl", chunk("avih", mainHeader) +
+                                              list("strl", chunk("strh", streamHeader) + chunk("strf", bitmapHeader))) +
+                             list("movi", movie);
+    return "RIFF" + number(static_cast<std::uint32_t>(body.size() + 4)) + "AVI " + body;
+}
+
+TEST_F(Cameras2DTest, AStillWithAFilmPlaysItAndStopsTheOthers) {
+    WriteFile("video/green.avi", StillFilm({0, 1, 0, 1}));
+    WriteFile("video/red.avi", StillFilm({1, 0, 0, 1}));
+    StartGame(R"(
+        { "name": "Hall", "components": [{ "type": "BackgroundImage", "backgroundImageSource": "VideoClip",
+                                           "backgroundVideo": "video/green.avi" }] },
+        { "name": "Attic", "components": [{ "type": "BackgroundImage", "backgroundImageSource": "VideoClip",
+                                            "backgroundVideo": "video/red.avi" }] },
+        { "name": "HallView", "components": [{ "type": "Camera" }, { "type": "GameCamera25D", "backgroundImage": "@Hall" }] },
+        { "name": "AtticView", "components": [{ "type": "Camera" }, { "type": "GameCamera25D", "backgroundImage": "@Attic" }] })");
+    TakeLog("BackgroundCamera");
+    Main().SetGameCamera(Find<PW::_Camera>("AtticView").Get());
+    Step(5);
+    Main().SetGameCamera(Find<PW::_Camera>("HallView").Get());
+    Step(5);
+    const auto hall = Find<host::VideoPlayer>("Hall");
+    EXPECT_TRUE(hall->IsPlaying()) << "its own film is not cancelled as it starts";
+    EXPECT_FALSE(Find<host::VideoPlayer>("Attic")->IsPlaying());
+    EXPECT_EQ(PW::BackgroundImageUI::Instance()->rawImage->texture, hall->GetTexture());
 }
 
 }  // namespace
