@@ -229,7 +229,9 @@ std::string StillFilm(host::Color colour, int frames = 50) {
         if (body.size() % 2 == 1) bytes += '\0';
         return bytes;
     };
-    const auto list = [&](std::string_view kind, const std::string& body) { return chunk("LIST", std::string(kind) + body); };
+    const auto list = [&](std::string_view kind, const std::string& body) {
+        return chunk("LIST", std::string(kind) + body);
+    };
     const std::string zero(4, '\0');
     const std::string mainHeader = number(40000) + zero + zero + number(0x10) + number(frames) + zero + number(1) +
                                    zero + number(32) + number(18) + zero + zero + zero + zero;

@@ -210,6 +210,8 @@ TEST_F(MainCameraEffectsTest, AspectBarsAreBlackAndTheViewLiesBetweenThem) {
 
 TEST_F(MainCameraEffectsTest, AWindowResizedToNothingKeepsTheLastGoodArea) {
     StartWithTwoWalls();
+    // Split screen asks for the area while working it out.
+    Main().SetSplitScreen(Shot("Red"), Shot("Blue"), CameraSplitOrientation::Vertical, true, 0.5f, 0.5f);
     int announced = 0;
     PW::EventManager::OnUpdatePlayableScreenArea().Subscribe([&] { ++announced; });
     const host::Rect good = Main().GetPlayableScreenArea(false);
@@ -230,11 +232,13 @@ TEST_F(MainCameraEffectsTest, AWindowResizedToNothingKeepsTheLastGoodArea) {
     Step(2);
     EXPECT_EQ(Main().GetPlayableScreenArea(false), host::Rect(0, 0, 1600, 720));
     EXPECT_GE(announced, 1);
+    EXPECT_TRUE(Near(Shot("Blue")->Camera()->PixelRect(), host::Rect(800, 0, 800, 720)));
 }
 
 TEST_F(MainCameraEffectsTest, SplitScreenGivesEachViewItsShareAndPaintsTheGapInTheSafeArea) {
     StartWithTwoWalls();
     host::Screen::SetSafeArea(host::Rect(100, 50, 1080, 620));
+    Main().fadeTexture = host::Texture::Solid(host::Color::White());
     Step(2);
     Main().SetSplitScreen(Shot("Red"), Shot("Blue"), CameraSplitOrientation::Horizontal, true, 0.49f, 0.49f);
     Step();
@@ -246,9 +250,10 @@ TEST_F(MainCameraEffectsTest, SplitScreenGivesEachViewItsShareAndPaintsTheGapInT
 
     EXPECT_TRUE(IsRed(PixelAt({640, 600})));
     EXPECT_TRUE(IsBlue(PixelAt({640, 150})));
-    EXPECT_EQ(PixelAt({640, 50 + 310}), host::Color::Black()) << "the gap between the halves";
-    EXPECT_EQ(PixelAt({150, 50 + 310}), host::Color::Black()) << "across the safe area";
-    EXPECT_EQ(PixelAt({50, 600}), host::Color::Black()) << "outside the safe area";
+    EXPECT_EQ(PixelAt({640, 50 + 310}), host::Color::White()) << "the gap between the halves is painted";
+    EXPECT_EQ(PixelAt({150, 50 + 310}), host::Color::White()) << "across the safe area";
+    EXPECT_TRUE(IsRed(PixelAt({640, 410}))) << "and no view is";
+    EXPECT_EQ(PixelAt({50, 600}), host::Color::White()) << "outside the safe area too";
     EXPECT_TRUE(Screenshot(ShotFile("split_screen")));
 
     EXPECT_TRUE(Main().IsPointInCamera({640, 600}));
