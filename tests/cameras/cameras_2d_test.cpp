@@ -148,6 +148,20 @@ TEST_F(Cameras2DTest, APerspectiveViewShiftsItsVanishingPointAndSurvivesATargetI
     EXPECT_TRUE(std::isfinite(MainLens().ProjectionMatrix()[0][0]));
 }
 
+TEST_F(Cameras2DTest, ATopDownViewFollowsTheTargetAcrossTheGround) {
+    Settings().movingTurning = PW::MovingTurning::TopDown;
+    StartGame(R"({ "name": "Above", "position": [0, 10, 0], "rotation": [90, 0, 0], "components": [
+                     { "type": "Camera", "orthographic": true },
+                     { "type": "GameCamera2D", "lockHorizontal": false, "lockVertical": false, "dampSpeed": 0 }] },
+                 { "name": "Player", "components": [{ "type": "Player" }] })");
+    Main().SetGameCamera(Find<PW::_Camera>("Above").Get());
+    EXPECT_TRUE(Find<PW::GameCamera2D>("Above")->IsCorrectRotation());
+    PlacePlayer(0);
+    PlayerObject().SetPosition({3, 0, 2});
+    Step(2);
+    EXPECT_NEAR(glm::distance(MainPosition(), host::Vec3(3, 10, 2)), 0, 1e-4f);
+}
+
 TEST_F(Cameras2DTest, ASecondViewThatMeasuresTheRoomStaysOnWhenTheScreenChanges) {
     StartGame(WideRoom(), startsAtStart);
     Main().SetSplitScreen(Find<PW::_Camera>("CloseUp").Get(), &Follow(), PW::CameraSplitOrientation::Vertical, true,
