@@ -2,9 +2,11 @@
 #include "characters/actions/action_char_anim.h"
 #include "characters/actions/action_char_render.h"
 #include "characters/anim_engines.h"
+#include "characters/anim_parameters.h"
 #include "characters/char.h"
 #include "characters/npc.h"
 #include "characters/player.h"
+#include "core/asset_loader.h"
 #include "host/animation/animator.h"
 #include "host/animation/clip_player.h"
 #include "host/objects/time.h"
@@ -17,32 +19,10 @@ namespace PW {
 
 namespace {
 
-std::string NameOf(const std::shared_ptr<host::AnimationClip>& clip) { return clip ? clip->Name() : std::string(); }
+std::string NameOf(const std::shared_ptr<host::AnimationClip>& clip) { return AssetLoader::GetAssetInstanceID(clip); }
 
-/// The clip of that name among those the character knows.
-std::shared_ptr<host::AnimationClip> KnownClip(const Char& character, const std::string& name) {
-    for (const auto& clip : {character.idleAnim, character.walkAnim, character.runAnim, character.talkAnim}) {
-        if (clip && clip->Name() == name) return clip;
-    }
-    return nullptr;
-}
-
-void RestoreClip(const Char& character, std::shared_ptr<host::AnimationClip>& clip, const std::string& name) {
-    if (name.empty() || NameOf(clip) == name) return;
-    if (auto known = KnownClip(character, name)) clip = std::move(known);
-}
-
-void SetParameter(host::Animator& animator, const std::string& name, StatemotionParameterType type, float value,
-                  bool isSkipping) {
-    if (name.empty()) return;
-    switch (type) {
-        case StatemotionParameterType::Float: animator.SetFloat(name, value); break;
-        case StatemotionParameterType::Int: animator.SetInteger(name, static_cast<int>(value)); break;
-        case StatemotionParameterType::Bool: animator.SetBool(name, value > 0); break;
-        case StatemotionParameterType::Trigger:
-            if (!isSkipping || value < 1) animator.SetTrigger(name);
-            break;
-    }
+void RestoreClip(const Char& /*character*/, std::shared_ptr<host::AnimationClip>& clip, const std::string& name) {
+    clip = AssetLoader::RetrieveAsset(clip, name);
 }
 
 int ClipLayer(AnimLayer layer) { return static_cast<int>(layer); }
@@ -243,12 +223,7 @@ void AnimEngine_Statemotion::Declare(Char& owner) {
 }
 
 void AnimEngine_Statemotion::SetTalkParameters(host::Animator& animator) const {
-    if (!character->talkParameter.empty()) animator.SetBool(character->talkParameter, character->isTalking());
-    if (!character->phonemeParameter.empty() && character->LipSyncGameObject())
-        animator.SetInteger(character->phonemeParameter, character->GetLipSyncFrame());
-    if (!character->expressionParameter.empty() && character->useExpressions)
-        animator.SetInteger(character->expressionParameter,
-                            character->CurrentExpression() ? character->CurrentExpression()->ID : 0);
+    AnimParameters::SetTalk(*character, animator);
 }
 
 void AnimEngine_Statemotion::PlayIdle() {
@@ -295,16 +270,7 @@ void AnimEngine_Statemotion::OnSetExpression() {
 float AnimEngine_Statemotion::ActionCharAnimRun(ActionCharAnim& action) {
     if (!character) return action.Finish();
     if (action.methodStatemotion == AnimMethodCharStatemotion::SetStandard) {
-        if (!action.parameterName.empty()) {
-            switch (action.statemotionCharParameter) {
-                case StatemotionCharParameter::MoveSpeedFloat:
-                    character->moveSpeedParameter = action.parameterName;
-                    break;
-                case StatemotionCharParameter::TalkBool: character->talkParameter = action.parameterName; break;
-                case StatemotionCharParameter::TurnFloat: character->turnParameter = action.parameterName; break;
-            }
-        }
-        if (action.statemotionCharParameter == StatemotionCharParameter::MoveSpeedFloat) action.ApplyGait(*character);
+        AnimParameters::SetStandard(*character, action);
         return action.Finish();
     }
     const auto animator = character->GetAnimator();
@@ -316,8 +282,8 @@ float AnimEngine_Statemotion::ActionCharAnimRun(ActionCharAnim& action) {
                 if (action.willWait) return action.Wait(2 * host::Time::fixedStep);
             }
         } else {
-            SetParameter(*animator, action.parameterName, action.statemotionParameterType, action.parameterValue,
-                         false);
+            AnimParameters::Set(*animator, action.parameterName, action.statemotionParameterType, action.parameterValue,
+                                false);
         }
         return action.Finish();
     }
@@ -329,7 +295,8 @@ float AnimEngine_Statemotion::ActionCharAnimRun(ActionCharAnim& action) {
 void AnimEngine_Statemotion::ActionCharAnimSkip(ActionCharAnim& action) {
     const auto animator = character ? character->GetAnimator() : nullptr;
     if (animator && action.methodStatemotion == AnimMethodCharStatemotion::ChangeParameterValue) {
-        SetParameter(*animator, action.parameterName, action.statemotionParameterType, action.parameterValue, true);
+        AnimParameters::Set(*animator, action.parameterName, action.statemotionParameterType, action.parameterValue,
+                            true);
         return;
     }
     if (animator && action.methodStatemotion == AnimMethodCharStatemotion::PlayCustom && !action.clip2D.empty()) {
@@ -346,8 +313,8 @@ float AnimEngine_Statemotion::ActionAnimRun(ActionAnim& action) {
     if (!animator) return action.Finish();
     if (!action.isRunning) {
         if (action.methodStatemotion == AnimMethodStatemotion::ChangeParameterValue) {
-            SetParameter(*animator, action.parameterName, action.statemotionParameterType, action.parameterValue,
-                         false);
+            AnimParameters::Set(*animator, action.parameterName, action.statemotionParameterType, action.parameterValue,
+                                false);
         } else if (action.methodStatemotion == AnimMethodStatemotion::PlayCustom && !action.clip2D.empty()) {
             animator->CrossFade(action.clip2D, action.fadeTime, action.layerInt);
             if (action.willWait) return action.Wait(2 * host::Time::fixedStep);

@@ -4,6 +4,7 @@
 #include "characters/actions/action_char_anim.h"
 #include "characters/actions/action_char_render.h"
 #include "characters/anim_engines.h"
+#include "characters/anim_parameters.h"
 #include "characters/char.h"
 #include "characters/follow_sorting_map.h"
 #include "characters/npc.h"
@@ -23,20 +24,6 @@ namespace PW {
 namespace {
 
 float DefaultPause() { return Action::defaultPauseTime; }
-
-/// Sets one parameter as an action asks; a trigger that a skip has passed is left alone.
-void SetParameter(host::Animator& animator, const std::string& name, StatemotionParameterType type, float value,
-                  bool isSkipping) {
-    if (name.empty()) return;
-    switch (type) {
-        case StatemotionParameterType::Float: animator.SetFloat(name, value); break;
-        case StatemotionParameterType::Int: animator.SetInteger(name, static_cast<int>(value)); break;
-        case StatemotionParameterType::Bool: animator.SetBool(name, value > 0); break;
-        case StatemotionParameterType::Trigger:
-            if (!isSkipping || value < 1) animator.SetTrigger(name);
-            break;
-    }
-}
 
 float FlattenedHeadAngle(const Char& character, float yaw) {
     float angle = character.GetSpriteAngle() + 57.29578f * yaw;
@@ -363,12 +350,7 @@ void AnimEngine_SpritesEngineComplex::Declare(Char& owner) {
 }
 
 void AnimEngine_SpritesEngineComplex::AnimTalk(host::Animator& animator) const {
-    if (!character->talkParameter.empty()) animator.SetBool(character->talkParameter, character->isTalking());
-    if (!character->phonemeParameter.empty() && character->LipSyncGameObject())
-        animator.SetInteger(character->phonemeParameter, character->GetLipSyncFrame());
-    if (!character->expressionParameter.empty() && character->useExpressions)
-        animator.SetInteger(character->expressionParameter,
-                            character->CurrentExpression() ? character->CurrentExpression()->ID : 0);
+    AnimParameters::SetTalk(*character, animator);
 }
 
 void AnimEngine_SpritesEngineComplex::SetDirection(host::Animator& animator) const {
@@ -438,16 +420,7 @@ float AnimEngine_SpritesEngineComplex::ActionCharAnimProcess(ActionCharAnim& act
     const auto animator = character->GetAnimator();
 
     if (action.methodStatemotion == AnimMethodCharStatemotion::SetStandard) {
-        if (!action.parameterName.empty()) {
-            switch (action.statemotionCharParameter) {
-                case StatemotionCharParameter::MoveSpeedFloat:
-                    character->moveSpeedParameter = action.parameterName;
-                    break;
-                case StatemotionCharParameter::TalkBool: character->talkParameter = action.parameterName; break;
-                case StatemotionCharParameter::TurnFloat: character->turnParameter = action.parameterName; break;
-            }
-        }
-        if (action.statemotionCharParameter == StatemotionCharParameter::MoveSpeedFloat) action.ApplyGait(*character);
+        AnimParameters::SetStandard(*character, action);
         return action.Finish();
     }
     if (!animator) return action.Finish();
@@ -459,8 +432,8 @@ float AnimEngine_SpritesEngineComplex::ActionCharAnimProcess(ActionCharAnim& act
                 if (action.willWait && !isSkipping) return action.Wait(2 * host::Time::fixedStep);
             }
         } else {
-            SetParameter(*animator, action.parameterName, action.statemotionParameterType, action.parameterValue,
-                         isSkipping);
+            AnimParameters::Set(*animator, action.parameterName, action.statemotionParameterType, action.parameterValue,
+                                isSkipping);
         }
         return action.Finish();
     }
@@ -480,8 +453,8 @@ float AnimEngine_SpritesEngineComplex::ActionAnimProcess(ActionAnim& action, boo
     if (!animator) return action.Finish();
     if (!action.isRunning || isSkipping) {
         if (action.methodStatemotion == AnimMethodStatemotion::ChangeParameterValue) {
-            SetParameter(*animator, action.parameterName, action.statemotionParameterType, action.parameterValue,
-                         isSkipping);
+            AnimParameters::Set(*animator, action.parameterName, action.statemotionParameterType, action.parameterValue,
+                                isSkipping);
         } else if (action.methodStatemotion == AnimMethodStatemotion::PlayCustom && !action.clip2D.empty()) {
             animator->CrossFade(action.clip2D, isSkipping ? 0.f : action.fadeTime, action.layerInt);
             if (action.willWait && !isSkipping) return action.Wait(2 * host::Time::fixedStep);

@@ -99,6 +99,7 @@ void Char::_Awake() {
         antiGlideMode = false;
 
     FindSpriteParts();
+    if (spriteChild) InitSpriteChild();
     FindAudio();
     FindBodies();
     PhysicsUpdate();

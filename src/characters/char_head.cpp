@@ -134,7 +134,8 @@ void Char::SetTimelineHeadTurnOverride(host::Object* target, host::Vec3 offset, 
     timelineHeadTurnTarget = target;
     timelineHeadTurnTargetOffset = offset;
     timelineHeadTurnWeight = weight;
-    if (changed) EventManager::Call_OnSetHeadTurnTarget(this, target, offset, true);
+    if (!changed) return;
+    EventManager::Call_OnSetHeadTurnTarget(this, target, offset, true);
     if (!animEngine || !animEngine->IKEnabled())
         PWDebug::Log("Character " + GetObject().Name() +
                          " will not be able to respond to the head-turning Timeline track because they do not have IK "

@@ -18,15 +18,6 @@
 
 namespace PW {
 
-namespace {
-
-float DestinationThreshold() {
-    const auto settings = KickStarter::settingsManager();
-    return settings ? settings->GetDestinationThreshold(0.1f) : 0.3f;
-}
-
-}  // namespace
-
 // Setting a path
 
 void Char::SetPath(Paths* path, PathSpeed speed, int newTargetNode, int newPrevNode) {
@@ -77,6 +68,11 @@ void Char::SetPath(Paths* path, int newTargetNode, int newPrevNode, bool affectY
 }
 
 // Walking to points
+
+float Char::DestinationThreshold() {
+    const auto settings = KickStarter::settingsManager();
+    return settings ? settings->GetDestinationThreshold(0.1f) : 0.3f;
+}
 
 void Char::MoveAlongPoints(std::vector<host::Vec3> points, bool run, bool allowUpdating) {
     if (points.empty()) return;

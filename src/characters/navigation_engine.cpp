@@ -5,6 +5,7 @@
 #include "characters/navigation_manager.h"
 #include "characters/navigation_mesh.h"
 #include "core/kick_starter.h"
+#include "core/pw_debug.h"
 #include "core/scene_settings.h"
 #include "core/settings_manager.h"
 #include "host/math/random.h"
@@ -52,10 +53,17 @@ host::LayerMask NavigationEngine::NavMeshMask() {
 }
 
 void NavigationEngine::MoveToNavMeshLayer(NavigationMesh& navMesh) {
-    if (const auto settings = KickStarter::settingsManager()) {
-        const int layer = host::Layers::Find(settings->navMeshLayer);
-        if (layer >= 0) navMesh.GetObject().SetLayer(layer);
+    const auto settings = KickStarter::settingsManager();
+    if (!settings) return;
+    const int layer = host::Layers::Find(settings->navMeshLayer);
+    if (layer < 0) {
+        PWDebug::LogError("Can't find layer " + settings->navMeshLayer +
+                              " - please define it in Engine's Tags Manager (Edit -> Project settings -> Tags and "
+                              "Layers).",
+                          &navMesh);
+        return;
     }
+    navMesh.GetObject().SetLayer(layer);
 }
 
 host::Vec3 NavigationEngine::RandomPointAround(host::Vec3 point, float minDistance, float maxDistance) {

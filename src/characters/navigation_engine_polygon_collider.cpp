@@ -108,17 +108,8 @@ void NavigationEngine_PolygonCollider::OnReset(NavigationMesh* navMesh) {
 }
 
 void NavigationEngine_PolygonCollider::TurnOn(NavigationMesh* navMesh) {
-    const auto settings = KickStarter::settingsManager();
-    if (!navMesh || !settings) return;
-    const int layer = host::Layers::Find(settings->navMeshLayer);
-    if (layer < 0) {
-        PWDebug::LogError("Can't find layer " + settings->navMeshLayer +
-                              " - please define it in Engine's Tags Manager (Edit -> Project settings -> Tags and "
-                              "Layers).",
-                          navMesh);
-    } else {
-        navMesh->GetObject().SetLayer(layer);
-    }
+    if (!navMesh || !KickStarter::settingsManager()) return;
+    MoveToNavMeshLayer(*navMesh);
     if (!navMesh->GetComponent<host::Collider2D>())
         PWDebug::LogWarning("A 2D Collider component must be attached to " + navMesh->GetObject().Name() +
                                 " for pathfinding to work - please attach one.",

@@ -7,6 +7,7 @@
 #include "characters/navigation_manager.h"
 #include "characters/player.h"
 #include "characters/sorting_map.h"
+#include "core/asset_loader.h"
 #include "core/kick_starter.h"
 #include "core/pw_debug.h"
 #include "core/pw_game.h"
@@ -201,9 +202,9 @@ void NPC::HideFromView(const Player* player) {
 // Saving
 
 void NPC::SaveLooks(NPCData& data) {
-    data.walkSound = walkSound ? walkSound->Name() : std::string();
-    data.runSound = runSound ? runSound->Name() : std::string();
-    data.portraitGraphic = portraitIcon.texture ? portraitIcon.texture->Name() : std::string();
+    data.walkSound = AssetLoader::GetAssetInstanceID(walkSound);
+    data.runSound = AssetLoader::GetAssetInstanceID(runSound);
+    data.portraitGraphic = AssetLoader::GetAssetInstanceID(portraitIcon.texture);
     data.walkSpeed = walkSpeedScale;
     data.runSpeed = runSpeedScale;
     data.inCustomCharState = charState == CharState::Custom;
@@ -215,6 +216,12 @@ void NPC::SaveLooks(NPCData& data) {
 void NPC::LoadLooks(const NPCData& data) {
     walkSpeedScale = data.walkSpeed;
     runSpeedScale = data.runSpeed;
+    walkSound = AssetLoader::RetrieveAsset(walkSound, data.walkSound);
+    runSound = AssetLoader::RetrieveAsset(runSound, data.runSound);
+    if (!data.portraitGraphic.empty()) {
+        portraitIcon.texture = AssetLoader::RetrieveAsset(portraitIcon.texture, data.portraitGraphic);
+        portraitIcon.ClearCache();
+    }
     if (data.inCustomCharState) charState = CharState::Custom;
     if (!data.speechLabel.empty()) SetName(data.speechLabel, data.displayLineID);
     if (const auto engine = GetAnimEngine()) engine->LoadNPCData(data, *this);

@@ -15,6 +15,7 @@
 #include "host/physics2d/collider2d.h"
 #include "host/physics3d/body3d.h"
 #include "host/physics3d/collider3d.h"
+#include "host/physics3d/physics3d.h"
 #include "host/render/mesh.h"
 #include "interaction/detect_hotspots.h"
 #include "interaction/hotspot.h"
@@ -182,6 +183,7 @@ void Player::_Update() {
         return;
     }
     const auto stateHandler = KickStarter::stateHandler();
+    if (firstPersonCamera && stateHandler && !stateHandler->AreCamerasDisabled()) firstPersonCamera->_UpdateFPCamera();
     if (WantsToJump()) Jump();
 
     if (!activePath || pausePath) {
@@ -261,7 +263,10 @@ bool Player::Jump() {
                          "this correct?",
                      this);
     if (_characterController) {
-        simulatedVerticalSpeed = -speed;
+        // The controller falls by gravity times this, so rising at `speed` starts from its share of gravity.
+        const float gravity = glm::length(host::Physics3D::Gravity());
+        simulatedVerticalSpeed = gravity > 0 ? speed / gravity : 0.f;
+        _characterController->Move(host::Axis::up * speed * host::Time::fixedStep);
     } else if (_rigidbody) {
         if (_rigidbody->isKinematic) {
             PWDebug::LogWarning("Player cannot jump without a non-kinematic Rigidbody component.", this);
@@ -384,7 +389,7 @@ void Player::SaveData(PlayerData& playerData) {
     playerData.playerLocX = position.x;
     playerData.playerLocY = position.y;
     playerData.playerLocZ = position.z;
-    playerData.playerRotY = TransformRotation() == host::Quat() ? 0.f : host::ToEuler(TransformRotation()).y;
+    playerData.playerRotY = host::ToEuler(TransformRotation()).y;
     playerData.playerWalkSpeed = walkSpeedScale;
     playerData.playerRunSpeed = runSpeedScale;
 
@@ -455,6 +460,9 @@ void Player::LoadData(PlayerData& playerData) {
     runSpeedScale = playerData.playerRunSpeed;
 
     NPCData common;
+    common.walkSound = playerData.playerWalkSound;
+    common.runSound = playerData.playerRunSound;
+    common.portraitGraphic = playerData.playerPortraitGraphic;
     common.walkSpeed = playerData.playerWalkSpeed;
     common.runSpeed = playerData.playerRunSpeed;
     common.speechLabel = playerData.playerSpeechLabel;

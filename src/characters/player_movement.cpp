@@ -55,11 +55,6 @@ host::Vec3 ScreenToWorld(const host::Camera& camera, host::Vec2 screenPosition) 
     return camera.ScreenToWorldPoint({screenPosition, depth});
 }
 
-float DestinationThreshold() {
-    const auto settings = KickStarter::settingsManager();
-    return settings ? settings->GetDestinationThreshold(0.1f) : 0.3f;
-}
-
 }  // namespace
 
 // The frame
@@ -128,17 +123,17 @@ void PlayerMovement::Control(Player& player) {
     switch (settings->movementMethod) {
         case MovementMethod::PointAndClick: PointControlPlayer(player); break;
         case MovementMethod::Direct:
-            if (player.IsLockedToPath()) {
+            if (settings->inputMethod == InputMethod::TouchScreen &&
+                settings->directTouchScreen == DirectTouchScreen::DragBased) {
+                DragPlayer(player, true);
+            } else if (player.IsLockedToPath()) {
                 DirectControlPlayerPath(player, moveKeys);
             } else {
                 DirectControlPlayer(player, false, moveKeys);
             }
             break;
         case MovementMethod::FirstPerson: ControlInFirstPerson(player, moveKeys); break;
-        case MovementMethod::Drag:
-            DirectControlPlayer(player, false,
-                                input->GetDragState() == DragState::Player ? input->GetDragVector() : host::Vec2(0));
-            break;
+        case MovementMethod::Drag: DragPlayer(player, true); break;
         case MovementMethod::StraightToCursor: MoveStraightToCursor(player); break;
         case MovementMethod::None: break;
     }
@@ -312,7 +307,7 @@ bool PlayerMovement::ProcessHit(host::Vec3 hitPoint, const host::Object* hitObje
     const host::Vec3 position = player->GetObject().Position();
     const float gap = SceneSettings::IsEngine2D() ? glm::distance(host::Vec2(position), host::Vec2(hitPoint))
                                                   : glm::distance(position, hitPoint);
-    if (gap < DestinationThreshold()) return true;
+    if (gap < Char::DestinationThreshold()) return true;
 
     const bool tapAskedToRun = run;
     if (player->runningLocked == PlayerMoveLock::AlwaysWalk) {
@@ -462,14 +457,73 @@ void PlayerMovement::DirectControlPlayerPath(Player& player, host::Vec2 moveKeys
     player.SetMoveDirection(SceneSettings::IsEngine2D() ? host::Vec3(heading.x, heading.y, 0) : heading);
 }
 
+void PlayerMovement::FirstPersonControlPlayer(Player& player) {
+    if (player.freeAimLocked) return;
+    const host::Vec2 aim = KickStarter::playerInput()->GetFreeAim();
+    if (aim.x != 0) player.SetRotation(host::ToEuler(player.TransformRotation()).y + aim.x);
+    if (aim.y != 0) player.SetTilt(player.GetTilt() - aim.y, true);
+}
+
 void PlayerMovement::ControlInFirstPerson(Player& player, host::Vec2 moveKeys) {
-    const auto input = KickStarter::playerInput();
-    if (!player.freeAimLocked) {
-        const host::Vec2 aim = input->GetFreeAim();
-        if (aim.x != 0) player.SetRotation(host::ToEuler(player.TransformRotation()).y + aim.x);
-        if (aim.y != 0) player.SetTilt(player.GetTilt() - aim.y, true);
+    const auto settings = KickStarter::settingsManager();
+    FirstPersonControlPlayer(player);
+    if (settings->inputMethod != InputMethod::TouchScreen) {
+        DirectControlPlayer(player, true, moveKeys);
+        return;
     }
-    DirectControlPlayer(player, true, moveKeys);
+    switch (settings->firstPersonTouchScreen) {
+        case FirstPersonTouchScreen::TouchControlsTurningOnly: DragPlayerLook(); break;
+        case FirstPersonTouchScreen::OneTouchToMoveAndTurn: DragPlayer(player, false); break;
+        case FirstPersonTouchScreen::OneTouchToTurnAndTwoTouchesToMove:
+            if (KickStarter::playerInput()->InputTouchCount() > 1) {
+                DragPlayer(player, false);
+            } else {
+                DragPlayerLook();
+            }
+            break;
+        case FirstPersonTouchScreen::CustomInput: DirectControlPlayer(player, true, moveKeys); break;
+    }
+}
+
+// Dragging
+
+void PlayerMovement::DragPlayer(Player& player, bool doRotation) {
+    const auto input = KickStarter::playerInput();
+    if (input->GetDragState() != DragState::Player) {
+        if (player.charState == CharState::Move && !player.IsMovingToHotspot() && !player.IsPathfinding())
+            player.StartDecelerating();
+        return;
+    }
+    const host::Vec2 drag = input->GetDragVector();
+    if (host::SqrLength(drag) < 1e-10f) return;
+    host::Vec3 forward = host::Axis::forward, right = host::Axis::right;
+    if (SceneSettings::IsEngine2D()) {
+        forward = host::Axis::up;
+    } else if (!SceneSettings::IsTopDown()) {
+        forward = MainCamera::ForwardVector();
+        right = MainCamera::RightVector();
+    }
+    // Drag positions run down the screen.
+    const host::Vec3 direction = host::Normalized(forward * -drag.y + right * drag.x);
+    player.EndPath();
+    player.CancelPathfindRecalculations();
+    player.isRunning = input->IsDragMoveSpeedOverWalkThreshold();
+    player.charState = CharState::Move;
+    if (doRotation) {
+        player.SetLookDirection(Char::LookDirectionAlong(direction), false);
+        player.SetMoveDirectionAsForward();
+    } else {
+        player.SetMoveDirection(direction);
+    }
+}
+
+void PlayerMovement::DragPlayerLook() {
+    const auto input = KickStarter::playerInput();
+    const auto menus = KickStarter::playerMenus();
+    const auto interaction = KickStarter::playerInteraction();
+    if (input->GetMouseState() == MouseState::SingleClick && menus && !menus->IsMouseOverMenu() && interaction &&
+        !interaction->IsMouseOverHotspot())
+        interaction->DeselectHotspot(false);
 }
 
 // Straight to the cursor
@@ -480,7 +534,7 @@ std::optional<host::Vec3> PlayerMovement::GetStraightToCursorClickPoint(const Pl
     const host::Vec3 position = player.GetObject().Position();
     const float gap = SceneSettings::IsEngine2D() ? glm::distance(host::Vec2(point), host::Vec2(position))
                                                   : glm::distance(point, position);
-    if (gap <= DestinationThreshold()) return std::nullopt;
+    if (gap <= Char::DestinationThreshold()) return std::nullopt;
     return SceneSettings::IsEngine2D() ? host::Vec3(point.x, point.y, position.z) : point;
 }
 

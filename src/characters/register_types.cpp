@@ -9,6 +9,7 @@
 #include "characters/nav_mesh_base.h"
 #include "characters/navigation_engine.h"
 #include "characters/navigation_engine_polygon_collider.h"
+#include "characters/navigation_engines_3d.h"
 #include "characters/navigation_manager.h"
 #include "characters/navigation_mesh.h"
 #include "characters/npc.h"
@@ -47,6 +48,9 @@ void RegisterCharacterTypes(host::TypeRegistry& types) {
     types.Add<_Collision>("_Collision");
 
     types.Add<NavigationEngine_PolygonCollider>("NavigationEngine_PolygonCollider");
+    types.Add<NavigationEngine_meshCollider>("NavigationEngine_meshCollider");
+    types.Add<NavigationEngine_EngineNavigation>("NavigationEngine_EngineNavigation");
+    types.Add<NavMeshAgentIntegration>("NavMeshAgentIntegration");
 
     types.Add<AnimEngine_SpritesEngine>("AnimEngine_SpritesEngine");
     types.Add<AnimEngine_SpritesEngineComplex>("AnimEngine_SpritesEngineComplex");

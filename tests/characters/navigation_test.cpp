@@ -186,5 +186,35 @@ TEST_F(PolygonNavigationTest, OnlyTheDefaultMeshIsOnAtTheStart) {
     EXPECT_EQ(host::Layers::NameOf(Find("Other")->Layer()), "Ignore Raycast");
 }
 
+constexpr std::string_view evadingFloor = R"(
+    { "name": "Floor", "layer": "NavMesh", "scale": [SCALE, SCALE, 1], "components": [
+        { "type": "PolygonShape2D", "isTrigger": true, "paths": [[[-4, -4], [4, -4], [4, 4], [-4, 4]]] },
+        { "type": "NavigationMesh", "characterEvasion": "OnlyStationaryCharacters", "characterEvasionPoints": "Eight" } ] },
+    { "name": "Stander", "components": [{ "type": "NPC" }, { "type": "CircleShape2D", "radius": 0.5 }] })";
+
+std::string EvadingFloor(std::string_view scale) {
+    std::string text(evadingFloor);
+    for (auto at = text.find("SCALE"); at != std::string::npos; at = text.find("SCALE")) text.replace(at, 5, scale);
+    return text;
+}
+
+TEST_F(PolygonNavigationTest, RoutesGoRoundAStandingCharacter) {
+    StartGame(EvadingFloor("1"), Navigation("Floor"));
+    EXPECT_EQ(TakeLog("should be set to 'None' for best performance"), 2) << "one note for each reset";
+    const auto route = Engine()->GetPointsArray({-3, 0, 0}, {3, 0, 0});
+    ASSERT_GE(route.size(), 2U);
+    for (const host::Vec3 point : route) EXPECT_GT(glm::length(host::Vec2(point)), 0.45f) << host::ToText(point);
+    EXPECT_TRUE(host::Approximately(route.back(), {3, 0, 0}));
+    EXPECT_TRUE(Find<host::CircleShape2D>("Stander")->isTrigger) << "others walk round it, not into it";
+}
+
+TEST_F(PolygonNavigationTest, AScaledFloorCutsNoCharacterOut) {
+    StartGame(EvadingFloor("2"), Navigation("Floor"));
+    TakeLog("should be set to 'None'");
+    const auto route = Engine()->GetPointsArray({-3, 0, 0}, {3, 0, 0});
+    EXPECT_EQ(route, (std::vector<host::Vec3>{{3, 0, 0}}));
+    EXPECT_EQ(TakeLog("because it has a non-unit scale"), 1);
+}
+
 }  // namespace
 }  // namespace characters_tests

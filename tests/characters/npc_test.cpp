@@ -1,9 +1,11 @@
+#include <cmath>
 #include <vector>
 
 #include "actionlists/action_list.h"
 #include "characters/npc.h"
 #include "characters_fixture.h"
 #include "core/event_manager.h"
+#include "persistence/npc_data.h"
 
 namespace characters_tests {
 namespace {
@@ -87,6 +89,41 @@ TEST_F(NPCTest, AnNPCKeepsOutOfThePlayersWay) {
         5));
     EXPECT_GT(shy->GetObject().Position().x, 1.5f) << "it walked straight away from the player";
     EXPECT_NEAR(shy->GetObject().Position().y, 0, 0.1f);
+}
+
+TEST_F(NPCTest, WithNoRoomBehindItAnNPCStepsAsideOnTheFloor) {
+    StartGame(std::string(yard) + ",\n" + Character("Player", "Player", 7, 0) + ",\n" +
+                  Character("NPC", "Shy", 7.8f, 0, R"("moveOutOfPlayersWay": true, "minPlayerDistance": 2)"),
+              Navigation("Floor"));
+    const auto shy = Find<PW::NPC>("Shy");
+    ASSERT_TRUE(StepUntil([&] { return std::abs(shy->GetObject().Position().y) > 0.5f; }, 3))
+        << "the wall is behind it, so it goes up or down the screen";
+    EXPECT_NEAR(shy->GetObject().Position().z, 0, 1e-4f) << "in 2D it keeps its depth";
+}
+
+TEST_F(NPCTest, ARecordBringsBackAWalkAFollowAndTheLooks) {
+    StartYard();
+    guard->MoveToPoint({4, 3, 0}, true);
+    dog->FollowAssign(guard, false, 1, 1, 3, true);
+    dog->SetSpriteDirection(PW::CharDirection::UpLeft);
+    Step(10);
+    PW::NPCData guardRecord, dogRecord;
+    guard->SaveData(guardRecord);
+    dog->SaveData(dogRecord);
+
+    guard->Halt();
+    dog->StopFollowing();
+    dog->lockDirection = false;
+    guard->LoadData(guardRecord);
+    dog->LoadData(dogRecord);
+
+    ASSERT_TRUE(guard->IsPathfinding());
+    EXPECT_TRUE(host::Approximately(guard->GetPath()->Destination(), {4, 3, 0}));
+    EXPECT_TRUE(guard->isRunning);
+    EXPECT_EQ(dog->GetFollowTarget().Get(), nullptr) << "a target without a constant identifier is not saved";
+    EXPECT_EQ(TakeLog("has no ID"), 1);
+    EXPECT_TRUE(dog->lockDirection);
+    EXPECT_EQ(dog->GetSpriteDirectionSuffix(), "UL");
 }
 
 }  // namespace

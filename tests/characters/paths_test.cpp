@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "actionlists/action_list.h"
 #include "characters/npc.h"
 #include "characters/paths.h"
 #include "characters_fixture.h"
@@ -102,11 +103,15 @@ TEST_F(PathsTest, ARouteToTheCentreWalkedInReverseEndsThere) {
     EXPECT_TRUE(host::Approximately(path->nodes.back(), {5, 1, 0})) << "the walk starts where the walker is";
 }
 
-/// A character in an empty 2D scene, walking without a navigation engine.
+/// A character on an open 2D floor.
 class PathFollowingTest : public CharactersTest {
 protected:
     void SetUp() override {
-        StartGame(Character("NPC", "Walker", 0, 0));
+        StartGame(R"({ "name": "Floor", "layer": "NavMesh", "components": [
+                        { "type": "PolygonShape2D", "isTrigger": true, "paths": [[[-9, -9], [9, -9], [9, 9], [-9, 9]]] },
+                        { "type": "NavigationMesh", "characterEvasion": "None" } ] },)" +
+                      Character("NPC", "Walker", 0, 0),
+                  Navigation("Floor"));
         walker = Find<PW::NPC>("Walker");
     }
 
@@ -163,6 +168,23 @@ TEST_F(PathFollowingTest, ANodePauseHoldsTheWalkerThenItWalksOn) {
     StepSeconds(0.5f);
     EXPECT_FALSE(walker->IsMovingAlongPath());
     ASSERT_TRUE(StepUntil([&] { return walker->GetTargetNode() == 2; }, 2));
+}
+
+TEST_F(PathFollowingTest, ANodeListWithAPauseHoldsTheWalkerUntilItEnds) {
+    const auto list = Spawn<PW::Cutscene>("AtTheGate");
+    Configure(*list,
+              R"({ "actionListType": "RunInBackground", "actions": [{ "type": "ActionPause", "timeToPause": 1 }] })");
+    PW::LinkActions(list->actions);
+    const auto path = Spawn<PW::Paths>("Gated");
+    path->nodes = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    path->nodeCommands.resize(2);
+    path->nodeCommands[1].cutscene = list;
+    walker->SetPath(path, PW::PathSpeed::Walk, 1, 0);
+    ASSERT_TRUE(StepUntil([&] { return !walker->IsMovingAlongPath(); }, 5));
+    EXPECT_TRUE(list->AreActionsRunning()) << "the node's list runs while the walker waits";
+    StepSeconds(0.5f);
+    EXPECT_FALSE(walker->IsMovingAlongPath());
+    ASSERT_TRUE(StepUntil([&] { return walker->GetTargetNode() == 2 && walker->IsMovingAlongPath(); }, 2));
 }
 
 }  // namespace

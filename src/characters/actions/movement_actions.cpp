@@ -253,9 +253,7 @@ private:
         ownPath->affectY = true;
 
         const host::Vec3 target = Target();
-        const auto settings = KickStarter::settingsManager();
-        const float threshold = settings ? settings->GetDestinationThreshold(0.1f) : 0.3f;
-        if (glm::distance(runtimeChar->GetObject().Position(), target) <= threshold) {
+        if (glm::distance(runtimeChar->GetObject().Position(), target) <= Char::DestinationThreshold()) {
             isRunning = true;
             return Run();
         }
