@@ -6,6 +6,7 @@
 #include "core/state_handler.h"
 #include "core/variables_manager.h"
 #include "host/objects/time.h"
+#include "host/render/renderer.h"
 #include "host/render/texture.h"
 
 namespace cameras_tests {
@@ -137,6 +138,26 @@ TEST_F(MainCameraEffectsTest, ACrossfadeClearedAtOnceLeavesNoPictureForLaterFade
         const host::Color shown = PixelAt(middle);
         EXPECT_LT(shown.r, 0.1f) << "black over blue, not the old red view";
         EXPECT_GT(shown.b, 0.2f);
+    }
+}
+
+TEST_F(MainCameraEffectsTest, AnOverlayScreenshotHoldsTheOldViewOverTheScreenUntilAFadeIn) {
+    for (const bool isLinear : {false, true}) {
+        Settings().linearColorTextures = isLinear;
+        StartWithTwoWalls();
+        Find<host::SpriteRenderer>("RedWall")->color = {0.5f, 0.5f, 0.5f, 1};
+        Step();
+        Main().TakeOverlayScreenshot();
+        EXPECT_EQ(Main().GetFadeAlpha(), 1);
+        EXPECT_EQ(Main().GetFadeTexture()->name, "OverlayTexture");
+        Main().SetGameCamera(Shot("Blue"));
+        Step();
+        const host::Color held = PixelAt(middle);
+        EXPECT_LT(held.b, 0.05f) << "still the old view, dimmed";
+        EXPECT_NEAR(held.r, isLinear ? 0.21f : 0.5f, 0.03f) << isLinear;
+        Main().FadeIn(0);
+        Step();
+        EXPECT_TRUE(IsBlue(PixelAt(middle)));
     }
 }
 
