@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "actionlists/action_list.h"
+#include "cameras/actions/camera_actions.h"
 #include "cameras/background_image.h"
 #include "cameras/background_image_ui.h"
 #include "cameras/game_camera_25d.h"
@@ -97,6 +98,18 @@ TEST_F(Cameras2DTest, InTheWideRoomTheViewBlendsToAClose_upAndBack) {
     EXPECT_NEAR(MainPosition().x, 6, 1e-3f) << "back on the player, who has moved meanwhile";
     EXPECT_FLOAT_EQ(MainLens().orthographicSize, 5);
     EXPECT_TRUE(Screenshot(ShotFile("wide_room")));
+}
+
+TEST_F(Cameras2DTest, ALayerCanFollowAnObjectWithinItsLimits) {
+    StartGame(R"({ "name": "Kite", "position": [4, 2, 0] },
+                 { "name": "Cloud", "position": [1, 1, 0], "components": [{ "type": "Parallax2D", "depth": 0.5,
+                     "xScroll": true, "yScroll": true, "xOffset": 1, "reactsTo": "Transform",
+                     "transformToReactTo": "@Kite", "limitY": true, "minY": -1, "maxY": 1 }] })");
+    Step();
+    EXPECT_EQ(Find("Cloud")->Position(), host::Vec3(1 + 4 * 0.5f + 1, 1 + 1 * 0.5f, 0));
+    Find("Kite")->Destroy();
+    Step(2);
+    EXPECT_EQ(Find("Cloud")->Position(), host::Vec3(4, 1.5f, 0)) << "a lost object leaves the layer where it was";
 }
 
 TEST_F(Cameras2DTest, AFreeZoneLetsTheTargetStrayAndTheViewTrailsItBeyond) {
@@ -220,6 +233,15 @@ TEST_F(Cameras2DTest, AStillShowsItsBackgroundAloneUntilAnotherCameraIsAttached)
     EXPECT_EQ(MainLens().clearFlags, host::CameraClear::DepthOnly);
     EXPECT_FALSE(MainLens().cullingMask.Contains(host::Layers::Find("BackgroundImage")));
     EXPECT_EQ(MainPosition(), host::Vec3(0, 1, -5));
+
+    auto shake = PW::ActionCameraShake::CreateNew(10, 0.5f, false);
+    shake->Run();
+    Step();
+    const auto picture = ui->rawImage->GetObject().LocalScale().x;
+    EXPECT_GT(picture, 1) << "the background shakes with the view";
+    EXPECT_LE(picture, 1 + 10 / 0.67f * 0.2f / 50 + 1e-4f);
+    StepSeconds(0.6f);
+    EXPECT_EQ(ui->rawImage->GetObject().LocalScale().x, 1);
 
     Main().SetGameCamera(Find<PW::_Camera>("Shot").Get());
     EXPECT_EQ(MainLens().clearFlags, host::CameraClear::Sky);
