@@ -226,6 +226,8 @@ public:
     void SetPath(Paths* path, int newTargetNode, int newPrevNode, bool affectY);
     void MoveAlongPoints(std::vector<host::Vec3> points, bool run, bool allowUpdating = true);
     void MoveToPoint(host::Vec3 point, bool run = false, bool usePathfinding = false);
+    /// How near a walker must come to count as there: the settings' threshold for an offset of 0.1.
+    static float DestinationThreshold();
     /// The navigation engine's points from here to there; just `point` without an engine.
     std::vector<host::Vec3> RouteTo(host::Vec3 point);
     void RecalculateActivePathfind();
@@ -432,7 +434,7 @@ private:
     void SteerTowards(host::Vec3 direction);
     float ArrivalThreshold() const;
     void ReachNode();
-    void SetNextNodes();
+    void SetNextNodes(bool justResumedPath = false);
     bool CanTurnBeforeMoving() const;
     void TurnBeforeWalking();
     void PauseForList(float pauseTime, std::function<host::Ref<ActionList>()> runList);

@@ -40,6 +40,10 @@ private:
     void DirectControlPlayer(Player& player, bool isFirstPerson, host::Vec2 moveKeys);
     void DirectControlPlayerPath(Player& player, host::Vec2 moveKeys);
     void ControlInFirstPerson(Player& player, host::Vec2 moveKeys);
+    void FirstPersonControlPlayer(Player& player);
+    /// While the pointer drags from the player: with rotation it turns and walks forward, else it moves along the drag.
+    void DragPlayer(Player& player, bool doRotation);
+    void DragPlayerLook();
     void MoveStraightToCursor(Player& player);
     std::optional<host::Vec3> GetStraightToCursorClickPoint(const Player& player) const;
 

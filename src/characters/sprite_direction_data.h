@@ -44,8 +44,10 @@ public:
     void LoadData(std::string_view data);
 
 private:
-    /// The directions in use, one bit each, in the order of saving.
+    /// The directions in use, one bit each, in the order of the table: down, down-left, left and round.
     unsigned Flags() const;
+
+    std::vector<SpriteDirection> table_;
 };
 
 }  // namespace PW

@@ -94,8 +94,9 @@ void ObjectiveInstance::SetCurrentStateID(int stateID) {
     const bool isComplete = state && state->stateType == ObjectiveStateType::Complete;
     const bool hasFailed = state && state->stateType == ObjectiveStateType::Fail;
     if ((isComplete && linkedObjective->lockStateWhenComplete) || (hasFailed && linkedObjective->lockStateWhenFail)) {
-        PWDebug::Log(fmt::format("Cannot update the state of {} Objective {} as it is locked.",
-                                 isComplete ? "completed" : "failed", linkedObjective->Title()));
+        const std::string_view refusal = isComplete ? "Cannot update the state of completed Objective "
+                                                    : "Cannot update the state of failed Objective ";
+        PWDebug::Log(fmt::format("{}{} as it is locked.", refusal, linkedObjective->Title()));
         return;
     }
     if (!linkedObjective->RequireState(stateID)) return;

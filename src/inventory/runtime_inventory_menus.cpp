@@ -123,8 +123,7 @@ void RuntimeInventory::AdvanceHighlight() {
 }
 
 std::string RuntimeInventory::GetInventoryCountText() const {
-    const auto item = SelectedItem();
-    return item && item->canCarryMultiple ? std::to_string(selectedInstance->TransferCount()) : std::string();
+    return HasSelection() ? std::to_string(selectedInstance->TransferCount()) : std::string();
 }
 
 void RuntimeInventory::DrawSelectedInventoryCount() {

@@ -1,6 +1,7 @@
 #include "inventory/runtime_objectives.h"
 
 #include "core/event_manager.h"
+#include "core/hub.h"
 #include "core/identifiers.h"
 #include "core/inventory_manager.h"
 #include "core/kick_starter.h"
@@ -42,7 +43,10 @@ Instances Read(std::string_view text) {
     return instances;
 }
 
-bool IsPerPlayer(int objectiveID) { return KickStarter::inventoryManager()->ObjectiveIsPerPlayer(objectiveID); }
+bool IsPerPlayer(int objectiveID) {
+    return Hub::Settings().playerSwitching == PlayerSwitching::Allow &&
+           KickStarter::inventoryManager()->ObjectiveIsPerPlayer(objectiveID);
+}
 
 bool IsOtherPlayers(int objectiveID, int playerID) {
     return playerID >= 0 && IsPerPlayer(objectiveID) && playerID != KickStarter::saveSystem()->CurrentPlayerID();

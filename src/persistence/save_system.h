@@ -143,6 +143,8 @@ public:
     void SetInitialPlayerID();
     /// Makes the record when there is none. Null for an ID that the list of players lacks. A load replaces them all.
     std::shared_ptr<PlayerData> GetPlayerData(int playerID);
+    /// Null when there is no record of that player yet.
+    std::shared_ptr<PlayerData> FindPlayerData(int playerID) const;
     int GetPlayerSceneIndex(int ID);
     std::string GetPlayerSceneName(int ID);
     void SaveCurrentPlayerData();
@@ -210,7 +212,6 @@ private:
     void OnSceneLoadFailed(int buildIndex);
 
     static int ActivePlayerID();
-    std::shared_ptr<PlayerData> FindPlayerData(int playerID) const;
     std::shared_ptr<PlayerData> RecordToMove(int ID);
     template <class SceneKey>
     void SwitchToPlayerIn(int playerID, const SceneKey& scene, bool doOverlay);

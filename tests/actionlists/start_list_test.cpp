@@ -15,7 +15,7 @@ using PW::KickStarter;
 /// and joins them before a last increment.
 constexpr std::string_view intro = R"({ "name": "Intro", "components": [{ "type": "Cutscene", "actions": [
     { "type": "ActionVarCheck", "variableID": 1, "boolValue": "True",
-      "resultActionTrue": "Skip", "skipActionTrue": 2 },
+      "resultActionTrue": "Skip", "skipActionTrue": 2, "resultActionFail": "Continue" },
     { "type": "ActionVarSet", "variableID": 2, "setVarMethod": "IncreaseByValue", "intValue": 5 },
     { "type": "ActionParallel", "numSockets": 2, "endings": [{ "to": "slow" }, { "to": "quick" }] },
     { "step": "slow", "type": "ActionPause", "timeToPause": 1 },

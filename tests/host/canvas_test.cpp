@@ -45,6 +45,15 @@ private:
 
 class CanvasTest : public support::WorldTest {
 protected:
+    /// The event system's navigation reads these axes and this button.
+    CanvasTest() {
+        WriteFile("game.json", R"({ "name": "Test", "scenes": ["scenes/main.json"], "input": [
+            { "name": "Horizontal", "positive": ["RightArrow"], "negative": ["LeftArrow"] },
+            { "name": "Vertical", "positive": ["UpArrow"], "negative": ["DownArrow"] },
+            { "name": "Submit", "positive": ["Return"] } ] })");
+        Restart();
+    }
+
     /// A canvas of 640 by 360 units, twice that in pixels.
     void LoadCanvas(std::string_view children, std::string_view canvasFields = R"("sortingOrder": 0)",
                     std::string_view rootFields = R"("tag": "Untagged")") {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "actionlists/action_list.h"
 #include "core/event_manager.h"
 #include "core/kick_starter.h"
 #include "core/state_handler.h"
@@ -93,6 +94,23 @@ TEST_F(ConversationTest, AChoiceOfAMissingSlotLeavesTheTimerRunning) {
     EXPECT_EQ(Runs(), 1) << "the default option ran when the time was up";
 }
 
+TEST_F(ConversationTest, NumberKeysChooseOptionsAndAMissingOneLeavesTheTimer) {
+    Settings().runConversationsWithKeys = true;
+    StartGame(Chat(R"("isTimed": true, "timer": 1, "defaultOption": 0)"));
+    Conversation().Interact();
+    Step();
+    Press(host::Control::Alpha5);
+    EXPECT_TRUE(Input().IsInConversation());
+    StepSeconds(1.1f);
+    AwaitOption();
+    EXPECT_EQ(Runs(), 1) << "the time ran out, and the default option ran";
+    ASSERT_TRUE(Input().IsInConversation()) << "it returned";
+    Press(host::Control::Alpha2);
+    AwaitOption();
+    EXPECT_EQ(Runs(), 11);
+    EXPECT_FALSE(Input().IsInConversation(true));
+}
+
 TEST_F(ConversationTest, ATimeOfZeroIsAlreadyUp) {
     StartGame(Chat(R"("isTimed": true, "timer": 0, "defaultOption": -1)"));
     Conversation().Interact();
@@ -161,12 +179,13 @@ TEST_F(ConversationTest, AnOptionThatRunsAtOnceKeepsTheConversationItStarts) {
 }
 
 TEST_F(ConversationTest, OverriddenOptionsLeadToTheActionsOutputs) {
-    StartGame(Chat());
-    RunActions(R"({ "type": "ActionConversation", "conversation": "@Chat", "overrideOptions": true,
-                    "endings": ["asked", "left"] },
+    StartGame(Chat() + R"(, { "name": "Script", "components": [{ "type": "Cutscene", "actions": [
+        { "type": "ActionConversation", "conversation": "@Chat", "overrideOptions": true, "endings": ["asked", "left"] },
         { "step": "asked", "type": "ActionVarSet", "variableID": 1, "setVarMethod": "IncreaseByValue", "intValue": 100,
           "endings": ["Stop"] },
-        { "step": "left", "type": "ActionVarSet", "variableID": 1, "setVarMethod": "IncreaseByValue", "intValue": 1000 })");
+        { "step": "left", "type": "ActionVarSet", "variableID": 1, "setVarMethod": "IncreaseByValue", "intValue": 1000 }
+        ] }] })");
+    Find<PW::Cutscene>("Script")->Interact();
     Step();
     EXPECT_TRUE(Input().IsInConversation());
     EXPECT_TRUE(Conversation().HasActionListOverride());
@@ -178,10 +197,10 @@ TEST_F(ConversationTest, OverriddenOptionsLeadToTheActionsOutputs) {
 }
 
 TEST_F(ConversationTest, TheOptionActionsAddressOptions) {
-    StartGame(Chat());
-    RunActions(
-        R"({ "type": "ActionDialogOption", "conversation": "@Chat", "optionNumber": 0, "switchType": "OffForever" },
-        { "type": "ActionDialogOptionRename", "conversation": "@Chat", "optionID": 2, "newLabel": "Go" })");
+    StartGame(Chat() + R"(, { "name": "Script", "components": [{ "type": "Cutscene", "actions": [
+        { "type": "ActionDialogOption", "conversation": "@Chat", "optionNumber": 0, "switchType": "OffForever" },
+        { "type": "ActionDialogOptionRename", "conversation": "@Chat", "optionID": 2, "newLabel": "Go" }] }] })");
+    Find<PW::Cutscene>("Script")->Interact();
     Step();
     EXPECT_FALSE(Conversation().GetOptionWithID(1)->isOn);
     EXPECT_TRUE(Conversation().GetOptionWithID(1)->isLocked);

@@ -10,11 +10,12 @@ namespace interaction_tests {
 
 /// A game with a few named buttons and axes, and a global integer "Runs" that the lists of the tests count with.
 class InteractionTest : public support::GameTest {
-protected:
+public:
     /// An action that adds one to "Runs".
     static constexpr std::string_view countRun =
         R"({ "type": "ActionVarSet", "variableID": 1, "setVarMethod": "IncreaseByValue", "intValue": 1 })";
 
+protected:
     InteractionTest() {
         WriteFile("game.json", R"({ "name": "Test",
             "layers": ["Default", "Ignore Raycast", "DistantHotspot", "NavMesh", "BackgroundImage"],

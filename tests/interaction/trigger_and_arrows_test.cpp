@@ -68,15 +68,14 @@ TEST_F(TriggerTest, AGameplayTriggerWaitsOutACutscene) {
 }
 
 TEST_F(TriggerTest, ACollisionTriggerFindsObjectsByTag) {
-    StartGame(fmt::format(
-        R"({{ "name": "Region", "components": [{{ "type": "BoxShape2D", "size": [2, 2], "isTrigger": true }},
+    StartGame(fmt::format(R"({{ "name": "Region", "components": [{{ "type": "BoxShape3D", "isTrigger": true }},
             {{ "type": "PW_Trigger", "detects": "AnyObjectWithTag", "detectComponent": "Crate;;Ball",
                "actionListType": "RunInBackground", "actions": [{}] }}] }},
         {{ "name": "Ball", "tag": "Ball", "position": [5, 0, 0], "components": [
-            {{ "type": "Body2D", "bodyType": "Kinematic" }}, {{ "type": "CircleShape2D" }}] }},
+            {{ "type": "Body3D", "isKinematic": true }}, {{ "type": "SphereShape3D" }}] }},
         {{ "name": "Stone", "position": [5, 3, 0], "components": [
-            {{ "type": "Body2D", "bodyType": "Kinematic" }}, {{ "type": "CircleShape2D" }}] }})",
-        countRun));
+            {{ "type": "Body3D", "isKinematic": true }}, {{ "type": "SphereShape3D" }}] }})",
+                          countRun));
     MoveBall(0);
     Find("Stone")->SetPosition({0, 0.5f, 0});
     Step(5);
@@ -112,10 +111,10 @@ protected:
 TEST_F(ArrowPromptTest, APromptTakesInputOnceFadedIn) {
     Prompt().TurnOn();
     EXPECT_EQ(Input().activeArrows.Get(), &Prompt());
-    StepSeconds(18 * 0.02f);
+    StepSeconds(0.3f);
     Prompt().DoUp();
     EXPECT_EQ(Runs(), 0) << "still fading in";
-    StepSeconds(3 * 0.02f);
+    StepSeconds(0.1f);
     Prompt().DoUp();
     Prompt().DoLeft();
     Step(2);

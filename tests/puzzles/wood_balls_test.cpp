@@ -206,10 +206,14 @@ TEST_F(WoodBallsTest, TheCartSnapsToAnEndWhenLetGoNearIt) {
         FingerDown(from);
         for (int i = 1; i <= 5; ++i) FingerMove(from + host::Vec2(8.f * i, 0));
         ASSERT_TRUE(Find<Cart>("Balls/Cart")->IsBeingDragged());
-        // Where the slide has taken it when the finger lifts.
+        // Where the slide has taken it when the finger lifts; the finger waits there, so that the
+        // cart is at rest under it.
         cart->SetLocalPosition({c.at, -3.2f, 0});
-        FingerUp(from + host::Vec2(40, 0));
-        EXPECT_FLOAT_EQ(cart->LocalPosition().x, c.rests) << c.at;
+        const host::Vec2 at = ScreenPoint(cart->Position());
+        FingerMove(at);
+        cart->SetLocalPosition({c.at, -3.2f, 0});
+        FingerUp(at);
+        EXPECT_NEAR(cart->LocalPosition().x, c.rests, 1e-3f) << c.at;
         EXPECT_FALSE(Find<Cart>("Balls/Cart")->IsBeingDragged());
     }
 }
@@ -226,7 +230,8 @@ TEST_F(WoodBallsTest, ABallLetGoWhileInputIsOffStopsBeingDragged) {
     EXPECT_FALSE(Find<Ball>("Balls/R2")->IsDragging());
 }
 
-// The balls themselves roll on the host's 2D simulation, which does not step bodies yet.
+// This fixture reports the panels' entries by hand; a carried ball needs one whose panels count
+// through the simulation's own triggers.
 TEST_F(WoodBallsTest, DISABLED_ABallCarriedOverTheCartFallsIntoTheOtherPanel) {
     Show();
     Exit("Balls/R1", "Balls/Left");

@@ -27,6 +27,14 @@ bool WriteAndFlush(const fs::path& path, std::string_view bytes) {
     return close(file) == 0 && flushed;
 }
 
+/// So that the rename itself outlives a loss of power.
+void FlushFolder(const fs::path& folder) {
+    const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
+}
+
 }  // namespace
 
 const fs::path& Files::DataFolder() { return World::Current().Options().dataFolder; }
@@ -51,7 +59,10 @@ bool Files::WriteAtomically(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     const fs::path temporary = path.string() + ".tmp";
-    if (WriteAndFlush(temporary, bytes) && rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (WriteAndFlush(temporary, bytes) && rename(temporary.c_str(), path.c_str()) == 0) {
+        FlushFolder(path.parent_path());
+        return true;
+    }
     unlink(temporary.c_str());
     return false;
 }

@@ -68,6 +68,8 @@ public:
 
     void AssignValues(const ActionParameters* parameters) override;
     float Run() override;
+    /// The input is read as it stands, without the wait.
+    void Skip() override { isRunning = false; }
     bool CheckCondition() override;
 
 private:

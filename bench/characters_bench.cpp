@@ -1,0 +1,106 @@
+#include <string>
+
+#include <fmt/format.h>
+
+#include "bench/figures.h"
+#include "characters/navigation_engine.h"
+#include "characters/navigation_manager.h"
+#include "characters/navigation_mesh.h"
+#include "characters/npc.h"
+#include "characters/paths.h"
+#include "core/settings_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+/// A corridor with 24 teeth that reach in alternately from its top and bottom: 100 corners, and a way
+/// from one end to the other that weaves past every tooth.
+std::string ComblikeFloor() {
+    std::string top, bottom;
+    for (int k = 0; k < 12; ++k) {
+        const float x = -12.f + 2.f * static_cast<float>(k);
+        top = fmt::format("[{}, 4], [{}, -2], [{}, -2], [{}, 4], ", x + 0.2f, x + 0.2f, x - 0.2f, x - 0.2f) + top;
+        const float y = -11.f + 2.f * static_cast<float>(k);
+        bottom += fmt::format("[{}, -4], [{}, 2], [{}, 2], [{}, -4], ", y - 0.2f, y - 0.2f, y + 0.2f, y + 0.2f);
+    }
+    return fmt::format(R"({{ "name": "Floor", "layer": "NavMesh", "components": [
+        {{ "type": "PolygonShape2D", "isTrigger": true, "paths": [[[-13, -4], {}[13, -4], [13, 4], {}[-13, 4]]] }},
+        {{ "type": "NavigationMesh", "characterEvasion": "None" }} ] }})",
+                       bottom, top);
+}
+
+struct Scene : bench::Rig<support::GameTest> {
+    explicit Scene(std::string_view objects, std::string_view walkerController = {}) {
+        WriteFile("game.json", R"({ "name": "Bench", "layers": ["Default", "Ignore Raycast", "NavMesh"],
+            "scenes": ["scenes/main.json", "scenes/second.json", "scenes/third.json", "scenes/loading.json"] })");
+        Relaunch();
+        Settings().movementMethod = PW::MovementMethod::PointAndClick;
+        if (!walkerController.empty()) WriteFile("resources/walker.json", walkerController);
+        StartGame(objects,
+                  R"({ "type": "SceneSettings", "navigationMethod": "PolygonCollider", "navMesh": "@Floor" })");
+    }
+    using Rig::Find;
+    using Rig::Step;
+};
+
+void RouteOnAHundredCorners(benchmark::State& state) {
+    const Scene scene(ComblikeFloor());
+    const auto engine = PW::NavigationManager::ActiveEngine();
+    std::size_t nodes = 0;
+    const double seconds = bench::Measure(state, [&] {
+        nodes = engine->GetPointsArray({-12.8f, -3.5f, 0}, {12.8f, 3.5f, 0}).size();
+    });
+    state.counters["route points"] = static_cast<double>(nodes);
+    bench::Report("a route across a floor of 100 corners", seconds * 1e3, 1, "ms");
+}
+BENCHMARK(RouteOnAHundredCorners);
+
+void CacheOfAHundredCorners(benchmark::State& state) {
+    const Scene scene(ComblikeFloor());
+    const auto mesh = scene.Find<PW::NavigationMesh>("Floor");
+    const double seconds = bench::Measure(state, [&] { mesh->ResetHoles(); });
+    bench::Report("the graph of a floor of 100 corners", seconds * 1e3, 50, "ms");
+}
+BENCHMARK(CacheOfAHundredCorners);
+
+void FiftyWalkers(benchmark::State& state) {
+    constexpr int count = 50;
+    std::string objects = R"({ "name": "Floor", "layer": "NavMesh", "components": [
+        { "type": "PolygonShape2D", "isTrigger": true, "paths": [[[-20, -20], [20, -20], [20, 20], [-20, 20]]] },
+        { "type": "NavigationMesh", "characterEvasion": "None" } ] })";
+    for (int i = 0; i < count; ++i) {
+        const float y = -15.f + 0.6f * static_cast<float>(i);
+        objects += fmt::format(R"(,
+            {{ "name": "Route{0}", "position": [-15, {1}, 0], "components": [
+                {{ "type": "Paths", "pathType": "PingPong", "nodes": [[-15, {1}, 0], [15, {1}, 0]] }} ] }},
+            {{ "name": "Walker{0}", "position": [-15, {1}, 0], "components": [
+                {{ "type": "NPC", "spriteChild": "@Walker{0}/Sprite" }} ],
+              "children": [{{ "name": "Sprite", "components": [
+                {{ "type": "SpriteRenderer" }}, {{ "type": "Animator", "controller": "resources/walker.json" }},
+                {{ "type": "FollowSortingMap" }} ] }}] }})",
+                               i, y);
+    }
+    std::string states;
+    for (const char* suffix : {"D", "L", "R", "U"}) {
+        for (const char* base : {"idle", "walk"}) states += fmt::format(R"({{ "name": "{}_{}" }},)", base, suffix);
+    }
+    states.pop_back();
+    const Scene scene(objects,
+                      fmt::format(R"({{ "type": "AnimatorController", "layers": [{{ "states": [{}] }}] }})", states));
+
+    for (int i = 0; i < count; ++i) {
+        const auto walker = scene.Find<PW::NPC>(fmt::format("Walker{}", i));
+        walker->SetPath(scene.Find<PW::Paths>(fmt::format("Route{}", i)), PW::PathSpeed::Walk, 1, 0);
+    }
+    Scene::Step(30);
+    const double walking = bench::Measure(state, [] { Scene::Step(); });
+    int walkingNow = 0;
+    for (int i = 0; i < count; ++i)
+        walkingNow += scene.Find<PW::NPC>(fmt::format("Walker{}", i))->charState == PW::CharState::Move ? 1 : 0;
+    state.counters["walking"] = walkingNow;
+    // The whole frame, the rest of the loop included, so the characters' share is less.
+    bench::Report("a frame of 50 walking, animated characters", walking * 1e3, 0.2, "ms");
+}
+BENCHMARK(FiftyWalkers);
+
+}  // namespace

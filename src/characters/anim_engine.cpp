@@ -1,0 +1,61 @@
+#include "characters/anim_engine.h"
+
+#include "characters/actions/action_char_anim.h"
+#include "characters/anim_parameters.h"
+#include "host/animation/animator.h"
+
+#include "characters/char.h"
+#include "host/objects/enums.h"
+#include "host/objects/type.h"
+
+namespace PW {
+
+std::string AnimEngine::ClassNameOf(AnimationEngine kind, std::string_view customClassName) {
+    if (kind == AnimationEngine::Custom) return customClassName.empty() ? "AnimEngine" : std::string(customClassName);
+    return "AnimEngine_" + host::EnumName(kind);
+}
+
+std::shared_ptr<AnimEngine> AnimEngine::Create(AnimationEngine kind, std::string_view customClassName) {
+    return host::Types().Create<AnimEngine>(ClassNameOf(kind, customClassName));
+}
+
+void AnimEngine::Declare(Char& owner) {
+    character = &owner;
+    isSpriteBased = false;
+    turningStyle = TurningStyle::Script;
+}
+
+void AnimParameters::Set(host::Animator& animator, const std::string& name, StatemotionParameterType type, float value,
+                         bool isSkipping) {
+    if (name.empty()) return;
+    switch (type) {
+        case StatemotionParameterType::Float: animator.SetFloat(name, value); break;
+        case StatemotionParameterType::Int: animator.SetInteger(name, static_cast<int>(value)); break;
+        case StatemotionParameterType::Bool: animator.SetBool(name, value > 0); break;
+        case StatemotionParameterType::Trigger:
+            if (!isSkipping || value < 1) animator.SetTrigger(name);
+            break;
+    }
+}
+
+void AnimParameters::SetStandard(Char& character, const ActionCharAnim& action) {
+    if (!action.parameterName.empty()) {
+        switch (action.statemotionCharParameter) {
+            case StatemotionCharParameter::MoveSpeedFloat: character.moveSpeedParameter = action.parameterName; break;
+            case StatemotionCharParameter::TalkBool: character.talkParameter = action.parameterName; break;
+            case StatemotionCharParameter::TurnFloat: character.turnParameter = action.parameterName; break;
+        }
+    }
+    if (action.statemotionCharParameter == StatemotionCharParameter::MoveSpeedFloat) action.ApplyGait(character);
+}
+
+void AnimParameters::SetTalk(const Char& character, host::Animator& animator) {
+    if (!character.talkParameter.empty()) animator.SetBool(character.talkParameter, character.isTalking());
+    if (!character.phonemeParameter.empty() && character.LipSyncGameObject())
+        animator.SetInteger(character.phonemeParameter, character.GetLipSyncFrame());
+    if (!character.expressionParameter.empty() && character.useExpressions)
+        animator.SetInteger(character.expressionParameter,
+                            character.CurrentExpression() ? character.CurrentExpression()->ID : 0);
+}
+
+}  // namespace PW

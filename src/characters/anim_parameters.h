@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "characters/anim_options.h"
+
+namespace host {
+class Animator;
+}
+
+namespace PW {
+
+class ActionCharAnim;
+class Char;
+
+// What the engines that drive an animator through parameters share.
+namespace AnimParameters {
+
+/// Sets one parameter as an action asks; a trigger that a skip has passed is left alone. An empty name sets nothing.
+void Set(host::Animator& animator, const std::string& name, StatemotionParameterType type, float value,
+         bool isSkipping);
+/// Carries out an action's `SetStandard`: a parameter name of the character's replaced, and its gait.
+void SetStandard(Char& character, const ActionCharAnim& action);
+/// The talking, mouth-shape and expression parameters.
+void SetTalk(const Char& character, host::Animator& animator);
+
+}  // namespace AnimParameters
+
+}  // namespace PW

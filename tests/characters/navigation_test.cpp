@@ -1,0 +1,220 @@
+#include <algorithm>
+
+#include "characters/navigation_engine_polygon_collider.h"
+#include "characters/navigation_manager.h"
+#include "characters/navigation_mesh.h"
+#include "characters/route_graph.h"
+#include "characters/walkable_area.h"
+#include "characters_fixture.h"
+#include "core/kick_starter.h"
+#include "core/scene_settings.h"
+#include "host/physics2d/collider2d.h"
+#include "host/text/strings.h"
+
+namespace characters_tests {
+namespace {
+
+host::Shape2D Square(float half) {
+    host::Shape2D shape;
+    shape.paths = {{{-half, -half}, {half, -half}, {half, half}, {-half, half}}};
+    shape.box = host::Rect::FromMinMax({-half, -half}, {half, half});
+    return shape;
+}
+
+TEST(WalkableArea, ALineIsClearOnlyWhileEverySampleTouchesTheGround) {
+    // A square with a square hole: the hole is a second, inner path.
+    host::Shape2D ground = Square(4);
+    ground.paths.push_back({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+    const PW::WalkableArea area({ground}, 0.02f, 0.04f);
+    struct Case {
+        host::Vec2 from, to;
+        bool clear;
+    };
+    for (const Case& c : {Case{{-3, -3}, {3, -3}, true}, Case{{-3, 0}, {3, 0}, false}, Case{{-3, -3}, {3, 3}, false},
+                          Case{{-1, -2}, {1, -2}, true}, Case{{-3, 3}, {-5, 3}, false}, Case{{2, 2}, {2, 2}, true},
+                          Case{{-1, -1}, {1, -1}, true}}) {
+        EXPECT_EQ(area.IsLineClear(c.from, c.to), c.clear) << host::ToText(c.from) << " to " << host::ToText(c.to);
+    }
+}
+
+TEST(RouteGraph, DijkstraFindsTheShortestWayOrNone) {
+    // 0 and 1 cannot see each other; 0-2-1 is longer than 0-3-1.
+    PW::WeightMatrix weights(4);
+    weights.Set(0, 2, 1), weights.Set(2, 1, 5), weights.Set(0, 3, 2), weights.Set(3, 1, 2);
+    const auto parents = PW::RouteGraph::BuildSpanningTree(0, 1, weights);
+    ASSERT_TRUE(parents);
+    EXPECT_EQ(PW::RouteGraph::GetShortestPath(0, 1, *parents), (std::vector<int>{1, 3, 0}));
+
+    PW::WeightMatrix cut(3);
+    cut.Set(0, 2, 1);
+    EXPECT_FALSE(PW::RouteGraph::BuildSpanningTree(0, 1, cut));
+}
+
+TEST(RouteGraph, EndsGoFirstAndCornersOnThemCanBeLeftOut) {
+    const std::vector<host::Vec2> corners{{0, 0}, {1, 0}, {2, 0}};
+    EXPECT_EQ(PW::RouteGraph::AddEndsToList(corners, {0, 0}, {5, 5}, true).size(), 4U);
+    const auto all = PW::RouteGraph::AddEndsToList(corners, {0, 0}, {5, 5}, false);
+    ASSERT_EQ(all.size(), 5U);
+    EXPECT_EQ(all[0], host::Vec2(0, 0));
+    EXPECT_EQ(all[1], host::Vec2(5, 5));
+}
+
+class PolygonNavigationTest : public CharactersTest {
+protected:
+    static std::shared_ptr<PW::NavigationEngine_PolygonCollider> Engine() {
+        return std::dynamic_pointer_cast<PW::NavigationEngine_PolygonCollider>(PW::NavigationManager::ActiveEngine());
+    }
+
+    static bool CrossesHole(const std::vector<host::Vec3>& route, host::Vec3 start) {
+        host::Vec3 from = start;
+        for (const host::Vec3 to : route) {
+            for (float t = 0.05f; t < 1; t += 0.05f) {
+                const host::Vec3 p = from + (to - from) * t;
+                if (std::abs(p.x) < 0.9f && std::abs(p.y) < 0.9f) return true;
+            }
+            from = to;
+        }
+        return false;
+    }
+};
+
+constexpr std::string_view holedFloor = R"(
+    { "name": "Floor", "layer": "NavMesh", "components": [
+        { "type": "PolygonShape2D", "isTrigger": true, "paths": [[[-4, -4], [4, -4], [4, 4], [-4, 4]]] },
+        { "type": "NavigationMesh", "polygonColliderHoles": ["@Hole"], "characterEvasion": "None" } ] },
+    { "name": "Hole", "components": [ { "type": "PolygonShape2D", "paths": [[[-1, -1], [1, -1], [1, 1], [-1, 1]]] } ] })";
+
+TEST_F(PolygonNavigationTest, ARouteGoesRoundAHoleAndNeverStartsWhereTheWalkerIs) {
+    StartGame(holedFloor, Navigation("Floor"));
+    const auto engine = Engine();
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(engine->GetPointsArray({-3, -3, 0}, {3, -3, 0}), (std::vector<host::Vec3>{{3, -3, 0}})) << "in sight";
+
+    struct Case {
+        host::Vec3 start, target;
+    };
+    // Starting on a corner of the hole is common: off-mesh taps snap to corners.
+    for (const Case& c : {Case{{-3, 0, 0}, {3, 0, 0}}, Case{{-1, -1, 0}, {1, 1, 0}}, Case{{-3, 0.5f, 0}, {1, 1, 0}}}) {
+        const auto route = engine->GetPointsArray(c.start, c.target);
+        ASSERT_FALSE(route.empty());
+        EXPECT_FALSE(CrossesHole(route, c.start)) << host::ToText(c.start) << " to " << host::ToText(c.target);
+        EXPECT_FALSE(host::Approximately(route.front(), c.start));
+        EXPECT_TRUE(host::Approximately(route.back(), c.target));
+    }
+}
+
+TEST_F(PolygonNavigationTest, ATargetInsideTheHoleMovesToItsEdge) {
+    StartGame(holedFloor, Navigation("Floor"));
+    const auto route = Engine()->GetPointsArray({-3, 0, 0}, {0.1f, 0, 0});
+    ASSERT_FALSE(route.empty());
+    EXPECT_NEAR(std::max(std::abs(route.back().x), std::abs(route.back().y)), 1, 0.01f) << host::ToText(route.back());
+}
+
+TEST_F(PolygonNavigationTest, EachPolygonKeepsItsOwnAuthoredPaths) {
+    StartGame(R"(
+        { "name": "Floor", "layer": "NavMesh", "components": [
+            { "type": "PolygonShape2D", "isTrigger": true, "paths": [[[-4, -4], [0, -4], [0, 4], [-4, 4]]] },
+            { "type": "PolygonShape2D", "isTrigger": true, "paths": [[[1, -4], [4, -4], [4, 4], [1, 4]],
+                                                                      [[2, -1], [3, -1], [3, 1], [2, 1]]] },
+            { "type": "NavigationMesh", "characterEvasion": "None" } ] })",
+              Navigation("Floor"));
+    const auto mesh = Find<PW::NavigationMesh>("Floor");
+    mesh->ResetHoles();
+    mesh->ResetHoles();
+    EXPECT_EQ(mesh->PolygonCollider2Ds()[0]->PathCount(), 1);
+    EXPECT_EQ(mesh->PolygonCollider2Ds()[1]->PathCount(), 2) << "the second polygon's own hole stays";
+}
+
+TEST_F(PolygonNavigationTest, HolesAreAddedOnceAndRemoved) {
+    StartGame(std::string(holedFloor) + R"(, { "name": "Pit", "components": [
+        { "type": "PolygonShape2D", "paths": [[[2, 2], [3, 2], [3, 3], [2, 3]]] } ] })",
+              Navigation("Floor"));
+    const auto mesh = Find<PW::NavigationMesh>("Floor");
+    const auto pit = Find<host::PolygonShape2D>("Pit");
+    const auto floor = mesh->PolygonCollider2Ds()[0];
+    EXPECT_EQ(floor->PathCount(), 2);
+    mesh->AddHole(pit);
+    mesh->AddHole(pit);
+    EXPECT_EQ(floor->PathCount(), 3);
+    EXPECT_EQ(TakeLog("will not be saved"), 1) << "only the first addition changes anything";
+    mesh->RemoveHole(pit);
+    EXPECT_EQ(floor->PathCount(), 2);
+    EXPECT_TRUE(pit->isTrigger);
+}
+
+TEST_F(PolygonNavigationTest, ResettingAnotherMeshLeavesTheActiveMeshsRoutesAlone) {
+    StartGame(
+        std::string(holedFloor) + R"(, { "name": "Other", "layer": "NavMesh", "position": [20, 0, 0], "components": [
+        { "type": "PolygonShape2D", "isTrigger": true, "paths": [[[-2, -2], [2, -2], [2, 2], [-2, 2]]] },
+        { "type": "NavigationMesh", "characterEvasion": "None" } ] })",
+        Navigation("Floor"));
+    Find<PW::NavigationMesh>("Other")->ResetHoles();
+    const auto route = Engine()->GetPointsArray({-3, 0, 0}, {3, 0, 0});
+    EXPECT_FALSE(CrossesHole(route, {-3, 0, 0}));
+    for (const host::Vec3 point : route) EXPECT_LT(point.x, 10) << "no corner of the other mesh";
+}
+
+TEST_F(PolygonNavigationTest, AnAccuracyBeyondOneStillEndsItsLineTests) {
+    StartGame(holedFloor, Navigation("Floor"));
+    Find<PW::NavigationMesh>("Floor")->accuracy = 1.25f;
+    Find<PW::NavigationMesh>("Floor")->ResetHoles();
+    EXPECT_FALSE(Engine()->GetPointsArray({-3, 0, 0}, {3, 0, 0}).empty());
+}
+
+TEST_F(PolygonNavigationTest, ANearbyPointDefaultsToThePointItself) {
+    StartGame(holedFloor, Navigation("Floor"));
+    PW::NavigationEngine plain;
+    EXPECT_EQ(plain.GetPointNear({1, 2, 0}, 1, 2), host::Vec3(1, 2, 0));
+    const host::Vec3 near = Engine()->GetPointNear({-3, -3, 0}, 0.5f, 1);
+    EXPECT_LT(glm::distance(near, host::Vec3(-3, -3, 0)), 1.01f);
+}
+
+TEST_F(PolygonNavigationTest, ChainedTargetsDoNotRepeatTheJoins) {
+    StartGame(holedFloor, Navigation("Floor"));
+    const auto route =
+        Engine()->GetPointsArray(host::Vec3{-3, -3, 0}, std::vector<host::Vec3>{{3, -3, 0}, {3, 3, 0}, {3, 3, 0}});
+    EXPECT_EQ(route, (std::vector<host::Vec3>{{3, -3, 0}, {3, 3, 0}}));
+}
+
+TEST_F(PolygonNavigationTest, OnlyTheDefaultMeshIsOnAtTheStart) {
+    StartGame(
+        std::string(holedFloor) + R"(, { "name": "Other", "layer": "NavMesh", "position": [20, 0, 0], "components": [
+        { "type": "PolygonShape2D", "isTrigger": true, "paths": [[[-2, -2], [2, -2], [2, 2], [-2, 2]]] },
+        { "type": "NavigationMesh" } ] })",
+        Navigation("Floor"));
+    EXPECT_EQ(host::Layers::NameOf(Find("Floor")->Layer()), "NavMesh");
+    EXPECT_EQ(host::Layers::NameOf(Find("Other")->Layer()), "Ignore Raycast");
+}
+
+constexpr std::string_view evadingFloor = R"(
+    { "name": "Floor", "layer": "NavMesh", "scale": [SCALE, SCALE, 1], "components": [
+        { "type": "PolygonShape2D", "isTrigger": true, "paths": [[[-4, -4], [4, -4], [4, 4], [-4, 4]]] },
+        { "type": "NavigationMesh", "characterEvasion": "OnlyStationaryCharacters", "characterEvasionPoints": "Eight" } ] },
+    { "name": "Stander", "components": [{ "type": "NPC" }, { "type": "CircleShape2D", "radius": 0.5 }] })";
+
+std::string EvadingFloor(std::string_view scale) {
+    std::string text(evadingFloor);
+    for (auto at = text.find("SCALE"); at != std::string::npos; at = text.find("SCALE")) text.replace(at, 5, scale);
+    return text;
+}
+
+TEST_F(PolygonNavigationTest, RoutesGoRoundAStandingCharacter) {
+    StartGame(EvadingFloor("1"), Navigation("Floor"));
+    EXPECT_EQ(TakeLog("should be set to 'None' for best performance"), 2) << "one note for each reset";
+    const auto route = Engine()->GetPointsArray({-3, 0, 0}, {3, 0, 0});
+    ASSERT_GE(route.size(), 2U);
+    for (const host::Vec3 point : route) EXPECT_GT(glm::length(host::Vec2(point)), 0.45f) << host::ToText(point);
+    EXPECT_TRUE(host::Approximately(route.back(), {3, 0, 0}));
+    EXPECT_TRUE(Find<host::CircleShape2D>("Stander")->isTrigger) << "others walk round it, not into it";
+}
+
+TEST_F(PolygonNavigationTest, AScaledFloorCutsNoCharacterOut) {
+    StartGame(EvadingFloor("2"), Navigation("Floor"));
+    TakeLog("should be set to 'None'");
+    const auto route = Engine()->GetPointsArray({-3, 0, 0}, {3, 0, 0});
+    EXPECT_EQ(route, (std::vector<host::Vec3>{{3, 0, 0}}));
+    EXPECT_EQ(TakeLog("because it has a non-unit scale"), 1);
+}
+
+}  // namespace
+}  // namespace characters_tests

@@ -1,0 +1,51 @@
+#include "actionlists/action_list.h"
+#include "characters/player.h"
+#include "characters/player_prefab.h"
+#include "characters_fixture.h"
+#include "core/kick_starter.h"
+#include "host/content/content.h"
+
+namespace characters_tests {
+namespace {
+
+class SwitchingTest : public CharactersTest {
+protected:
+    SwitchingTest() {
+        Settings().playerSwitching = PW::PlayerSwitching::Allow;
+        for (const char* name : {"Hero", "Heroine"}) {
+            WriteFile(std::string("templates/") + name + ".json",
+                      std::string(R"({ "name": ")") + name + R"(", "components": [{ "type": "Player" }] })");
+            auto entry = std::make_shared<PW::PlayerPrefab>(Settings().GetPlayerIDArray());
+            entry->playerOb =
+                host::Content::LoadTemplate(std::string("templates/") + name + ".json")->GetComponent<PW::Player>();
+            Settings().players.push_back(entry);
+        }
+    }
+};
+
+TEST_F(SwitchingTest, ANewEntryTakesTheSmallestFreeIdentifier) {
+    EXPECT_EQ(Settings().players[0]->ID, 0);
+    EXPECT_TRUE(Settings().players[0]->isDefault);
+    EXPECT_EQ(Settings().players[1]->ID, 1);
+    EXPECT_EQ(PW::PlayerPrefab(std::vector<int>{2, 0, 1}).ID, 3);
+    EXPECT_EQ(PW::PlayerPrefab(std::vector<int>{0, 2}).ID, 1);
+    EXPECT_EQ(Settings().players[0]->StartingSceneIndex(), -1) << "the default starts wherever the game does";
+    EXPECT_EQ(Settings().players[0]->StartingSceneName(), "");
+}
+
+TEST_F(SwitchingTest, SwitchingHandsControlToAnotherPlayerInTheScene) {
+    StartGame(R"({ "name": "Orders", "components": [{ "type": "Cutscene", "actions": [
+                    { "type": "ActionPlayerSwitch", "playerID": 0 }, { "type": "ActionPlayerSwitch", "playerID": 1 } ] }] })");
+    const auto first = PW::KickStarter::player();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->ID(), 0);
+    Find<PW::ActionList>("Orders")->Interact();
+    Step(3);
+    EXPECT_EQ(TakeLog("already controlling the desired character"), 1);
+    ASSERT_TRUE(PW::KickStarter::player());
+    EXPECT_EQ(PW::KickStarter::player()->ID(), 1);
+    EXPECT_NE(PW::KickStarter::player().Get(), first.Get());
+}
+
+}  // namespace
+}  // namespace characters_tests

@@ -1,0 +1,88 @@
+#include <cmath>
+
+#include "actionlists/action_list.h"
+#include "characters/player.h"
+#include "characters_fixture.h"
+#include "core/kick_starter.h"
+#include "host/animation/animator.h"
+
+namespace characters_tests {
+namespace {
+
+/// A floor 20 across, walked by the host's navigation, with a wall 8 long across the middle.
+class ThreeDTest : public CharactersTest {
+protected:
+    ThreeDTest() {
+        Settings().cameraPerspective = PW::CameraPerspective::ThreeD;
+        Settings().movementMethod = PW::MovementMethod::None;
+        WriteFile("resources/body.json", R"({ "type": "AnimatorController",
+            "parameters": [{ "name": "Speed" }, { "name": "HeadYaw" }], "layers": [{ "states": [{ "name": "Move" }] }] })");
+        StartGame(R"(
+            { "name": "Floor", "position": [0, -0.5, 0], "components": [{ "type": "BoxShape3D", "size": [20, 1, 20] }] },
+            { "name": "Wall", "position": [0, 1, 0], "components": [{ "type": "BoxShape3D", "size": [1, 2, 8] }] },
+            { "name": "Ground", "components": [{ "type": "NavMeshSurface" }] },
+            { "name": "Cup", "position": [5, 1, 5] },
+            { "name": "Hero", "position": [-4, 0.1, 0], "components": [
+                { "type": "CharacterController", "center": [0, 1, 0], "radius": 0.4, "height": 2 },
+                { "type": "Animator", "controller": "resources/body.json" },
+                { "type": "Player", "animationEngine": "Statemotion", "headYawParameter": "HeadYaw",
+                  "rightHandBone": "@Hero/Hand" } ],
+              "children": [{ "name": "Hand", "position": [0.4, 1, 0] }] },
+            { "name": "Orders", "components": [{ "type": "Cutscene", "actions": [
+                { "type": "ActionCharHold", "isPlayer": true, "objectToHold": "@Cup", "hand": "Right" },
+                { "type": "ActionCharFace", "isPlayer": true, "faceObject": "@Cup", "faceType": "Head" } ] }] })",
+                  R"({ "type": "SceneSettings", "navigationMethod": "EngineNavigation" })");
+        hero = PW::KickStarter::player();
+    }
+
+    host::Ref<PW::Player> hero;
+};
+
+TEST_F(ThreeDTest, ACharacterWalksTheNavigationMeshRoundAWall) {
+    ASSERT_TRUE(hero);
+    hero->MoveToPoint({4, 0, 0}, false, true);
+    ASSERT_TRUE(hero->GetPath());
+    EXPECT_GE(hero->GetPath()->NodeCount(), 3) << "the route bends round the wall";
+    const bool arrived = StepUntil(
+        [&] {
+            const host::Vec3 at = hero->GetObject().Position();
+            EXPECT_FALSE(std::abs(at.x) < 0.4f && std::abs(at.z) < 3.5f) << at.x << ", " << at.z;
+            return !hero->GetPath() && hero->charState == PW::CharState::Idle;
+        },
+        20);
+    ASSERT_TRUE(arrived);
+    EXPECT_NEAR(hero->GetObject().Position().x, 4, 0.5f);
+    EXPECT_NEAR(hero->GetObject().Position().z, 0, 0.5f);
+}
+
+TEST_F(ThreeDTest, ACharacterJumpsAndLandsAgain) {
+    ASSERT_TRUE(StepUntil([&] { return hero->IsGrounded(); }, 2));
+    const float ground = hero->GetObject().Position().y;
+    ASSERT_TRUE(hero->Jump());
+    float highest = ground;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            highest = std::max(highest, hero->GetObject().Position().y);
+            return !hero->IsJumping();
+        },
+        5));
+    EXPECT_GT(highest, ground + 0.3f);
+    EXPECT_NEAR(hero->GetObject().Position().y, ground, 0.1f);
+}
+
+TEST_F(ThreeDTest, ACharacterHoldsAnObjectAndTurnsItsHeadToIt) {
+    Find<PW::ActionList>("Orders")->Interact();
+    Step(2);
+    EXPECT_EQ(Find("Cup")->Parent().Get(), Find("Hero/Hand").Get());
+    EXPECT_TRUE(host::Approximately(Find("Cup")->LocalPosition(), host::Vec3(0)));
+
+    hero->SetHeadTurnTarget(Find("Floor"), {6, 0.5f, 0}, false);
+    StepSeconds(1);
+    EXPECT_EQ(hero->headFacing, PW::HeadFacing::Manual);
+    // The point lies to the character's right, ahead of it: a positive yaw, a sixtieth of its angle.
+    EXPECT_GT(Find<host::Animator>("Hero")->GetFloat("HeadYaw"), 0.5f);
+    EXPECT_FALSE(hero->IsMovingHead());
+}
+
+}  // namespace
+}  // namespace characters_tests

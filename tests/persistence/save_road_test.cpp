@@ -1,0 +1,252 @@
+#include <chrono>
+#include <thread>
+
+#include "actionlists/global_variables.h"
+#include "core/event_manager.h"
+#include "core/kick_starter.h"
+#include "core/variables_manager.h"
+#include "host/storage/files.h"
+#include "interaction/hotspot.h"
+#include "persistence/level_storage.h"
+#include "persistence/options.h"
+#include "persistence/save_system.h"
+#include "persistence/scene_changer.h"
+#include "persistence/serializer.h"
+#include "speech_sound/music.h"
+#include "support/game_test.h"
+
+namespace {
+
+using PW::FileAccessState;
+using PW::GlobalVariables;
+using PW::KickStarter;
+using PW::SaveSystem;
+
+/// A door that can be shut and a crate that can be moved, in a game with one global integer.
+constexpr std::string_view room = R"(
+    { "name": "Door", "components": [{ "type": "Hotspot" }, { "type": "RememberHotspot", "constantID": 5 }] },
+    { "name": "Crate", "components": [{ "type": "RememberTransform", "constantID": 6 }] })";
+
+class SaveRoad : public support::GameTest {
+protected:
+    SaveRoad() { Begin(); }
+
+    void Begin() {
+        WriteTone("audio/theme.wav", 20);
+        Configure(*Managers().variablesManager,
+                  R"({ "vars": [{ "id": 1, "label": "coins", "variableType": "Integer" }] })");
+        Configure(Settings(), R"({ "musicStorages": [{ "ID": 4, "audioClip": "audio/theme.wav" }] })");
+        WriteGameScene("second");
+        StartGame(room);
+        ListenForOutcomes();
+    }
+
+    /// The events outlive the test's own fields, since a write still under way reports as the world ends.
+    void ListenForOutcomes() {
+        saved.clear();
+        loaded.clear();
+        const auto outcomes = outcomes_;
+        PW::EventManager::OnFinishSaving().Subscribe(
+            [outcomes](const PW::SaveFile* file) { outcomes->saved.push_back(file ? file->saveID : -1); });
+        PW::EventManager::OnFailSaving().Subscribe(
+            [outcomes](int saveID) { outcomes->saved.push_back(-100 - saveID); });
+        PW::EventManager::OnFinishLoading().Subscribe([outcomes] { outcomes->loaded.push_back(1); });
+        PW::EventManager::OnFailLoading().Subscribe([outcomes](int) { outcomes->loaded.push_back(0); });
+    }
+
+    /// A write on its own thread takes real time, which the frames of a test hardly do.
+    static bool StepUntilInRealTime(const std::function<bool()>& condition) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    bool SaveAndWait(int saveID) {
+        const auto reports = saved.size();
+        EXPECT_TRUE(SaveSystem::SaveGame(saveID));
+        return StepUntil([&] { return saved.size() > reports; }, 5);
+    }
+
+    bool LoadAndWait(int saveID) {
+        const auto reports = loaded.size();
+        SaveSystem::LoadGame(saveID);
+        return StepUntil([&] { return loaded.size() > reports; }, 5) && (Step(2), true);
+    }
+
+    void GoTo(int sceneIndex) {
+        ASSERT_TRUE(KickStarter::sceneChanger()->ChangeScene(sceneIndex, true));
+        ASSERT_TRUE(StepUntil([&] { return PW::SceneChanger::CurrentSceneIndex() == sceneIndex; }, 5));
+        Step(2);
+    }
+
+    void Play() const {
+        GlobalVariables::SetIntegerValue(1, 3);
+        Find<PW::Hotspot>("Door")->TurnOff();
+        Find("Crate")->SetPosition({2, 1, 0});
+    }
+
+    void ExpectAsPlayed() const {
+        EXPECT_EQ(GlobalVariables::GetIntegerValue(1), 3);
+        EXPECT_FALSE(Find<PW::Hotspot>("Door")->IsOn());
+        EXPECT_EQ(Find("Crate")->Position(), host::Vec3(2, 1, 0));
+    }
+
+    std::filesystem::path SaveFilePath(int saveID) const {
+        return DataFolder() / ("Test" + SaveSystem::GenerateSaveSuffix(saveID) + ".save");
+    }
+
+    std::string SaveFileText(int saveID) const { return host::Files::Read(SaveFilePath(saveID)).value_or(""); }
+
+    struct Outcomes {
+        std::vector<int> saved;   ///< Slot IDs of finished saves; -100 - ID for failed ones.
+        std::vector<int> loaded;  ///< 1 for a finished load, 0 for a failed one.
+    };
+    const std::shared_ptr<Outcomes> outcomes_ = std::make_shared<Outcomes>();
+    std::vector<int>& saved = outcomes_->saved;
+    std::vector<int>& loaded = outcomes_->loaded;
+};
+
+TEST_F(SaveRoad, RoomsAreAsTheyWereLeftOnReturn) {
+    Play();
+    GoTo(1);
+    GoTo(0);
+    ExpectAsPlayed();
+    GoTo(1);
+    GoTo(0);
+    // One entry a scene, the second visit's.
+    EXPECT_EQ(KickStarter::levelStorage()->allLevelData.size(), 2u);
+    ExpectAsPlayed();
+}
+
+TEST_F(SaveRoad, AGameLoadedInAnotherProcessIsTheGameThatWasSaved) {
+    Play();
+    GoTo(1);
+    GoTo(0);
+    KickStarter::music()->Play(4, true, false, 0);
+    StepSeconds(1);
+    ASSERT_TRUE(KickStarter::music()->IsPlayingTrack(4));
+    ASSERT_TRUE(SaveAndWait(1));
+    EXPECT_EQ(saved.back(), 1);
+    const auto firstText = SaveFileText(1);
+    ASSERT_TRUE(firstText.starts_with("Binary"));
+
+    Relaunch();
+    Begin();
+    EXPECT_EQ(GlobalVariables::GetIntegerValue(1), 0);
+    EXPECT_TRUE(Find<PW::Hotspot>("Door")->IsOn());
+    ASSERT_TRUE(LoadAndWait(1));
+    ASSERT_EQ(loaded.back(), 1);
+    ExpectAsPlayed();
+    EXPECT_TRUE(KickStarter::music()->IsPlayingTrack(4));
+
+    ASSERT_TRUE(SaveAndWait(2));
+    const auto secondText = SaveFileText(2);
+    // The music has played on for the frames in between.
+    auto first = PW::Serializer::ExtractMainData(firstText);
+    auto second = PW::Serializer::ExtractMainData(secondText);
+    EXPECT_GT(first.mainData.musicTimeSamples, 0);
+    EXPECT_GE(second.mainData.musicTimeSamples, first.mainData.musicTimeSamples);
+    EXPECT_LT(second.mainData.musicTimeSamples, first.mainData.musicTimeSamples + 44100);
+    second.mainData.musicTimeSamples = first.mainData.musicTimeSamples;
+    EXPECT_EQ(PW::Serializer::SerializeObject(second), PW::Serializer::SerializeObject(first));
+    const PW::FileFormatHandler_Binary binary;
+    EXPECT_EQ(binary.SerializeAllRoomData(PW::Serializer::ExtractSceneData(secondText)),
+              binary.SerializeAllRoomData(PW::Serializer::ExtractSceneData(firstText)));
+}
+
+TEST_F(SaveRoad, AFailedWriteIsReportedAndKeepsTheEarlierSave) {
+    Play();
+    ASSERT_TRUE(SaveAndWait(1));
+    const auto earlier = SaveFileText(1);
+    ASSERT_FALSE(earlier.empty());
+
+    // A folder in the way of the temporary file makes every write fail.
+    std::filesystem::create_directories(SaveFilePath(1).string() + ".tmp/blocked");
+    GlobalVariables::SetIntegerValue(1, 9);
+    ASSERT_TRUE(SaveAndWait(1));
+    EXPECT_EQ(saved.back(), -101);
+    EXPECT_EQ(TakeLog("Could not save data to file"), 1);
+    EXPECT_EQ(SaveFileText(1), earlier);
+    EXPECT_EQ(PW::Options::optionsData()->lastSaveID, 1);
+
+    ASSERT_TRUE(LoadAndWait(1));
+    EXPECT_EQ(loaded.back(), 1);
+    EXPECT_EQ(GlobalVariables::GetIntegerValue(1), 3);
+}
+
+TEST_F(SaveRoad, ADamagedFileFailsToLoadAndLeavesTheGameAlone) {
+    Play();
+    ASSERT_TRUE(SaveAndWait(1));
+    const auto good = SaveFileText(1);
+    GlobalVariables::SetIntegerValue(1, 4);
+    Find<PW::Hotspot>("Door")->TurnOn();
+
+    for (const std::string& damaged :
+         {good.substr(0, good.size() / 2), good.substr(0, good.find("||")), std::string("Binary||"),
+          good.substr(0, 40) + "#" + good.substr(41), std::string("<?xml version=\"1.0\"?><SaveData>")}) {
+        ASSERT_TRUE(host::Files::WriteAtomically(SaveFilePath(1), damaged));
+        ASSERT_TRUE(LoadAndWait(1));
+        EXPECT_EQ(loaded.back(), 0);
+        EXPECT_EQ(GlobalVariables::GetIntegerValue(1), 4);
+        EXPECT_TRUE(Find<PW::Hotspot>("Door")->IsOn());
+        EXPECT_EQ(KickStarter::saveSystem()->loadingGame(), PW::LoadingGame::No);
+    }
+    TakeLog("Could not read save file");
+
+    // Nothing is left waiting: a save still goes through.
+    ASSERT_TRUE(host::Files::WriteAtomically(SaveFilePath(1), good));
+    ASSERT_TRUE(SaveAndWait(2));
+    EXPECT_EQ(saved.back(), 2);
+}
+
+TEST_F(SaveRoad, AThreadedSaveReportsOnceAndLaterSavesWaitTheirTurn) {
+    Settings().saveWithThreading = true;
+    Play();
+    EXPECT_TRUE(SaveSystem::SaveGame(1));
+    EXPECT_TRUE(SaveSystem::SaveGame(2));
+    EXPECT_TRUE(SaveSystem::SaveGame(1));
+    ASSERT_TRUE(StepUntilInRealTime([&] { return saved.size() >= 3; }));
+    EXPECT_EQ(saved, (std::vector<int>{1, 2, 1}));
+    EXPECT_FALSE(SaveFileText(2).empty());
+    ASSERT_TRUE(LoadAndWait(2));
+    ExpectAsPlayed();
+}
+
+TEST_F(SaveRoad, NewSlotsStayBelowTheLimit) {
+    // Found IDs 3 and 4 give 5; a full run above takes the lowest free from 1.
+    for (int saveID : {3, 4}) ASSERT_TRUE(SaveAndWait(saveID));
+    ASSERT_TRUE(SaveSystem::SaveNewGame());
+    ASSERT_TRUE(StepUntil([&] { return saved.size() == 3; }, 5));
+    EXPECT_EQ(saved.back(), 5);
+
+    Settings().maxSaves = 100;
+    for (int saveID = 6; saveID < SaveSystem::MAX_SAVES; ++saveID) {
+        ASSERT_TRUE(host::Files::WriteAtomically(SaveFilePath(saveID), SaveFileText(3)));
+    }
+    KickStarter::saveSystem()->GatherSaveFiles();
+    ASSERT_TRUE(SaveSystem::SaveNewGame());
+    ASSERT_TRUE(StepUntil([&] { return saved.size() == 4; }, 5));
+    EXPECT_EQ(saved.back(), 1);
+
+    // An explicit ID past the last slot is refused.
+    ASSERT_TRUE(SaveAndWait(SaveSystem::MAX_SAVES));
+    EXPECT_EQ(saved.back(), -100 - SaveSystem::MAX_SAVES);
+    TakeLog("maximum number of save files");
+}
+
+TEST_F(SaveRoad, TheSlotLimitCountsTheAutosaveAndAllowsOverwriting) {
+    Settings().maxSaves = 2;
+    ASSERT_TRUE(SaveAndWait(0));
+    ASSERT_TRUE(SaveAndWait(1));
+    ASSERT_TRUE(SaveAndWait(2));
+    EXPECT_EQ(saved.back(), -102);
+    EXPECT_EQ(TakeLog("Cannot save - maximum number of save files has already been reached."), 1);
+    ASSERT_TRUE(SaveAndWait(1));
+    EXPECT_EQ(saved.back(), 1);
+}
+
+}  // namespace
