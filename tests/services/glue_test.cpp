@@ -276,6 +276,21 @@ TEST_F(GlueTest, SoundFadesWithThePlayersDistanceFromTheCentre) {
     EXPECT_NEAR(controller->volume, 0.5f, 1e-4f);
 }
 
+TEST_F(GlueTest, ThePlayerWalkingThroughTheRoomIsHeardByItsDistance) {
+    StartGame(R"({ "name": "Centre", "components": [{ "type": "CircleShape2D", "radius": 0.5, "isTrigger": true }] },
+        { "name": "Room", "components": [
+            { "type": "BoxShape2D", "size": [10, 10], "isTrigger": true }, { "type": "AudioSource" }, { "type": "Sound" },
+            { "type": "SoundVolumeController", "bound": 4, "Center": "@Centre" }] },
+        { "name": "Hero", "position": [3, 0, 0], "components": [
+            { "type": "Player" }, { "type": "Body2D", "gravityScale": 0 }, { "type": "CircleShape2D", "radius": 0.5 }] })");
+    const auto controller = Find<SoundVolumeController>("Room");
+    StepSeconds(0.1f);
+    EXPECT_NEAR(controller->volume, 0.5f, 1e-3f);
+    Find("Hero")->SetPosition({0.5f, 0, 0});
+    StepSeconds(0.1f);
+    EXPECT_NEAR(controller->volume, 1.f, 1e-3f);
+}
+
 TEST_F(GlueTest, TheSceneChoiceIsStoredByTheIndexOfItsLabel) {
     StartGame();
     PW::GlobalVariables::SetPopupValue(156, 2);
