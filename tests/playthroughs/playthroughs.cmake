@@ -5,3 +5,7 @@ foreach(script ${scripts})
     add_test(NAME Playthrough.${name} COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${script})
     set_tests_properties(Playthrough.${name} PROPERTIES TIMEOUT 900)
 endforeach()
+
+# The authoring guide's example game, so that the guide stays true.
+add_test(NAME Playthrough.authoring_example
+    COMMAND playtest ${PROJECT_SOURCE_DIR}/docs/example ${PROJECT_SOURCE_DIR}/docs/example/play.txt)
