@@ -282,3 +282,40 @@ TEST_F(DraggableTest, ACameraLimitedDraggableWaitsForItsCamera) {
 
 }  // namespace
 }  // namespace PW
+
+namespace PW {
+namespace {
+
+TEST_F(DraggableTest, ACarriedBoxStopsAtAWallAndAFingerLiftedFirstLetsItGo) {
+    StartGame(
+        R"({ "name": "Wall", "position": [3, 0, 0], "components": [{ "type": "BoxShape3D", "size": [1, 10, 10] }] },
+        { "name": "Box", "components": [{ "type": "BoxShape3D", "size": [1, 1, 1] }, { "type": "Body3D" },
+            { "type": "Moveable_PickUp", "maxDistance": 20, "initialLift": 0 }] })");
+    const auto box = Find<Moveable_PickUp>("Box");
+    Step(2);
+    auto at = ScreenPoint(box->GetObject());
+    FingerDown(at);
+    Step();
+    ASSERT_TRUE(box->IsHeld());
+    const auto from = at, to = ScreenPoint({6, 0, 0});
+    for (int frame = 1; frame <= 40; ++frame) {
+        at = from + (to - from) * (frame / 40.f);
+        FingerMove(at);
+        Step();
+    }
+    StepSeconds(1);
+    EXPECT_LT(box->GetObject().Position().x, 2.5f + 0.05f) << "never past the wall's face";
+    EXPECT_GT(box->GetObject().Position().x, 1.5f) << "but carried up to it";
+
+    // A second finger goes down and the first comes up: the box was the first's.
+    FingerDown(ScreenPoint({-3, -2, 0}), 1);
+    Step();
+    FingerUp(at, 0);
+    Step(2);
+    EXPECT_FALSE(box->IsHeld());
+    FingerUp(ScreenPoint({-3, -2, 0}), 1);
+    Step();
+}
+
+}  // namespace
+}  // namespace PW

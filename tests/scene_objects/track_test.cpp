@@ -218,3 +218,32 @@ TEST_F(TrackTest, ASliderFollowsThePointerAndStaysAtTheEndBeyondIt) {
 
 }  // namespace
 }  // namespace PW
+
+namespace PW {
+namespace {
+
+TEST_F(TrackTest, AReleasedSliderGoesToTheSmallerSignedDifferenceAndDisabledPointsStillPull) {
+    StartGame(R"({ "name": "Rail", "rotation": [0, 0, -90], "components": [{ "type": "DragTrack_Straight",
+                     "maxDistance": 2, "doSnapping": true, "generateColliders": false, "allTrackSnapData": [
+                       { "id": 0, "positionAlong": 0.4, "width": 0.2 }, { "id": 1, "positionAlong": 0.6, "width": 0.2 }] }] },
+                 { "name": "Slider", "components": [{ "type": "Moveable_Drag", "track": "@Rail",
+                     "trackValueOnStart": 0.4 }] })");
+    StepSeconds(0.5f);
+    const auto slider = Find<Moveable_Drag>("Slider");
+    const auto settle = [&](float value) {
+        slider->AutoMoveAlongTrack(value, 0, false);
+        Step();
+        EXPECT_TRUE(StepUntil([&] { return !slider->IsAutoMoving(); }, 5));
+        return slider->trackValue;
+    };
+    EXPECT_NEAR(settle(0.55f), 0.4f, 0.01f) << "nearer to 0.6, but 0.4 lies below it";
+
+    Find<DragTrack>("Rail")->GetSnapData(1)->SetIsEnabled(false);
+    const int before = snaps;
+    EXPECT_NEAR(settle(0.75f), 0.6f, 0.01f) << "a disabled point still pulls";
+    EXPECT_EQ(snaps, before) << "but fires nothing";
+    EXPECT_EQ(slider->regionID, -1);
+}
+
+}  // namespace
+}  // namespace PW
