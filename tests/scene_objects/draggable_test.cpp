@@ -319,3 +319,25 @@ TEST_F(DraggableTest, ACarriedBoxStopsAtAWallAndAFingerLiftedFirstLetsItGo) {
 
 }  // namespace
 }  // namespace PW
+
+namespace PW {
+namespace {
+
+TEST_F(DraggableTest, ABrokenJointDropsItsPickUp) {
+    StartGame(
+        R"({ "name": "Box", "components": [{ "type": "BoxShape3D", "size": [1, 1, 1] }, { "type": "Body3D" },
+            { "type": "Moveable_PickUp" }] },
+        { "name": "Hook", "position": [0, 1, 0], "components": [{ "type": "Body3D", "isKinematic": true },
+            { "type": "FixedJoint", "connectedBody": "@Box", "breakForce": 1 }, { "type": "JointBreaker" }] })");
+    const auto box = Find<Moveable_PickUp>("Box");
+    Step();
+    box->Grab(box->GetObject().Position());
+    ASSERT_TRUE(box->IsHeld());
+    box->Rigidbody()->AddForce({0, -50, 0}, host::ForceMode::Impulse);
+    Step(3);
+    EXPECT_FALSE(box->IsHeld());
+    EXPECT_FALSE(FindObject("Hook")) << "the breaker goes with its joint";
+}
+
+}  // namespace
+}  // namespace PW
