@@ -11,6 +11,7 @@
 #include "scene_objects/drag_track_shapes.h"
 #include "scene_objects/moveable_drag.h"
 #include "scene_objects/moveable_pick_up.h"
+#include "speech_sound/sound.h"
 #include "support/game_test.h"
 
 namespace PW {
@@ -337,6 +338,38 @@ TEST_F(DraggableTest, ABrokenJointDropsItsPickUp) {
     Step(3);
     EXPECT_FALSE(box->IsHeld());
     EXPECT_FALSE(FindObject("Hook")) << "the breaker goes with its joint";
+}
+
+}  // namespace
+}  // namespace PW
+
+namespace PW {
+namespace {
+
+TEST_F(DraggableTest, ADrawerSoundsWhileItSlidesAndFallsQuietWhenItStops) {
+    WriteTone("audio/slide.wav", 1);
+    StartGame(R"(
+        { "name": "Rail", "rotation": [0, 0, -90], "components": [{ "type": "DragTrack_Straight", "maxDistance": 2,
+            "generateColliders": false }] },
+        { "name": "Drawer", "components": [{ "type": "BoxShape3D", "size": [1, 1, 1] }, { "type": "Body3D", "mass": 0.1 },
+            { "type": "Moveable_Drag", "track": "@Rail", "moveSoundClip": "audio/slide.wav" }] })");
+    Step(2);
+    const auto sound = Find<Sound>("Drawer (Move sound)");
+    ASSERT_TRUE(sound);
+    EXPECT_FALSE(sound->IsPlaying());
+    auto at = ScreenPoint(Find("Drawer")->Position());
+    FingerDown(at);
+    Step();
+    bool played = false;
+    const auto to = ScreenPoint({1.5f, 0, 0});
+    for (int frame = 1; frame <= 30; ++frame) {
+        FingerMove(at + (to - at) * (frame / 30.f));
+        Step();
+        played = played || sound->IsPlaying();
+    }
+    FingerUp(to);
+    EXPECT_TRUE(played) << "while it slides";
+    EXPECT_TRUE(StepUntil([&] { return !sound->IsPlaying(); }, 3)) << "and fades once it has stopped";
 }
 
 }  // namespace
