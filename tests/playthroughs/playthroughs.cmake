@@ -23,3 +23,7 @@ foreach(script ${resume_scripts})
                          FIXTURES_SETUP resume.${step} RESOURCE_LOCK playthrough-resume)
     set(previous ${step})
 endforeach()
+
+# The authoring guide's example game, so that the guide stays true.
+add_test(NAME Playthrough.authoring_example
+    COMMAND playtest ${PROJECT_SOURCE_DIR}/docs/example ${PROJECT_SOURCE_DIR}/docs/example/play.txt)
