@@ -70,6 +70,9 @@ TEST_F(WalkingSave, AGameSavedMidWalkWalksOnWhereItWasLeft) {
     ASSERT_TRUE(loadedPlayer->GetPath());
     EXPECT_LT(glm::distance(loadedPlayer->GetPath()->Destination(), target), 0.2f);
     EXPECT_EQ(loadedPlayer->GetTargetNode(), 1);
+    EXPECT_TRUE(StepUntil([&] { return glm::distance(loadedPlayer->GetObject().Position(), target) < 0.2f; }, 8));
+    EXPECT_TRUE(StepUntil([&] { return loadedPlayer->charState == PW::CharState::Idle; }, 2));
+    EXPECT_FALSE(loadedPlayer->GetPath());
 }
 
 }  // namespace
