@@ -5,6 +5,7 @@
 
 #include "app/all_types.h"
 #include "host/content/game_file.h"
+#include "host/input/input.h"
 #include "host/objects/scene.h"
 #include "host/objects/world.h"
 #include "host/platform/window.h"
@@ -39,6 +40,8 @@ int Play(const Arguments& arguments) {
          .screenWidth = arguments.size[0],
          .screenHeight = arguments.size[1]});
 
+    // A desktop has no touch screen, and touch is how a game is played.
+    host::Input::SetTouchSimulation(true);
     arguments.scene.empty() ? host::Scenes::Load(0) : host::Scenes::Load(arguments.scene);
     host::Scenes::ApplyRequests();
     // The log has said why no scene opened.
