@@ -37,8 +37,11 @@ trap 'rm -rf "$scratch"' EXIT
 "$program" "$scratch/nowhere" --data-dir "$scratch/data" 2>"$scratch/said" && fail "a missing game folder was played"
 [[ $(wc -l <"$scratch/said") == 1 && $(own_lines) == 1 ]] || fail "a missing game folder took more than one line"
 
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$program" "$game" --data-dir "$scratch/data" 2>"$scratch/said" &&
-    fail "a game was played without a display"
-[[ $(wc -l <"$scratch/said") == 1 && $(own_lines) == 1 ]] || fail "a missing display took more than one line"
+for display in "" ":4711"; do
+    env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" "$program" "$game" --data-dir "$scratch/data" \
+        2>"$scratch/said" && fail "a game was played without the display \"$display\""
+    [[ $(wc -l <"$scratch/said") == 1 && $(own_lines) == 1 ]] ||
+        fail "a missing display \"$display\" took more than one line"
+done
 
 timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$program" "$game" "$scratch"
