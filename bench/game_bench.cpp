@@ -104,6 +104,8 @@ void StartToTitle(benchmark::State& state) {
         longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
     }
     posix_spawn_file_actions_destroy(&quiet);
+    // A run that failed has no figure, rather than a good one.
+    if (state.error_occurred()) return;
     bench::Report("from start to the title's first frame, exit included: the slowest run", longest, 0.5, "s");
 }
 BENCHMARK(StartToTitle)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -132,15 +134,15 @@ void BusiestRoom(benchmark::State& state) {
             }
         }
     }
+    if (const std::string errors = game.Errors(); !errors.empty()) return state.SkipWithError(errors.c_str());
     bench::Report(fmt::format("a whole frame of the busiest room ({}) at 1280x720 on software GL", busiest),
                   slowest * 1e3, 1e3 / 60, "ms");
     bench::Report(fmt::format("resident memory in the busiest room ({})", busiest), resident, 160, "MB");
-    if (const std::string errors = game.Errors(); !errors.empty()) state.SkipWithError(errors.c_str());
 }
 BENCHMARK(BusiestRoom)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// Round the story's rooms 200 times over; the first lap fills what is kept for good (textures,
-/// fonts, the records of visited rooms), so growth is counted from its end.
+/// 200 changes round the story's rooms. The first lap fills what is kept from room to room, so
+/// growth is counted from its end.
 void TwoHundredRoomChanges(benchmark::State& state) {
     Sample game;
     const auto lap = [&](int changes) {
@@ -163,6 +165,7 @@ void TwoHundredRoomChanges(benchmark::State& state) {
         growth = ResidentMegabytes() - before;
     }
     if (const std::string errors = game.Errors(); !errors.empty()) state.SkipWithError(errors.c_str());
+    if (state.error_occurred()) return;
     bench::Report("growth of resident memory over 200 room changes", growth, 1, "MB");
 }
 BENCHMARK(TwoHundredRoomChanges)->Unit(benchmark::kMillisecond)->Iterations(1);
