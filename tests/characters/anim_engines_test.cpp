@@ -5,10 +5,12 @@
 #include "characters/anim_engine.h"
 #include "characters/npc.h"
 #include "characters_fixture.h"
+#include "core/kick_starter.h"
 #include "host/animation/animator.h"
 #include "host/animation/clip_player.h"
 #include "host/objects/time.h"
 #include "persistence/npc_data.h"
+#include "speech_sound/dialog.h"
 
 namespace characters_tests {
 namespace {
@@ -76,6 +78,17 @@ TEST_F(SpriteEngineTest, AHeadOnItsOwnLayerFollowsTheBody) {
     Step(3);
     EXPECT_TRUE(Playing("idle_U", 0));
     EXPECT_TRUE(Playing("idle_U", 1)) << "the head has not turned on its own, so it shares the body's facing";
+}
+
+TEST_F(SpriteEngineTest, AHeadOnItsOwnLayerDoesTheTalking) {
+    const auto npc = StartWith(R"("separateTalkingLayer": true, "headLayer": 1)");
+    npc->SetLookDirection({1, 0, 0}, true);
+    Step();
+    PW::KickStarter::dialog()->StartDialog(npc.Get(), "Nice weather for ducks, this.", true);
+    Step(3);
+    ASSERT_TRUE(npc->isTalking());
+    EXPECT_TRUE(Playing("idle_R", 0)) << "the body stands";
+    EXPECT_TRUE(Playing("talk_R", 1));
 }
 
 TEST_F(SpriteEngineTest, ACustomAnimationThatIsWaitedForEndsWithItsState) {
