@@ -175,14 +175,9 @@ float AnimEngine_Legacy::ActionCharAnimRun(ActionCharAnim& action) {
                 character->charState = CharState::Idle;
                 break;
             case AnimMethodChar::SetStandard:
-                if (action.clip) {
-                    switch (action.standard) {
-                        case AnimStandard::Idle: character->idleAnim = action.clip; break;
-                        case AnimStandard::Walk: character->walkAnim = action.clip; break;
-                        case AnimStandard::Run: character->runAnim = action.clip; break;
-                        case AnimStandard::Talk: character->talkAnim = action.clip; break;
-                    }
-                }
+                if (action.clip)
+                    action.ChooseStandard(character->idleAnim, character->walkAnim, character->runAnim,
+                                          character->talkAnim) = action.clip;
                 action.ApplyGait(*character);
                 break;
         }

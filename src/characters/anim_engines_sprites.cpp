@@ -224,14 +224,9 @@ float AnimEngine_SpritesEngine::ActionCharAnimRun(ActionCharAnim& action) {
                 }
                 break;
             case AnimMethodChar::SetStandard:
-                if (!action.clip2D.empty()) {
-                    switch (action.standard) {
-                        case AnimStandard::Idle: character->idleAnimSprite = action.clip2D; break;
-                        case AnimStandard::Walk: character->walkAnimSprite = action.clip2D; break;
-                        case AnimStandard::Run: character->runAnimSprite = action.clip2D; break;
-                        case AnimStandard::Talk: character->talkAnimSprite = action.clip2D; break;
-                    }
-                }
+                if (!action.clip2D.empty())
+                    action.ChooseStandard(character->idleAnimSprite, character->walkAnimSprite,
+                                          character->runAnimSprite, character->talkAnimSprite) = action.clip2D;
                 action.ApplyGait(*character);
                 break;
             case AnimMethodChar::ResetToIdle:
@@ -493,14 +488,9 @@ float AnimEngine_SpritesTilepack::ActionCharAnimRun(ActionCharAnim& action) {
             character->charState = CharState::Idle;
             break;
         case AnimMethodChar::SetStandard:
-            if (!action.clip2D.empty()) {
-                switch (action.standard) {
-                    case AnimStandard::Idle: character->idleAnimSprite = action.clip2D; break;
-                    case AnimStandard::Walk: character->walkAnimSprite = action.clip2D; break;
-                    case AnimStandard::Run: character->runAnimSprite = action.clip2D; break;
-                    case AnimStandard::Talk: character->talkAnimSprite = action.clip2D; break;
-                }
-            }
+            if (!action.clip2D.empty())
+                action.ChooseStandard(character->idleAnimSprite, character->walkAnimSprite, character->runAnimSprite,
+                                      character->talkAnimSprite) = action.clip2D;
             action.ApplyGait(*character);
             break;
     }
