@@ -162,5 +162,22 @@ TEST_F(CharactersTest, TheClipEngineCanPlayAndStopAClipOnAnObject) {
     EXPECT_FALSE(fan->IsPlaying(state[0]->name));
 }
 
+TEST_F(CharactersTest, TheClipEngineLetsASpeakerNodAndMouthOverItsBody) {
+    WriteFile("resources/nod.json",
+              R"({ "type": "AnimationClip", "tracks": [{ "property": "position.y", "keys": [[0, 0], [1, 1]] }] })");
+    StartGame(
+        R"({ "name": "Host", "components": [{ "type": "ClipPlayer" }, { "type": "NPC", "animationEngine": "Legacy" }] },
+        { "name": "Greeting", "components": [{ "type": "Cutscene", "actions": [
+            { "type": "ActionSpeech", "speaker": "@Host", "messageText": "Welcome aboard.", "isBackground": true,
+              "headClip": "resources/nod.json" } ] }] })");
+    Find<PW::ActionList>("Greeting")->Interact();
+    Step(2);
+    const auto states = Find<host::ClipPlayer>("Host")->States();
+    ASSERT_EQ(states.size(), 1U);
+    EXPECT_EQ(states[0]->layer, static_cast<int>(PW::AnimLayer::Head));
+    EXPECT_EQ(states[0]->blendMode, host::AnimationBlendMode::Additive);
+    EXPECT_TRUE(Find<host::ClipPlayer>("Host")->IsPlaying(states[0]->name));
+}
+
 }  // namespace
 }  // namespace characters_tests
