@@ -149,6 +149,7 @@ TEST_F(WheelsTest, AWheelBeingDraggedTakesNoPart) {
 }
 
 TEST_F(WheelsTest, AnExtraWheelTakesTheFirstFreeDotWhereItFits) {
+    Find("Wheels/Canvas/Extra")->SetActive(false);
     Controller()->PlaceObject(0);
     EXPECT_EQ(TakeLog("once the puzzle has been shown"), 1);
     Show();
@@ -157,6 +158,7 @@ TEST_F(WheelsTest, AnExtraWheelTakesTheFirstFreeDotWhereItFits) {
 
     Controller()->PlaceObject(0);
     EXPECT_EQ(DotOf("Extra"), "Gap");
+    EXPECT_TRUE(Find("Wheels/Canvas/Field/Gap/Extra")->IsActive()) << "a wheel hidden until it is brought is shown";
     EXPECT_EQ(Controller()->WheelRotators().size(), 5U);
     StepSeconds(0.5f);
     EXPECT_TRUE(Runs());

@@ -78,6 +78,8 @@ void WheelsPuzzleController::PlaceObject(int index) {
     if (holder == holderCount) return;
 
     _pathTraverser->AddRotatingFlag();
+    // The extra wheel waits hidden until the player brings it.
+    wheel->GetObject().SetActive(true);
     wheel->Initialize(canvas.Get(), holder + 1, puzzleRectTransform.Get(), useDebugTrace);
     figureObjects.push_back(wheel.As<DropObject>());
     _holders[holder]->SetHoldObject(*wheel);
