@@ -64,8 +64,9 @@ protected:
         Enter(ball, to);
     }
 
+    /// Above the field, clear of the balls: the fixture reports the panels' entries by hand.
     static std::string Panel(std::string_view name, float x) {
-        return fmt::format(R"({{ "name": "{}", "position": [{}, -2], "components": [
+        return fmt::format(R"({{ "name": "{}", "position": [{}, 6], "components": [
             {{ "type": "BoxShape2D", "size": [3, 4], "isTrigger": true }},
             {{ "type": "Puzzle_Games.Wood_Balls.Scripts.ViewModel" }},
             {{ "type": "Puzzle_Games.Wood_Balls.Scripts.CollectiblePanel.Controller", "_panelType": "{}" }} ] }})",
