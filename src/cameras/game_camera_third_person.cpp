@@ -142,7 +142,7 @@ void GameCameraThirdPerson::ClampAngles(float& pitch, float& spin) const {
     const float toLow = spin - limits.x;
     const float toHigh = limits.y - spin;
     if (std::min(toLow, toHigh) >= edgeWidth) return;
-    const float narrowing = edgeCurve.Evaluate(1 - std::min(toLow, toHigh) / edgeWidth);
+    const float narrowing = host::Clamp01(edgeCurve.Evaluate(1 - std::min(toLow, toHigh) / edgeWidth));
     const float midPitch = (minPitch + maxPitch) / 2;
     const float allowed =
         host::Clamp(pitch, host::Lerp(minPitch, midPitch, narrowing), host::Lerp(maxPitch, midPitch, narrowing));
@@ -361,6 +361,12 @@ void GameCameraThirdPerson::CalculateDistance() {
 }
 
 void GameCameraThirdPerson::AddInputInfluence(host::Vec2 input) {
+    // Turning back from the upper spin limit should not tip the view up or down as well. The matching
+    // rule at the lower limit scales by 1 - clamp01(10 r - 9) with r below -0.9, which is always 1.
+    if (const float upper = OffsetSpinLimits().y; doLimitSpin && upper != 0 && input.x < 0) {
+        const float nearness = targetSpinAngle / upper;
+        if (nearness > 0.9f) input.y *= 1 - host::Clamp01(10 * nearness - 9);
+    }
     targetSpinAngle += input.x;
     const float limitAhead = input.y < 0 ? maxPitch : minPitch;
     const float nearness = limitAhead != 0 ? targetPitchAngle / limitAhead : 0;

@@ -54,7 +54,6 @@ private:
     std::vector<std::vector<host::Vec2>> allVertexData;
     std::vector<WeightMatrix> allCachedGraphs;
     host::Ref<NavigationMesh> cachedMesh;
-    std::vector<std::uint32_t> cachedShapeVersions;
     float searchRadius = 0.02f;
     float searchStep = 0.04f;
 };

@@ -76,6 +76,7 @@ void Conversation::Describe(host::Type<Conversation>& type) {
         .Operation("Interact", static_cast<void (Conversation::*)()>(&Conversation::Interact))
         .Operation("TurnOn", &Conversation::TurnOn)
         .Operation("TurnOff", &Conversation::TurnOff)
+        .Operation("RunOption", [](Conversation& self, int slot) { self.RunOption(slot); })
         .Operation("RunOptionWithID", &Conversation::RunOptionWithID)
         .Operation("TurnOptionOn", &Conversation::TurnOptionOn)
         .Operation("TurnOptionOff", &Conversation::TurnOptionOff)

@@ -39,7 +39,7 @@ void Hotspot::Describe(host::Type<Hotspot>& type) {
               centrePoint, centrePointOverrides, provideUseInteraction, useButton, useButtons, oneClick,
               provideLookInteraction, lookButton, provideInvInteraction, invButtons, provideUnhandledUseInteraction,
               provideUnhandledInvInteraction, unhandledUseButton, unhandledInvButton, canBeLowerCase, drawGizmos,
-              iconSortingLayer, iconSortingOrder, doubleClickingHotspot, playerTurnsHead, isOn)
+              iconSortingLayer, iconSortingOrder, doubleClickingHotspot, playerTurnsHead, isOn, manualShowIconSpeed)
         .AfterLoad(&Hotspot::FillMissingButtons);
     type.Operation("TurnOn", [](Hotspot& self) { self.TurnOn(); })
         .Operation("TurnOff", [](Hotspot& self) { self.TurnOff(); })

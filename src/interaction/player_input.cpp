@@ -142,6 +142,7 @@ void PlayerInput::SimulateInputAxis(std::string_view axis, float value) {
 
 void PlayerInput::SimulateInput(SimulateInputType type, std::string_view name, float value) {
     if (name.empty()) return;
+    menuInput = type;
     menuButtonInput = name;
     menuButtonValue = type == SimulateInputType::Button ? 1 : value;
     simulation_.Stop();

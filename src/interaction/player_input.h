@@ -255,6 +255,7 @@ private:
     bool mouseIsOnScreen = true;
     bool canCycleInteractionInput = true;
 
+    SimulateInputType menuInput = SimulateInputType::Button;
     std::string menuButtonInput;
     float menuButtonValue = 0;
     host::RoutineHandle simulation_;

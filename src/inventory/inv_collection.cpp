@@ -259,7 +259,8 @@ float InvCollection::GetTotalFloatProperty(int propertyID) const {
 }
 
 std::shared_ptr<InvVar> InvCollection::GetPropertyTotals(int propertyID) const {
-    const auto definition = KickStarter::inventoryManager()->GetProperty(propertyID);
+    const auto manager = KickStarter::inventoryManager();
+    const auto definition = manager ? manager->GetProperty(propertyID) : nullptr;
     if (!definition) return nullptr;
     auto total = std::make_shared<InvVar>(*definition);
     total->val = 0;

@@ -105,8 +105,9 @@ void InvInstance::CombineWithOther(InvInstance& other) {
     }
 
     if (settings.inventoryDisableUnhandled) Hub::Inventory().SetNull();
+    const auto manager = KickStarter::inventoryManager();
     const auto& own = invItem->unhandledCombineActionList;
-    Run(own ? own : KickStarter::inventoryManager()->unhandledCombine);
+    Run(own || !manager ? own : manager->unhandledCombine);
 }
 
 bool InvInstance::RunCombination(const InvInstance& with) {

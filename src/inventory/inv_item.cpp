@@ -48,6 +48,13 @@ void InvItem::Describe(host::Type<InvItem>& type) {
               lineID, useIconID, binID, overrideUseSyntax, hotspotPrefix1, hotspotPrefix2, useActionList,
               lookActionList, interactions, combineInteractions, combineActionList, combineID, unhandledActionList,
               unhandledCombineActionList, carryOnStartID, useSeparateSlots, selectSingle)
+        .Operation("RunUseInteraction", [](InvItem& self) { self.RunUseInteraction(); })
+        .Operation("RunUseInteraction", [](InvItem& self, int iconID) { self.RunUseInteraction(iconID); })
+        .Operation("RunExamineInteraction", &InvItem::RunExamineInteraction)
+        .Operation("CombineWithSelf", &InvItem::CombineWithSelf)
+        .Operation("CombineWithItem", [](InvItem& self, int otherItemID) { self.CombineWithItem(otherItemID); })
+        .Operation("Select", &InvItem::Select)
+        .Operation("ShowInteractionMenus", &InvItem::ShowInteractionMenus)
         .AfterLoad(&InvItem::Upgrade);
 }
 

@@ -102,7 +102,9 @@ void RuntimeInventory::AssignStartingItems() {
 
 std::shared_ptr<InvCollection> RuntimeInventory::GetItemsOnStart(int playerID) const {
     std::vector<std::shared_ptr<InvItem>> items;
-    for (const auto& item : KickStarter::inventoryManager()->items) {
+    const auto manager = KickStarter::inventoryManager();
+    if (!manager) return std::make_shared<InvCollection>();
+    for (const auto& item : manager->items) {
         if (!item) continue;
         item->Upgrade();
         if (StartsWith(playerID, *item)) items.push_back(item);

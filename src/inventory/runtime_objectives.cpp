@@ -44,8 +44,9 @@ Instances Read(std::string_view text) {
 }
 
 bool IsPerPlayer(int objectiveID) {
-    return Hub::Settings().playerSwitching == PlayerSwitching::Allow &&
-           KickStarter::inventoryManager()->ObjectiveIsPerPlayer(objectiveID);
+    const auto manager = KickStarter::inventoryManager();
+    return manager && Hub::Settings().playerSwitching == PlayerSwitching::Allow &&
+           manager->ObjectiveIsPerPlayer(objectiveID);
 }
 
 bool IsOtherPlayers(int objectiveID, int playerID) {

@@ -165,7 +165,7 @@ void Sound::PlayAtPoint(bool loop, int samplePoint) {
     Play();
 }
 
-void Sound::Interact() { TurnOn(); }
+void Sound::Interact() { Play(); }
 
 void Sound::TurnOn() {
     if (const auto source = audioSource()) Play(source->loop);

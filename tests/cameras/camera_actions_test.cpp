@@ -174,13 +174,12 @@ TEST_F(CameraActionsTest, AFactoryMadeFadeOfNegativeTimeIsInstant) {
 class CameraTracksTest : public CameraActionsTest {
 protected:
     /// A director "Timeline" whose one camera track has `clips`, with the shots as its references.
-    void StartWithTimeline(std::string_view trackFields, std::string_view clips) {
+    void StartWithTimeline(std::string_view trackFields, std::string_view clips,
+                           std::string_view track = "MainCameraTrack") {
         // Assets are kept for the run, so each timeline has a file of its own.
         const std::string file = fmt::format("timelines/shots{}.json", ++timelines_);
-        WriteFile(
-            file,
-            fmt::format(R"({{ "type": "Timeline", "tracks": [{{ "type": "MainCameraTrack", {} "clips": [{}] }}] }})",
-                        trackFields, clips));
+        WriteFile(file, fmt::format(R"({{ "type": "Timeline", "tracks": [{{ "type": "{}", {} "clips": [{}] }}] }})",
+                                    track, trackFields, clips));
         StartWithList(R"({ "type": "ActionComment" })", fmt::format(R"({{ "name": "Timeline", "components": [
             {{ "type": "Director", "timeline": "{}",
               "references": [{{ "name": "Left", "target": "@Left" }}, {{ "name": "Right", "target": "@Right" }}] }}] }})",
@@ -224,6 +223,23 @@ TEST_F(CameraTracksTest, OverlappingShotsBlendAndTheSwitchNamesTheLaterOne) {
     Timeline().Stop();
     Step();
     EXPECT_EQ(switchedTo.back(), Shot("Left")) << "the view returns to the attached camera";
+}
+
+TEST_F(CameraTracksTest, AFadeShotCoversTheScreenByItsWeightUntilTheTimelineStops) {
+    WriteImage("art/white.svg", 16, 16, "#ffffff");
+    StartWithTimeline({}, R"({ "type": "CameraFadeShot", "start": 0, "duration": 2, "easeIn": 1,
+                               "overlayTexture": "art/white.svg" })",
+                      "CameraFadeTrack");
+    Timeline().Play();
+    StepSeconds(0.5f);
+    const float halfway = PixelAt({640, 360}).r;
+    EXPECT_GT(halfway, 0.3f);
+    EXPECT_LT(halfway, 0.7f);
+    StepSeconds(1);
+    EXPECT_GT(PixelAt({640, 360}).r, 0.95f);
+    Timeline().Stop();
+    Step();
+    EXPECT_LT(PixelAt({640, 360}).r, 0.05f) << "the override is released";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "actionlists/action_list.h"
+#include "cameras/actions/camera_actions.h"
 #include "cameras/background_image.h"
 #include "cameras/background_image_ui.h"
 #include "cameras/game_camera_25d.h"
@@ -10,6 +11,7 @@
 #include "cameras_fixture.h"
 #include "characters/player.h"
 #include "host/ui/graphic.h"
+#include "host/video/video_player.h"
 
 namespace cameras_tests {
 namespace {
@@ -98,6 +100,18 @@ TEST_F(Cameras2DTest, InTheWideRoomTheViewBlendsToAClose_upAndBack) {
     EXPECT_TRUE(Screenshot(ShotFile("wide_room")));
 }
 
+TEST_F(Cameras2DTest, ALayerCanFollowAnObjectWithinItsLimits) {
+    StartGame(R"({ "name": "Kite", "position": [4, 2, 0] },
+                 { "name": "Cloud", "position": [1, 1, 0], "components": [{ "type": "Parallax2D", "depth": 0.5,
+                     "xScroll": true, "yScroll": true, "xOffset": 1, "reactsTo": "Transform",
+                     "transformToReactTo": "@Kite", "limitY": true, "minY": -1, "maxY": 1 }] })");
+    Step();
+    EXPECT_EQ(Find("Cloud")->Position(), host::Vec3(1 + 4 * 0.5f + 1, 1 + 1 * 0.5f, 0));
+    Find("Kite")->Destroy();
+    Step(2);
+    EXPECT_EQ(Find("Cloud")->Position(), host::Vec3(4, 1.5f, 0)) << "a lost object leaves the layer where it was";
+}
+
 TEST_F(Cameras2DTest, AFreeZoneLetsTheTargetStrayAndTheViewTrailsItBeyond) {
     StartGame(WideRoom(R"("dampSpeed": 0, "freedom": [1, 0])"), startsAtStart);
     PlacePlayer(0.9f);
@@ -145,6 +159,20 @@ TEST_F(Cameras2DTest, APerspectiveViewShiftsItsVanishingPointAndSurvivesATargetI
     Step(2);
     EXPECT_EQ(Main().GetPerspectiveOffset().x, offset) << "the last offset is kept";
     EXPECT_TRUE(std::isfinite(MainLens().ProjectionMatrix()[0][0]));
+}
+
+TEST_F(Cameras2DTest, ATopDownViewFollowsTheTargetAcrossTheGround) {
+    Settings().movingTurning = PW::MovingTurning::TopDown;
+    StartGame(R"({ "name": "Above", "position": [0, 10, 0], "rotation": [90, 0, 0], "components": [
+                     { "type": "Camera", "orthographic": true },
+                     { "type": "GameCamera2D", "lockHorizontal": false, "lockVertical": false, "dampSpeed": 0 }] },
+                 { "name": "Player", "components": [{ "type": "Player" }] })");
+    Main().SetGameCamera(Find<PW::_Camera>("Above").Get());
+    EXPECT_TRUE(Find<PW::GameCamera2D>("Above")->IsCorrectRotation());
+    PlacePlayer(0);
+    PlayerObject().SetPosition({3, 0, 2});
+    Step(2);
+    EXPECT_NEAR(glm::distance(MainPosition(), host::Vec3(3, 10, 2)), 0, 1e-4f);
 }
 
 TEST_F(Cameras2DTest, ASecondViewThatMeasuresTheRoomStaysOnWhenTheScreenChanges) {
@@ -206,8 +234,74 @@ TEST_F(Cameras2DTest, AStillShowsItsBackgroundAloneUntilAnotherCameraIsAttached)
     EXPECT_FALSE(MainLens().cullingMask.Contains(host::Layers::Find("BackgroundImage")));
     EXPECT_EQ(MainPosition(), host::Vec3(0, 1, -5));
 
+    auto shake = PW::ActionCameraShake::CreateNew(10, 0.5f, false);
+    shake->Run();
+    Step();
+    const auto picture = ui->rawImage->GetObject().LocalScale().x;
+    EXPECT_GT(picture, 1) << "the background shakes with the view";
+    EXPECT_LE(picture, 1 + 10 / 0.67f * 0.2f / 50 + 1e-4f);
+    StepSeconds(0.6f);
+    EXPECT_EQ(ui->rawImage->GetObject().LocalScale().x, 1);
+
     Main().SetGameCamera(Find<PW::_Camera>("Shot").Get());
     EXPECT_EQ(MainLens().clearFlags, host::CameraClear::Sky);
+}
+
+}  // namespace
+}  // namespace cameras_tests
+
+namespace cameras_tests {
+namespace {
+
+/// A film of a few seconds of one colour, as motion-JPEG frames in the plainest AVI file.
+std::string StillFilm(host::Color colour, int frames = 50) {
+    const std::string picture = host::Bitmap(32, 18, colour).EncodeJpeg();
+    const auto number = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 24)};
+    };
+    const auto chunk = [&](std::string_view id, const std::string& body) {
+        std::string bytes = std::string(id) + number(static_cast<std::uint32_t>(body.size())) + body;
+        if (body.size() % 2 == 1) bytes += '\0';
+        return bytes;
+    };
+    const auto list = [&](std::string_view kind, const std::string& body) {
+        return chunk("LIST", std::string(kind) + body);
+    };
+    const std::string zero(4, '\0');
+    const std::string mainHeader = number(40000) + zero + zero + number(0x10) + number(frames) + zero + number(1) +
+                                   zero + number(32) + number(18) + zero + zero + zero + zero;
+    const std::string streamHeader = std::string("vidsMJPG") + zero + zero + zero + number(1) + number(25) + zero +
+                                     number(frames) + zero + number(0xffffffff) + zero + std::string(8, '\0');
+    const std::string bitmapHeader = number(40) + number(32) + number(18) + std::string{1, 0, 24, 0} + "MJPG" +
+                                     number(32 * 18 * 3) + zero + zero + zero + zero;
+    std::string movie;
+    for (int frame = 0; frame < frames; ++frame) movie += chunk("00dc", picture);
+    const std::string body = list("hdrl", chunk("avih", mainHeader) +
+                                              list("strl", chunk("strh", streamHeader) + chunk("strf", bitmapHeader))) +
+                             list("movi", movie);
+    return "RIFF" + number(static_cast<std::uint32_t>(body.size() + 4)) + "AVI " + body;
+}
+
+TEST_F(Cameras2DTest, AStillWithAFilmPlaysItAndStopsTheOthers) {
+    WriteFile("video/green.avi", StillFilm({0, 1, 0, 1}));
+    WriteFile("video/red.avi", StillFilm({1, 0, 0, 1}));
+    StartGame(R"(
+        { "name": "Hall", "components": [{ "type": "BackgroundImage", "backgroundImageSource": "VideoClip",
+                                           "backgroundVideo": "video/green.avi" }] },
+        { "name": "Attic", "components": [{ "type": "BackgroundImage", "backgroundImageSource": "VideoClip",
+                                            "backgroundVideo": "video/red.avi" }] },
+        { "name": "HallView", "components": [{ "type": "Camera" }, { "type": "GameCamera25D", "backgroundImage": "@Hall" }] },
+        { "name": "AtticView", "components": [{ "type": "Camera" }, { "type": "GameCamera25D", "backgroundImage": "@Attic" }] })");
+    TakeLog("BackgroundCamera");
+    Main().SetGameCamera(Find<PW::_Camera>("AtticView").Get());
+    Step(5);
+    Main().SetGameCamera(Find<PW::_Camera>("HallView").Get());
+    Step(5);
+    const auto hall = Find<host::VideoPlayer>("Hall");
+    EXPECT_TRUE(hall->IsPlaying()) << "its own film is not cancelled as it starts";
+    EXPECT_FALSE(Find<host::VideoPlayer>("Attic")->IsPlaying());
+    EXPECT_EQ(PW::BackgroundImageUI::Instance()->rawImage->texture, hall->GetTexture());
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "actionlists/global_variables.h"
 #include "cameras_fixture.h"
 #include "core/event_manager.h"
 #include "core/state_handler.h"
+#include "core/variables_manager.h"
 #include "host/objects/time.h"
+#include "host/render/renderer.h"
 #include "host/render/texture.h"
 
 namespace cameras_tests {
@@ -138,6 +141,26 @@ TEST_F(MainCameraEffectsTest, ACrossfadeClearedAtOnceLeavesNoPictureForLaterFade
     }
 }
 
+TEST_F(MainCameraEffectsTest, AnOverlayScreenshotHoldsTheOldViewOverTheScreenUntilAFadeIn) {
+    for (const bool isLinear : {false, true}) {
+        Settings().linearColorTextures = isLinear;
+        StartWithTwoWalls();
+        Find<host::SpriteRenderer>("RedWall")->color = {0.5f, 0.5f, 0.5f, 1};
+        Step();
+        Main().TakeOverlayScreenshot();
+        EXPECT_EQ(Main().GetFadeAlpha(), 1);
+        EXPECT_EQ(Main().GetFadeTexture()->name, "OverlayTexture");
+        Main().SetGameCamera(Shot("Blue"));
+        Step();
+        const host::Color held = PixelAt(middle);
+        EXPECT_LT(held.b, 0.05f) << "still the old view, dimmed";
+        EXPECT_NEAR(held.r, isLinear ? 0.21f : 0.5f, 0.03f) << isLinear;
+        Main().FadeIn(0);
+        Step();
+        EXPECT_TRUE(IsBlue(PixelAt(middle)));
+    }
+}
+
 TEST_F(MainCameraEffectsTest, AShakeDiesDownEvenlyAndNeverBelowItsFloorUntilItEnds) {
     StartWithTwoWalls();
     std::vector<std::pair<float, float>> announced;
@@ -208,6 +231,8 @@ TEST_F(MainCameraEffectsTest, AspectBarsAreBlackAndTheViewLiesBetweenThem) {
 
 TEST_F(MainCameraEffectsTest, AWindowResizedToNothingKeepsTheLastGoodArea) {
     StartWithTwoWalls();
+    // Split screen asks for the area while working it out.
+    Main().SetSplitScreen(Shot("Red"), Shot("Blue"), CameraSplitOrientation::Vertical, true, 0.5f, 0.5f);
     int announced = 0;
     PW::EventManager::OnUpdatePlayableScreenArea().Subscribe([&] { ++announced; });
     const host::Rect good = Main().GetPlayableScreenArea(false);
@@ -228,11 +253,13 @@ TEST_F(MainCameraEffectsTest, AWindowResizedToNothingKeepsTheLastGoodArea) {
     Step(2);
     EXPECT_EQ(Main().GetPlayableScreenArea(false), host::Rect(0, 0, 1600, 720));
     EXPECT_GE(announced, 1);
+    EXPECT_TRUE(Near(Shot("Blue")->Camera()->PixelRect(), host::Rect(800, 0, 800, 720)));
 }
 
 TEST_F(MainCameraEffectsTest, SplitScreenGivesEachViewItsShareAndPaintsTheGapInTheSafeArea) {
     StartWithTwoWalls();
     host::Screen::SetSafeArea(host::Rect(100, 50, 1080, 620));
+    Main().fadeTexture = host::Texture::Solid(host::Color::White());
     Step(2);
     Main().SetSplitScreen(Shot("Red"), Shot("Blue"), CameraSplitOrientation::Horizontal, true, 0.49f, 0.49f);
     Step();
@@ -244,9 +271,10 @@ TEST_F(MainCameraEffectsTest, SplitScreenGivesEachViewItsShareAndPaintsTheGapInT
 
     EXPECT_TRUE(IsRed(PixelAt({640, 600})));
     EXPECT_TRUE(IsBlue(PixelAt({640, 150})));
-    EXPECT_EQ(PixelAt({640, 50 + 310}), host::Color::Black()) << "the gap between the halves";
-    EXPECT_EQ(PixelAt({150, 50 + 310}), host::Color::Black()) << "across the safe area";
-    EXPECT_EQ(PixelAt({50, 600}), host::Color::Black()) << "outside the safe area";
+    EXPECT_EQ(PixelAt({640, 50 + 310}), host::Color::White()) << "the gap between the halves is painted";
+    EXPECT_EQ(PixelAt({150, 50 + 310}), host::Color::White()) << "across the safe area";
+    EXPECT_TRUE(IsRed(PixelAt({640, 410}))) << "and no view is";
+    EXPECT_EQ(PixelAt({50, 600}), host::Color::White()) << "outside the safe area too";
     EXPECT_TRUE(Screenshot(ShotFile("split_screen")));
 
     EXPECT_TRUE(Main().IsPointInCamera({640, 600}));
@@ -283,6 +311,33 @@ TEST_F(MainCameraEffectsTest, TheCursorStaysAPixelInsideTheSafeAreaAndTheBars) {
     EXPECT_EQ(Main().GetMainGameViewOffset(), host::Vec2(160, 0));
     EXPECT_EQ(PW::MainCamera::ConvertRelativeScreenSpaceToUI({0, 0}), host::Vec2(160, 720));
     EXPECT_EQ(Main().LimitMenuToAspect({0, 10, 100, 50}), host::Rect(160, 10, 100, 50));
+}
+
+TEST_F(MainCameraEffectsTest, TapsReachTheirHotspotWhateverShapeTheWindowTakes) {
+    Settings().inputMethod = PW::InputMethod::MouseAndKeyboard;
+    Settings().aspectRatioEnforcement = PW::AspectRatioEnforcement::Fixed;
+    Settings().wantedAspectRatio = 16.f / 9;
+    Configure(*Managers().variablesManager, R"({ "vars": [{ "id": 1, "label": "Uses", "variableType": "Integer" }] })");
+    StartGame(R"({ "name": "Door", "position": [3, 1, 0], "components": [
+        { "type": "BoxShape2D", "size": [1, 2] },
+        { "type": "Hotspot", "hotspotName": "Door", "useButtons": [{ "interaction": "@Door/Open" }] }],
+        "children": [{ "name": "Open", "components": [{ "type": "Interaction", "actions": [
+            { "type": "ActionVarSet", "variableID": 1, "setVarMethod": "IncreaseByValue", "intValue": 1 }] }] }] })");
+    StepSeconds(0.2f);
+    int uses = 0;
+    for (const auto [width, height] :
+         {std::pair(2400, 1080), std::pair(0, 0), std::pair(1080, 2400), std::pair(1280, 720)}) {
+        host::Screen::Resize(width, height);
+        Step(2);
+        if (width == 0) continue;
+        const host::Vec2 door = ScreenPoint(*Find("Door"));
+        EXPECT_TRUE(Main().GetPlayableScreenArea(false).Contains(door)) << width << "x" << height;
+        Click(door);
+        StepSeconds(0.3f);
+        EXPECT_EQ(PW::GlobalVariables::GetIntegerValue(1), ++uses) << width << "x" << height;
+        const host::Vec2 menuCentre = PW::MainCamera::ConvertRelativeScreenSpaceToUI({0.5f, 0.5f});
+        EXPECT_EQ(menuCentre, Main().GetPlayableScreenArea(false).Centre()) << "a centred menu is centred in the view";
+    }
 }
 
 }  // namespace

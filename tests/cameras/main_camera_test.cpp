@@ -4,6 +4,7 @@
 #include "cameras_fixture.h"
 #include "core/event_manager.h"
 #include "core/pw_game.h"
+#include "persistence/save_system.h"
 
 namespace cameras_tests {
 namespace {
@@ -154,6 +155,36 @@ TEST_F(MainCameraTest, TheViewAxesAreLevelAndTheRelativePositionPairsXWithForwar
     EXPECT_FLOAT_EQ(forward.y, 0);
     EXPECT_NEAR(forward.x, std::cos(glm::radians(30.f)), 1e-5f) << "level but not renormalised";
     EXPECT_NEAR(glm::distance(PW::MainCamera::PositionRelativeToCamera({1, 0, 0}), forward), 0, 1e-5f);
+}
+
+TEST_F(MainCameraTest, ASavedGameBringsBackTheCameraItsSplitAndItsLastGameplayCameras) {
+    const auto withIdentity = [](std::string_view name, int identifier, float x) {
+        return fmt::format(R"({{ "name": "{}", "position": [{}, 0, -10], "components": [
+            {{ "type": "Camera", "orthographic": true }}, {{ "type": "_Camera" }},
+            {{ "type": "ConstantID", "constantID": {} }} ] }})",
+                           name, x, identifier);
+    };
+    StartGame(withIdentity("Left", 11, 0) + "," + withIdentity("Right", 12, 4) + "," + withIdentity("Up", 13, 8));
+    Main().SetGameCamera(Shot("Left"));
+    Main().SetGameCamera(Shot("Right"));
+    Main().SetSplitScreen(Shot("Right"), Shot("Up"), PW::CameraSplitOrientation::Vertical, false, 0.6f, 0.3f);
+    Step();
+    const host::Rect split = MainLens().rect;
+    ASSERT_TRUE(PW::SaveSystem::SaveGame(1));
+    ASSERT_TRUE(StepUntil([] { return !PW::KickStarter::saveSystem()->IsSaving(); }, 5));
+
+    Main().RemoveSplitScreen();
+    Main().SetGameCamera(Shot("Up"));
+    ASSERT_TRUE(PW::SaveSystem::LoadGame(1));
+    ASSERT_TRUE(StepUntil([this] { return Main().attachedCamera() == Shot("Right"); }, 5));
+    Step(5);
+    EXPECT_EQ(Main().attachedCamera(), Shot("Right"));
+    EXPECT_FLOAT_EQ(MainPosition().x, 4);
+    EXPECT_TRUE(Main().IsSplitScreen());
+    EXPECT_TRUE(Near(MainLens().rect, split, 1e-5f));
+    EXPECT_TRUE(Shot("Up")->Camera()->IsEnabled());
+    EXPECT_EQ(Main().lastNavCamera, Shot("Right"));
+    EXPECT_EQ(Main().lastNavCamera2, Shot("Left"));
 }
 
 }  // namespace

@@ -59,6 +59,15 @@ TEST_F(ConversationTest, ChoosingAnOptionRunsItsListAndReturnsOrStops) {
     EXPECT_EQ(State(), PW::GameState::Normal);
 }
 
+TEST_F(ConversationTest, ContentChoosesAnOptionByItsSlotThroughAMessage) {
+    StartGame(Chat());
+    Conversation().Interact();
+    Step();
+    ASSERT_TRUE(Conversation().GetObject().SendMessage("RunOption", 1));
+    AwaitOption();
+    EXPECT_EQ(Runs(), 10);
+}
+
 TEST_F(ConversationTest, ATimedConversationRunsItsDefaultOption) {
     StartGame(Chat(R"("isTimed": true, "timer": 1, "defaultOption": 1)"));
     Conversation().Interact();

@@ -82,5 +82,24 @@ TEST_F(WalkToHotspotTest, AWalkThatEndsShortOfItsProximityStillRunsTheList) {
     EXPECT_LT(Hero().GetObject().Position().x, 3.5f) << "it stopped short";
 }
 
+TEST_F(WalkToHotspotTest, AFingerThroughTheBridgeWalksAndRunsInBothTapModes) {
+    for (const bool doubleTap : {false, true}) {
+        Settings().doubleTapHotspots = doubleTap;
+        StartWithWell({}, R"(, { "name": "Bridge", "components": [{ "type": "InputSystemIntegration" }] })");
+        ASSERT_EQ(Settings().inputMethod, PW::InputMethod::TouchScreen);
+        const int before = Runs();
+        Tap(ScreenPoint(*Find("Well")));
+        if (doubleTap) {
+            StepSeconds(0.5f);
+            EXPECT_EQ(Interactions().GetActiveHotspot().Get(), Find<PW::Hotspot>("Well").Get());
+            EXPECT_FALSE(Interactions().GetHotspotMovingTo()) << "the first tap only selects";
+            Tap(ScreenPoint(*Find("Well")));
+        }
+        EXPECT_EQ(Interactions().GetHotspotMovingTo().Get(), Find<PW::Hotspot>("Well").Get()) << doubleTap;
+        ASSERT_TRUE(StepUntil([&] { return Runs() == before + 1; }, 10)) << doubleTap;
+        EXPECT_NEAR(Hero().GetObject().Position().x, 4, 0.3f) << doubleTap;
+    }
+}
+
 }  // namespace
 }  // namespace interaction_tests

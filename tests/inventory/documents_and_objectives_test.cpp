@@ -1,5 +1,6 @@
 #include "core/event_manager.h"
 #include "core/kick_starter.h"
+#include "inventory/actions/document_actions.h"
 #include "inventory/document.h"
 #include "inventory/runtime_documents.h"
 #include "inventory/runtime_objectives.h"
@@ -103,6 +104,23 @@ TEST_F(DocumentsTest, TheActionsCollectCheckAndOpenUntilTheReaderClosesIt) {
     Step();
     EXPECT_EQ(Runs(), 2);
     EXPECT_TRUE(Documents().GetCollectedDocumentIDs().empty());
+}
+
+TEST_F(DocumentsTest, SkippingAnOpenThatWaitsLeavesTheDocumentClosed) {
+    const auto waiting = PW::ActionDocumentOpen::CreateNew(0, true, true);
+    waiting->AssignValues(nullptr);
+    waiting->Skip();
+    EXPECT_TRUE(Documents().DocumentIsInCollection(0));
+    EXPECT_FALSE(Documents().ActiveDocument());
+
+    Documents().OpenDocument(0);
+    waiting->Skip();
+    EXPECT_FALSE(Documents().ActiveDocument()) << "the reader would have closed it";
+
+    const auto glance = PW::ActionDocumentOpen::CreateNew(1);
+    glance->AssignValues(nullptr);
+    glance->Skip();
+    EXPECT_EQ(Documents().ActiveDocument()->ID, 1);
 }
 
 class ObjectivesTest : public InventoryTest {

@@ -171,6 +171,27 @@ TEST_F(CollectionTest, TheSaveStringWritesGapsAndLoadingDropsThem) {
     EXPECT_EQ(Counts(*InvCollection::LoadData("")), "");
 }
 
+TEST_F(CollectionTest, ADamagedSaveStringLoadsWhatItCan) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"|||", ""},
+        {"::::", ""},
+        {"2:-5", ""},
+        {"2:99999", "5"},
+        {"abc|1:1", "1"},
+        {"2", ""},
+        {"2:3:0_x#9_4#_:#:", "3"},
+        {"1:1|1:1", "1"},
+        {"6:2:::::::", "2"},
+        {"99:1|4:1", "1"},
+    };
+    for (const auto& [text, counts] : cases) {
+        const auto loaded = InvCollection::LoadData(text);
+        EXPECT_EQ(Counts(*loaded), counts) << text;
+    }
+    EXPECT_EQ(InvCollection::LoadData("2:3:0_x:_:_")->GetInstanceAtIndex(0)->GetProperty(0)->val, 2)
+        << "an unparsable value keeps the default";
+}
+
 TEST_F(CollectionTest, FreeTextInAPropertySurvivesTheSaveString) {
     for (const std::string_view text : {"", "a_b", "#", "a:b|c", "_#:|", "Zoë"}) {
         const auto held = Holding("2:3|1:1");

@@ -1,6 +1,10 @@
 #include "core/event_manager.h"
+#include "inventory/container.h"
+#include "inventory/document.h"
 #include "inventory/inv_item.h"
 #include "inventory/inv_var.h"
+#include "inventory/objective.h"
+#include "inventory/recipe.h"
 #include "inventory_fixture.h"
 
 namespace inventory_tests {
@@ -106,6 +110,46 @@ TEST_F(InstanceTest, PropertiesStartFromTheItemAndStayTheInstancesOwn) {
     EXPECT_EQ(held->GetTotalIntProperty(0), 7);
     EXPECT_EQ(held->GetPropertyTotals(0)->val, 7);
     EXPECT_EQ(held->GetTotalIntProperty(1), 0) << "a string has no total";
+}
+
+TEST_F(InstanceTest, NewEntriesTakeTheSmallestFreeIdentifier) {
+    StartGame();
+    const PW::Recipe recipe({0, 1, 3});
+    EXPECT_EQ(recipe.id, 2);
+    EXPECT_EQ(recipe.label, "Recipe 3");
+    EXPECT_EQ(PW::ContainerItem(Coin, 2, {1, 0}).id, 2);
+    EXPECT_EQ(PW::Document(std::vector{1, 2}).ID, 0);
+    EXPECT_EQ(PW::ObjectiveState(std::vector{0}).ID, 1);
+    const PW::Objective objective;
+    ASSERT_EQ(objective.states.size(), 2U);
+    EXPECT_EQ(objective.states[1]->Label(), "Completed");
+
+    PW::InvItem item;
+    for (const int idPlusOne : {0, 1, 0}) {
+        item.interactions.push_back(std::make_shared<PW::InvInteraction>());
+        item.interactions.back()->idPlusOne = idPlusOne;
+    }
+    item.Upgrade();
+    EXPECT_EQ(item.interactions[0]->ID(), 1);
+    EXPECT_EQ(item.interactions[2]->ID(), 2);
+}
+
+TEST_F(InstanceTest, OldItemDataMovesIntoTheCurrentFields) {
+    StartGame();
+    PW::InvItem item;
+    item.combineID = {4};
+    item.combineActionList = {nullptr};
+    item.carryOnStartID = 2;
+    item.useSeparateSlots = true;
+    item.canCarryMultiple = true;
+    item.selectSingle = true;
+    item.Upgrade();
+    item.Upgrade();
+    ASSERT_EQ(item.combineInteractions.size(), 1U) << "once";
+    EXPECT_EQ(item.combineInteractions[0]->combineID, 4);
+    EXPECT_EQ(item.carryOnStartIDs, std::vector{2});
+    EXPECT_EQ(item.StackLimit(), 1);
+    EXPECT_EQ(item.itemStackingMode, PW::ItemStackingMode::Single);
 }
 
 }  // namespace

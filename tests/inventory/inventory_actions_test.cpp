@@ -1,3 +1,5 @@
+#include "actionlists/action_list.h"
+#include "actionlists/action_list_manager.h"
 #include "actionlists/global_variables.h"
 #include "core/kick_starter.h"
 #include "interaction/player_input.h"
@@ -182,6 +184,25 @@ TEST_F(InventoryActionsTest, OpeningAContainerMakesItTheActiveOne) {
     Find("Chest")->SetActive(false);
     Chest().Interact();
     EXPECT_EQ(TakeLog("Cannot open the Container Chest because its GameObject is disabled"), 1);
+}
+
+TEST_F(InventoryActionsTest, SkippingACutsceneGivesAndTakesOnlyOnce) {
+    const auto cutscene = Spawn<PW::Cutscene>("Scene");
+    Configure(*cutscene, R"({ "actions": [
+        { "type": "ActionInventorySet", "invID": 2, "setAmount": true, "amount": 3 },
+        { "type": "ActionContainerSet", "constantID": 7, "containerAction": "Remove", "invID": 2, "setAmount": true,
+          "amount": 2 },
+        { "type": "ActionPause", "timeToPause": 5 },
+        { "type": "ActionInventorySet", "invID": 6 } ] })");
+    PW::LinkActions(cutscene->actions);
+    cutscene->Interact();
+    Step(2);
+    ASSERT_EQ(Inventory().GetCount(Coin), 3);
+    PW::KickStarter::actionListManager()->EndCutscene();
+    Step(2);
+    EXPECT_EQ(Inventory().GetCount(Coin), 3);
+    EXPECT_EQ(Chest().GetCount(Coin), 1);
+    EXPECT_EQ(Inventory().GetCount(Gem), 1) << "what was still to come is done";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "core/event_manager.h"
 #include "inventory/recipe.h"
 #include "inventory_fixture.h"
+#include "menus/menu.h"
+#include "menus/menu_inventory_box.h"
 #include "persistence/main_data.h"
 
 namespace inventory_tests {
@@ -182,6 +184,16 @@ TEST_F(RuntimeInventoryTest, APulseOnceHighlightRisesFallsAndEnds) {
         Inventory().DrawHighlighted({0, 0, 10, 10});
     }
     EXPECT_TRUE(Inventory().HighlightInstance()) << "an enabled highlight stays on";
+}
+
+TEST_F(RuntimeInventoryTest, AHotspotBasedBoxWithoutATargetWarnsAndTakesTheClick) {
+    const auto menu = std::make_shared<PW::Menu>();
+    const auto box = std::make_shared<PW::MenuInventoryBox>();
+    box->inventoryBoxType = PW::PW_InventoryBoxType::HotspotBased;
+    EXPECT_TRUE(Inventory().ProcessInventoryBoxClick(menu.get(), box.get(), 0, PW::MouseState::SingleClick));
+    EXPECT_EQ(TakeLog("Cannot handle inventory click since there is no active Hotspot."), 1);
+    EXPECT_TRUE(Inventory().ProcessInventoryBoxClick(menu.get(), box.get(), 0, PW::MouseState::LetGo));
+    EXPECT_EQ(TakeLog("Cannot handle inventory click"), 0) << "a let-go does nothing";
 }
 
 }  // namespace

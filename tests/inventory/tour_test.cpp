@@ -11,7 +11,7 @@ namespace inventory_tests {
 namespace {
 
 // A shed with a rope to pick up, a hook on a shelf, a locked door and a chest: the road that the
-// inventory exists for, played with the pointer where the player would touch the scene.
+// inventory exists for, played with a finger.
 constexpr std::string_view shed = R"(
     { "name": "Rope", "position": [-3, 0, 0], "components": [
         { "type": "BoxShape2D", "size": [1, 1] },
@@ -29,25 +29,32 @@ constexpr std::string_view shed = R"(
         { "type": "ActionInventorySet", "invAction": "Remove", "invID": 1 } ] }] }] },
     { "name": "Chest", "position": [0, 3, 0], "components": [{ "type": "Container", "maxSlots": 2 }] })";
 
-class TourTest : public InventoryTest {};
+class TourTest : public InventoryTest {
+protected:
+    /// Taps an object twice, as double-tap mode asks: once to select it, once to use it. The taps
+    /// keep clear of the lock-out that follows each click.
+    void TapTwice(std::string_view name) const {
+        for (int tap = 0; tap < 2; ++tap) {
+            StepSeconds(0.3f);
+            Tap(ScreenPoint(*Find(name)));
+        }
+    }
+};
 
 TEST_F(TourTest, AnItemIsTakenUsedCombinedCraftedAndStoredAndALetterAndAnObjectiveFollow) {
+    Settings().inputMethod = PW::InputMethod::TouchScreen;
     StartGame(shed);
     auto& objectives = *PW::KickStarter::runtimeObjectives();
     objectives.SetObjectiveState(0, 0);
 
-    MovePointer(ScreenPoint(*Find("Rope")));
-    Step(2);
-    Click(ScreenPoint(*Find("Rope")));
+    TapTwice("Rope");
     ASSERT_TRUE(StepUntil([] { return Inventory().IsCarryingItem(Hook); }, 3));
     EXPECT_TRUE(Inventory().IsCarryingItem(Rope));
 
     // The key, selected and then used on the door, opens it and completes the objective.
     Carried().GetFirstInstance(Key)->Select();
     ASSERT_EQ(Inventory().SelectedItem()->id, Key);
-    MovePointer(ScreenPoint(*Find("Door")));
-    Step(2);
-    Click(ScreenPoint(*Find("Door")));
+    TapTwice("Door");
     ASSERT_TRUE(StepUntil([] { return !Inventory().IsCarryingItem(Key); }, 3));
     EXPECT_EQ(objectives.GetObjectiveState(0)->stateType, PW::ObjectiveStateType::Complete);
 

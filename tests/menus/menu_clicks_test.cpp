@@ -70,5 +70,21 @@ TEST_F(MenuClicksTest, WithTouchUpATapActsOnReleaseOnce) {
     EXPECT_EQ(Value(2), 0);
 }
 
+TEST_F(MenuTest, AHotspotLabelShowsWhileThePointerIsOverTheHotspot) {
+    Menus(R"({ "menus": [{ "id": 0, "title": "Hotspot", "appearType": "OnHotspot", "positionType": "OnHotspot",
+                           "ignoreMouseClicks": true, "elements": [{ "type": "MenuLabel", "title": "Name", "labelType": "Hotspot" }] }] })");
+    StartWithDoor();
+    MovePointer({20, 20});
+    Step(3);
+    EXPECT_TRUE(Menu("Hotspot")->IsOff());
+    MovePointer({640, 360});
+    Step(3);
+    EXPECT_TRUE(Menu("Hotspot")->IsOn());
+    EXPECT_EQ(Element("Hotspot", "Name")->GetLabel(0, 0), "Door");
+    MovePointer({20, 20});
+    Step(3);
+    EXPECT_TRUE(Menu("Hotspot")->IsOff());
+}
+
 }  // namespace
 }  // namespace menus_tests

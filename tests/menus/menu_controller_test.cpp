@@ -48,6 +48,24 @@ TEST_F(MenuControllerTest, OnePressOfTheToggleKeyTogglesOnceEvenInATouchFrame) {
     EXPECT_TRUE(Menu("Pause")->IsOff());
 }
 
+TEST_F(MenuControllerTest, AKeyMenuOpenedInAPauseWaitsForTheOthersToFade) {
+    Menus(R"({ "menus": [
+        { "id": 0, "title": "Pause", "pauseWhenEnabled": true, "transitionType": "Fade", "fadeSpeed": 0.5 },
+        { "id": 1, "title": "Plain", "pauseWhenEnabled": true },
+        { "id": 2, "title": "Keys", "appearType": "OnInputKey", "toggleKey": "Menu", "pauseWhenEnabled": true }] })");
+    StartGame();
+    Menu("Pause")->TurnOn(false);
+    Menu("Plain")->TurnOn(false);
+    Step();
+    Press(host::Control::Escape);
+    EXPECT_TRUE(Menu("Plain")->IsOff()) << "without a transition, at once";
+    EXPECT_TRUE(Menu("Pause")->IsFadingOut());
+    EXPECT_TRUE(Menu("Keys")->IsOff());
+    StepSeconds(0.6f);
+    EXPECT_TRUE(Menu("Pause")->IsOff());
+    EXPECT_TRUE(Menu("Keys")->IsOn());
+}
+
 TEST_F(MenuControllerTest, AnAlternativeButtonClicksOncePerPress) {
     Settings().inputMethod = PW::InputMethod::TouchScreen;
     Settings().touchUpWhenPaused = true;

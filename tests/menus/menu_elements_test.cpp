@@ -5,6 +5,7 @@
 #include "menus/menu_button.h"
 #include "menus/menu_cycle.h"
 #include "menus/menu_input.h"
+#include "menus/menu_label.h"
 #include "menus/menu_slider.h"
 
 namespace menus_tests {
@@ -107,6 +108,23 @@ TEST_F(MenuElementsTest, ATurnOffButtonClosesItsMenuAndACrossfadeOpensAnother) {
     EXPECT_EQ(TakeLog("Cannot find any menu of name 'Nobody'"), 1);
     Click("Close");
     EXPECT_TRUE(Menu("Panel")->IsOff());
+}
+
+TEST_F(MenuElementsTest, ATogglesClickFlipsItsVariableAndALabelShowsOne) {
+    Configure(*Managers().variablesManager, R"({ "vars": [
+        { "id": 1, "label": "Clicks", "variableType": "Integer", "val": 4 },
+        { "id": 3, "label": "Lamp", "variableType": "Boolean" }] })");
+    StartWith(R"({ "type": "MenuToggle", "title": "Lamp", "label": "Lamp", "toggleType": "Variable", "varID": 3,
+                   "appendState": true },
+                 { "type": "MenuLabel", "title": "Count", "labelType": "GlobalVariable", "variableID": 1 },
+                 { "type": "MenuLabel", "title": "Lost", "labelType": "GlobalVariable", "variableID": 9 })");
+    EXPECT_EQ(Element("Panel", "Lamp")->GetLabel(0, 0), "Lamp : Off");
+    EXPECT_TRUE(Click("Lamp"));
+    EXPECT_TRUE(PW::GlobalVariables::GetBooleanValue(3));
+    Step();
+    EXPECT_EQ(Element("Panel", "Lamp")->GetLabel(0, 0), "Lamp : On");
+    EXPECT_EQ(Element("Panel", "Count")->GetLabel(0, 0), "4");
+    EXPECT_GE(TakeLog("Label element 'Lost' cannot display Global Variable 9 as it does not exist!"), 1);
 }
 
 TEST_F(MenuElementsTest, AnInputBoxTakesKeysUpToItsLimit) {

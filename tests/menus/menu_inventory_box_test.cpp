@@ -131,6 +131,30 @@ TEST_F(InventoryBoxTest, CountsFollowTheDisplayRule) {
     EXPECT_EQ(Box()->GetCount(coins), "2") << "one of three chosen";
 }
 
+TEST_F(InventoryBoxTest, ATapSelectsAnItemAndARightClickPutsItBack) {
+    StartWithBox(R"("maxSlots": 6, "orientation": "Horizontal", "displayType": "IconOnly")");
+    const auto box = Box();
+    Click(PointerAt(*Menu("Bag"), *box, 2));
+    Step();
+    ASSERT_TRUE(Inventory().HasSelection());
+    EXPECT_EQ(Inventory().SelectedItem()->id, 2);
+    EXPECT_EQ(Inventory().LastClickedInstance(), Inventory().GetInstance(2));
+
+    Click(PointerAt(*Menu("Bag"), *box, 2), host::Control::MouseRight);
+    Step();
+    EXPECT_FALSE(Inventory().HasSelection());
+}
+
+TEST_F(InventoryBoxTest, AnItemsInteractionMenuListsTheOtherItems) {
+    Settings().interactionMethod = PW::PW_InteractionMethod::ChooseInteractionThenHotspot;
+    Settings().inventoryInteractions = PW::InventoryInteractions::Multiple;
+    StartWithBox(R"("inventoryBoxType": "HotspotBased", "limitToDefinedInteractions": false, "maxSlots": 20)");
+    Menu("Bag")->MatchInteractions(*Inventory().GetInstance(5), true);
+    EXPECT_EQ(Box()->InvInstances().size(), 11);
+    EXPECT_EQ(Box()->GetItemSlot(5), 0) << "not listed";
+    EXPECT_EQ(Box()->GetItem(5)->id, 6);
+}
+
 TEST_F(InventoryBoxTest, ADisplaySelectedBoxTakesClicksAndChangesNothing) {
     StartWithBox(R"("inventoryBoxType": "DisplaySelected")");
     Inventory().SelectItemByID(4);

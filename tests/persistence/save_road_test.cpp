@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "actionlists/g_var.h"
 #include "actionlists/global_variables.h"
 #include "core/event_manager.h"
 #include "core/kick_starter.h"
@@ -247,6 +248,82 @@ TEST_F(SaveRoad, TheSlotLimitCountsTheAutosaveAndAllowsOverwriting) {
     EXPECT_EQ(TakeLog("Cannot save - maximum number of save files has already been reached."), 1);
     ASSERT_TRUE(SaveAndWait(1));
     EXPECT_EQ(saved.back(), 1);
+}
+
+TEST_F(SaveRoad, ASelectiveLoadHoldsForThatLoadOnly) {
+    Play();
+    ASSERT_TRUE(SaveAndWait(1));
+    GlobalVariables::SetIntegerValue(1, 7);
+    Find<PW::Hotspot>("Door")->TurnOn();
+
+    PW::SelectiveLoad sceneOnly;
+    sceneOnly.loadVariables = false;
+    KickStarter::saveSystem()->SetSelectiveLoadOptions(sceneOnly);
+    ASSERT_TRUE(LoadAndWait(1));
+    EXPECT_EQ(GlobalVariables::GetIntegerValue(1), 7);
+    EXPECT_FALSE(Find<PW::Hotspot>("Door")->IsOn());
+
+    ASSERT_TRUE(LoadAndWait(1));
+    EXPECT_EQ(GlobalVariables::GetIntegerValue(1), 3);
+}
+
+TEST_F(SaveRoad, WithoutItsSceneASaveOfAnotherSceneIsRestoredHere) {
+    GoTo(1);
+    GlobalVariables::SetIntegerValue(1, 6);
+    ASSERT_TRUE(SaveAndWait(1));
+    GoTo(0);
+    GlobalVariables::SetIntegerValue(1, 0);
+
+    PW::SelectiveLoad here;
+    here.loadScene = false;
+    KickStarter::saveSystem()->SetSelectiveLoadOptions(here);
+    ASSERT_TRUE(LoadAndWait(1));
+    EXPECT_EQ(loaded.back(), 1);
+    EXPECT_EQ(PW::SceneChanger::CurrentSceneIndex(), 0);
+    EXPECT_EQ(GlobalVariables::GetIntegerValue(1), 6);
+}
+
+TEST_F(SaveRoad, AFilesVariablesCanBeReadWithoutLoadingIt) {
+    GlobalVariables::SetIntegerValue(1, 5);
+    ASSERT_TRUE(SaveAndWait(1));
+    GlobalVariables::SetIntegerValue(1, 2);
+    const auto file = *KickStarter::saveSystem()->GetSaveFile(1);
+    const auto vars = SaveSystem::ExtractSaveFileVariables(file);
+    ASSERT_TRUE(vars);
+    ASSERT_FALSE(vars->empty());
+    EXPECT_EQ(vars->front()->IntegerValue(), 5);
+    EXPECT_EQ(GlobalVariables::GetIntegerValue(1), 2);
+    EXPECT_TRUE(SaveSystem::DoImportCheck(SaveFileText(1), 99) == false);
+
+    ASSERT_TRUE(host::Files::WriteAtomically(SaveFilePath(1), "Binary!!||"));
+    EXPECT_FALSE(SaveSystem::ExtractSaveFileVariables(file));
+    EXPECT_EQ(TakeLog("Cannot extract variable data from save file ID = 1"), 1);
+    TakeLog("Could not read save file");
+}
+
+TEST_F(SaveRoad, ASaveAskedForDuringALoadRecordsTheLoadedGame) {
+    GoTo(1);
+    GlobalVariables::SetIntegerValue(1, 6);
+    ASSERT_TRUE(SaveAndWait(1));
+    GoTo(0);
+    Play();
+
+    // The load changes scene; the save must wait for it, and record the loaded scene and values.
+    SaveSystem::LoadGame(1);
+    ASSERT_TRUE(SaveSystem::SaveGame(2));
+    ASSERT_TRUE(StepUntil([&] { return saved.size() == 2; }, 5));
+    EXPECT_EQ(saved.back(), 2);
+    EXPECT_EQ(PW::SceneChanger::CurrentSceneIndex(), 1);
+    const auto record = PW::Serializer::ExtractMainData(SaveFileText(2));
+    EXPECT_EQ(record.mainData.runtimeVariablesData, std::optional<std::string>("1:6"));
+    ASSERT_FALSE(record.playerData.empty());
+    EXPECT_EQ(record.playerData.front().currentScene, 1);
+    // The abandoned scene's state is the one recorded when it was left, not the changes made since.
+    const auto scenes = PW::Serializer::ExtractSceneData(SaveFileText(2));
+    const auto main = std::ranges::find(scenes, 0, &PW::SingleLevelData::sceneNumber);
+    ASSERT_NE(main, scenes.end());
+    EXPECT_TRUE(
+        std::ranges::none_of(main->allTransformData, [](const auto& transform) { return transform.LocX == 2; }));
 }
 
 }  // namespace

@@ -11,11 +11,13 @@
 #include "host/physics2d/body2d.h"
 #include "host/platform/platform.h"
 #include "host/storage/preferences.h"
+#include "host/video/video_player.h"
 #include "interaction/hotspot.h"
 #include "inventory/runtime_inventory.h"
 #include "menus/menu.h"
 #include "menus/player_menus.h"
 #include "persistence/constant_id.h"
+#include "persistence/options.h"
 #include "services/glue/gameplay_glue.h"
 #include "services/glue/inventory_glue.h"
 #include "services/glue/parallax_controller.h"
@@ -276,6 +278,21 @@ TEST_F(GlueTest, SoundFadesWithThePlayersDistanceFromTheCentre) {
     EXPECT_NEAR(controller->volume, 0.5f, 1e-4f);
 }
 
+TEST_F(GlueTest, ThePlayerWalkingThroughTheRoomIsHeardByItsDistance) {
+    StartGame(R"({ "name": "Centre", "components": [{ "type": "CircleShape2D", "radius": 0.5, "isTrigger": true }] },
+        { "name": "Room", "components": [
+            { "type": "BoxShape2D", "size": [10, 10], "isTrigger": true }, { "type": "AudioSource" }, { "type": "Sound" },
+            { "type": "SoundVolumeController", "bound": 4, "Center": "@Centre" }] },
+        { "name": "Hero", "position": [3, 0, 0], "components": [
+            { "type": "Player" }, { "type": "Body2D", "gravityScale": 0 }, { "type": "CircleShape2D", "radius": 0.5 }] })");
+    const auto controller = Find<SoundVolumeController>("Room");
+    StepSeconds(0.1f);
+    EXPECT_NEAR(controller->volume, 0.5f, 1e-3f);
+    Find("Hero")->SetPosition({0.5f, 0, 0});
+    StepSeconds(0.1f);
+    EXPECT_NEAR(controller->volume, 1.f, 1e-3f);
+}
+
 TEST_F(GlueTest, TheSceneChoiceIsStoredByTheIndexOfItsLabel) {
     StartGame();
     PW::GlobalVariables::SetPopupValue(156, 2);
@@ -341,6 +358,44 @@ TEST_F(GlueTest, SceneLinkAndIdentifierOperations) {
     EXPECT_TRUE(host::CallOperation(*Find("Glue"), "SwitchScene", 1));
     Step(2);
     EXPECT_TRUE(host::Object::Find("Arrived"));
+}
+
+TEST_F(GlueTest, AVideoPlaysAtTheLouderOfMusicAndEffects) {
+    StartGame(R"({ "name": "Screen", "components": [{ "type": "VideoPlayer" }, { "type": "VideoVolumeCotroller" }] },
+                 { "name": "Blank", "components": [{ "type": "VideoVolumeCotroller" }] })");
+    const auto video = Find<host::VideoPlayer>("Screen");
+    for (const auto& [music, effects, volume] : {std::tuple{0.3f, 0.8f, 0.8f}, {0.7f, 0.2f, 0.7f}}) {
+        PW::Options::SetMusicVolume(music);
+        PW::Options::SetSFXVolume(effects);
+        EXPECT_TRUE(host::CallOperation(*Find("Screen"), "SetUpVideoVolume"));
+        EXPECT_FLOAT_EQ(video->volume, volume);
+    }
+    EXPECT_TRUE(host::CallOperation(*Find("Blank"), "SetUpVideoVolume"));  // no player: nothing to set
+}
+
+TEST_F(GlueTest, StoppingThePlayerLeavesItWhereItStands) {
+    StartGame(R"({ "name": "Player", "components": [{ "type": "Player" }] },
+                 { "name": "Glue", "components": [{ "type": "PlayerStopMove" }] })");
+    const auto player = Find<PW::Player>("Player");
+    player->MoveToPoint({8, 0, 0});
+    StepSeconds(0.5f);
+    ASSERT_GT(player->GetObject().Position().x, 0.1f);
+    EXPECT_TRUE(host::CallOperation(*Find("Glue"), "StopMove"));
+    const host::Vec3 stoppedAt = player->GetObject().Position();
+    StepSeconds(1);
+    EXPECT_NEAR(player->GetObject().Position().x, stoppedAt.x, 0.2f);
+    EXPECT_EQ(player->charState, PW::CharState::Idle);
+}
+
+TEST_F(GlueTest, TheBackgroundStarterRunsItsListBetweenTwoNotes) {
+    StartGame(R"({ "name": "Saving", "components": [
+                     { "type": "ActionList", "actions": [{ "type": "ActionVarSet", "variableID": 3, "boolValue": "True" }] }] },
+                 { "name": "Starter", "components": [{ "type": "BackgroundActionListStarter", "actionList": "@Saving" }] })");
+    EXPECT_TRUE(host::CallOperation(*Find("Starter"), "RunActionListBackground"));
+    EXPECT_EQ(TakeLog("Before starting run save action lists"), 1);
+    EXPECT_EQ(TakeLog("After starting run save action lists"), 1);
+    Step();
+    EXPECT_TRUE(Flag(3));
 }
 
 TEST_F(GlueTest, ALoggerProviderSilencesTheLog) {

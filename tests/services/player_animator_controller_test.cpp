@@ -1,11 +1,13 @@
 #include "services/glue/player_animator_controller.h"
 
 #include "actionlists/global_variables.h"
+#include "actionlists/runtime_variables.h"
 #include "core/kick_starter.h"
 #include "core/state_handler.h"
 #include "core/variables_manager.h"
 #include "host/animation/animator.h"
 #include "support/game_test.h"
+#include "support/world_test.h"
 
 namespace {
 
@@ -104,6 +106,17 @@ TEST_F(PlayerAnimatorTest, ACutsceneResetsBothTimersAndBothBreathFlags) {
     EXPECT_EQ(Value(idle), 0);
 }
 
+TEST_F(PlayerAnimatorTest, GlobalsRebuiltByARestartAreLookedUpAgain) {
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Flag(3));
+    PW::KickStarter::runtimeVariables()->TransferFromManager();
+    ASSERT_FALSE(Flag(3));
+    Step();
+    EXPECT_TRUE(Flag(3));  // the standing state writes the new variable
+    Breathe(true);
+    EXPECT_FALSE(Flag(3));  // and so does the breath state
+}
+
 class PlayerAnimatorWithoutLabelsTest : public PlayerAnimatorTest {
 protected:
     PlayerAnimatorWithoutLabelsTest() : PlayerAnimatorTest(false) {}
@@ -113,6 +126,22 @@ TEST_F(PlayerAnimatorWithoutLabelsTest, MissingLabelledVariablesReadFalse) {
     ASSERT_TRUE(StepUntil([] { return Value(idle) != 0; }, 11));
     Breathe(true);
     EXPECT_EQ(Value(facing), 0);
+}
+
+}  // namespace
+
+namespace {
+
+/// A player's animator in a scene that the framework has not started.
+class PlayerAnimatorAloneTest : public support::WorldTest {};
+
+TEST_F(PlayerAnimatorAloneTest, WithoutTheFrameworkTheStatesStillCount) {
+    WriteFile("resources/player.json", R"({ "type": "AnimatorController", "layers": [{ "states": [
+        { "name": "Stand", "behaviours": [{ "type": "PlayerAnimatorController" }] } ] }] })");
+    LoadScene(R"({ "name": "Zorbin", "components": [{ "type": "Animator", "controller": "resources/player.json" }] })");
+    StepSeconds(1);
+    EXPECT_EQ(TakeLog("Exception occured"), 0);
+    EXPECT_GT(PlayerAnimatorController::breathTimer(), 0.9f);
 }
 
 }  // namespace

@@ -141,6 +141,9 @@ TEST_F(ResourceRepositoryTest, AnUnknownTagOrHidingAnUnknownPropChangesNothing) 
     EXPECT_TRUE(Ready());
     Step(LoadFrames() + 1);
     EXPECT_EQ(Repository().GetObject().ChildCount(), 0);
+
+    EXPECT_TRUE(host::CallOperation(*Find("Events"), "UnloadUnusedAssets"));
+    EXPECT_EQ(TakeLog("Assets clear"), 1);
 }
 
 }  // namespace

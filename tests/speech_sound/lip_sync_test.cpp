@@ -6,6 +6,8 @@
 #include "characters/npc.h"
 #include "core/event_manager.h"
 #include "core/kick_starter.h"
+#include "host/audio/audio_clip.h"
+#include "host/content/content.h"
 #include "host/objects/time.h"
 #include "speech_sound/dialog.h"
 #include "speech_sound/lip_sync_reader.h"
@@ -89,6 +91,22 @@ TEST_F(LipSyncTest, ADamagedFileWarnsAndTheLineIsSpokenAnyway) {
     ASSERT_EQ(shapes.size(), 2u) << "the closed mouth, and the readable line";
     EXPECT_EQ(shapes[1].frame, 1);
     EXPECT_EQ(TakeLog("Lipsync file '' is damaged - 1 of its lines could not be read."), 1);
+}
+
+TEST_F(LipSyncTest, AutoLipSyncOpensTheJawWithTheVoiceAndClosesItAfter) {
+    WriteTone("audio/voice.wav", 0.5f);
+    StartGame(R"({ "name": "Tobias", "components": [{ "type": "AudioSource", "playOnWake": false },
+        { "type": "NPC", "speechAudioSource": "@Tobias", "spriteChild": "@Tobias/Sprite" },
+        { "type": "AutoLipSync", "jawBone": "@Tobias/Jaw", "coordinateToAffect": "Z", "isAdditive": false }],
+        "children": [{ "name": "Sprite", "components": [{ "type": "SpriteRenderer" }] }, { "name": "Jaw" }] })");
+    const auto jaw = Find("Tobias/Jaw");
+    const auto closed = jaw->LocalRotation();
+    PW::KickStarter::dialog()->StartDialog(Find<PW::NPC>("Tobias").Get(), "Mm", false, -1, false, false,
+                                           host::Content::Load<host::AudioClip>("audio/voice.wav"));
+    StepSeconds(0.3f);
+    EXPECT_LT(jaw->LocalRotation().z, closed.z - 0.01f) << "open while the voice is heard";
+    StepSeconds(1);
+    EXPECT_NEAR(jaw->LocalRotation().z, closed.z, 0.001f);
 }
 
 }  // namespace

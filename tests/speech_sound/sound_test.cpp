@@ -4,6 +4,7 @@
 #include "core/kick_starter.h"
 #include "core/state_handler.h"
 #include "host/audio/audio_clip.h"
+#include "host/audio/audio_mixer.h"
 #include "host/audio/audio_source.h"
 #include "host/content/content.h"
 #include "host/objects/time.h"
@@ -122,6 +123,20 @@ TEST_F(SoundTest, APauseFreezesFadesUnlessTheSoundPlaysWhilePaused) {
     EXPECT_FALSE(hum->IsPlaying());
 }
 
+TEST_F(SoundTest, InteractingCancelsAFade) {
+    StartGame(SoundObject("Hum"));
+    const auto hum = Sound();
+    hum->Play(true);
+    StepSeconds(1);
+    hum->FadeOut(2);
+    StepSeconds(0.5f);
+    hum->Interact();
+    Step();
+    EXPECT_FALSE(hum->IsFading());
+    EXPECT_FLOAT_EQ(Volume(*hum), 1);
+    EXPECT_TRUE(hum->audioSource()->loop) << "with its own looping";
+}
+
 TEST_F(SoundTest, EndOldFadesOtherSoundsOfTheTypeOnce) {
     StartGame(SoundObject("Hum") + "," + SoundObject("Other"));
     const auto hum = Sound(), other = Sound("Other");
@@ -166,6 +181,66 @@ TEST_F(SoundTest, AOneShotWaitsExactlyItsLength) {
                   { "type": "ActionSpeech", "messageText": "Done" })");
     ASSERT_TRUE(StepUntil([&] { return started >= 0; }, 2));
     EXPECT_NEAR(started - before, 0.5f, 2 * frameTime);
+}
+
+TEST_F(SoundTest, TheSoundActionsPlayFadeStopAndChangeTheVolume) {
+    StartGame(SoundObject("Hum", "", 4));
+    const auto hum = Sound();
+    float finished = -1;
+    PW::EventManager::OnStartSpeech().Subscribe(
+        [&](PW::Char*, const std::string&, int) { finished = host::Time::Now(); });
+    const float start = host::Time::Now();
+    RunActions(R"({ "type": "ActionSound", "constantID": 4, "soundAction": "FadeIn", "fadeTime": 0.5, "loop": true },
+                  { "type": "ActionVolume", "constantID": 4, "newRelativeVolume": 0.5, "changeTime": 1, "willWait": true },
+                  { "type": "ActionSound", "constantID": 4, "soundAction": "FadeOut", "fadeTime": 0.5, "willWait": true },
+                  { "type": "ActionSpeech", "messageText": "Done" })");
+    Step(2);
+    EXPECT_TRUE(hum->IsPlaying());
+    EXPECT_TRUE(hum->IsFading());
+    StepSeconds(0.45f);
+    EXPECT_NEAR(hum->relativeVolume, 0.75f, 0.03f) << "half way to the new volume";
+    ASSERT_TRUE(StepUntil([&] { return finished >= 0; }, 3));
+    EXPECT_NEAR(finished - start, 1.5f, 0.1f) << "the volume's change, then the fade";
+    EXPECT_FALSE(hum->IsPlaying());
+    EXPECT_FLOAT_EQ(hum->relativeVolume, 0.5f);
+}
+
+TEST_F(SoundTest, APlayThatIsAlreadyPlayingIsIgnoredAndAStopReachesTheChildren) {
+    StartGame(
+        R"({ "name": "Hum", "components": [{ "type": "AudioSource", "clip": "audio/tone.wav", "playOnWake": false },
+                     { "type": "Sound" }, { "type": "ConstantID", "constantID": 4 }],
+                   "children": [)" +
+        SoundObject("Child") + "] }");
+    const auto hum = Sound(), child = Sound("Child");
+    hum->Play(true);
+    child->Play(true);
+    StepSeconds(1);
+    const int position = hum->audioSource()->TimeSamples();
+    RunActions(R"({ "type": "ActionSound", "constantID": 4, "ignoreIfPlaying": true })");
+    Step();
+    EXPECT_GE(hum->audioSource()->TimeSamples(), position) << "not restarted";
+    RunActions(R"({ "type": "ActionSound", "constantID": 4, "soundAction": "Stop", "affectChildren": true })");
+    Step();
+    EXPECT_FALSE(hum->IsPlaying());
+    EXPECT_FALSE(child->IsPlaying());
+}
+
+TEST_F(SoundTest, TheSnapshotActionMovesTheMixer) {
+    WriteFile("audio/mixer.json", R"({ "type": "AudioMixer", "parameters": ["effects"] })");
+    WriteFile("audio/hush.json", R"({ "type": "AudioMixerSnapshot", "audioMixer": "audio/mixer.json",
+                                      "parameters": [{ "name": "effects", "value": -20 }] })");
+    StartGame();
+    const auto mixer = host::Content::Load<host::AudioMixer>("audio/mixer.json");
+    RunActions(R"({ "type": "ActionMixerSnapshot", "snapshot": "audio/hush.json", "changeTime": 0.5 },
+                  { "type": "ActionMixerSnapshot", "numSnapshots": 2 })");
+    StepSeconds(0.25f);
+    EXPECT_NEAR(*mixer->GetFloat("effects"), -10, 1);
+    StepSeconds(0.35f);
+    EXPECT_NEAR(*mixer->GetFloat("effects"), -20, 0.01f);
+
+    RunActions(R"({ "type": "ActionMixerSnapshot" })");
+    Step();
+    EXPECT_EQ(TakeLog("No Audio Mixer Snapshot assigned."), 1);
 }
 
 }  // namespace

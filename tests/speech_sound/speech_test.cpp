@@ -4,6 +4,7 @@
 #include "core/event_manager.h"
 #include "core/kick_starter.h"
 #include "core/state_handler.h"
+#include "host/timeline/director.h"
 #include "persistence/options.h"
 #include "speech_sound/dialog.h"
 #include "speech_sound/runtime_languages.h"
@@ -137,6 +138,30 @@ TEST_F(SpeechTest, ScrollingCountsCharactersAndKeepsRichTextWhole) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(SpeechTest, ASkipWhileScrollingDoesWhatTheSettingsSay) {
+    Configure(Speech(), R"({ "scrollSubtitles": true, "textScrollSpeed": 20, "endScrollBeforeSkip": true,
+                             "allowGameplaySpeechSkipping": true })");
+    Start();
+    struct Case {
+        std::string_view mode;
+        std::string_view shown;
+        bool alive;
+    };
+    for (const auto& [mode, shown, alive] :
+         {Case{"DisplayFullText", "Hello world", true}, Case{"SkipToNextWaitToken", "Hello", true},
+          Case{"EndLine", "", false}, Case{"DoNothing", "H", true}}) {
+        Speech().ifSkipWhileScrolling = host::ParseEnum<PW::IfSkipWhileScrolling>(mode).value();
+        const auto line = Say("Hello[wait] world");
+        StepSeconds(0.15f);
+        SkipInput();
+        EXPECT_EQ(line->isAlive, alive) << mode;
+        EXPECT_EQ(line->displayText.substr(0, shown.size()), shown) << mode;
+        EXPECT_EQ(line->IsScrolling(), mode == "SkipToNextWaitToken" || mode == "DoNothing") << mode;
+        Dialog().KillDialog(true, true);
+        StepSeconds(0.5f);
+    }
+}
+
 TEST_F(SpeechTest, ARightToLeftLanguageScrollsFromTheEnd) {
     Configure(Speech(), R"({ "scrollSubtitles": true, "textScrollSpeed": 20 })");
     Start();
@@ -237,6 +262,32 @@ TEST_F(SpeechTest, TheStopActionEndsTheLinesThatMatch) {
     Step();
     EXPECT_FALSE(Dialog().CharacterIsSpeaking(wren.Get()));
     EXPECT_TRUE(Dialog().NarrationIsPlaying());
+}
+
+TEST_F(SpeechTest, ATimelineSpeaksItsClipsAndHoldsALineForItsClip) {
+    Configure(Speech(), R"({ "languages": ["English", "Français"], "languageIsRightToLeft": [false, false],
+        "lines": [{ "lineID": 2, "owner": "Wren", "text": "Over here", "translationText": ["Par ici"] }] })");
+    WriteFile("resources/scene.json", R"({ "type": "Timeline", "tracks": [
+        { "type": "SpeechTrack", "playbackMode": "ClipDuration", "clips": [
+            { "type": "SpeechPlayableClip", "start": 0.5, "duration": 3,
+              "speechPlayableData": { "lineID": 2, "messageText": "Over here" } }] }] })");
+    Start();
+    const auto stage = host::Object::Create("Stage");
+    Configure(*stage->AddComponent<host::Director>(), R"({ "timeline": "resources/scene.json", "bindings": [] })");
+    PW::Options::SetLanguage(1);
+    Cutscene(true);
+    stage->GetComponent<host::Director>()->Play();
+    StepSeconds(0.3f);
+    EXPECT_FALSE(Dialog().IsAnySpeechPlaying());
+    StepSeconds(0.4f);
+    const auto line = Dialog().GetLatestSpeech();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->FullText(), "Par ici");
+    EXPECT_FALSE(line->isBackground);
+    StepSeconds(2);
+    EXPECT_TRUE(line->isAlive) << "held for as long as the clip";
+    StepSeconds(1);
+    EXPECT_FALSE(line->isAlive);
 }
 
 }  // namespace

@@ -155,7 +155,8 @@ void Animator::SolveGoals() {
     look_ = {};
     hands_ = {};
     for (const auto& listener : GetComponents<IKListener>()) {
-        if (listener) listener->OnAnimatorIK(0);
+        const auto* component = dynamic_cast<const Component*>(listener.Get());
+        if (component && component->IsActiveAndEnabled()) Guarded(component, [&] { listener->OnAnimatorIK(0); });
     }
 
     const auto turnToLook = [this](Object* bone, float weight) {

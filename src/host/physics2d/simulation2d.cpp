@@ -112,7 +112,18 @@ struct Simulation2D::Engine {
     b2World world;
     std::map<const Body2D*, std::unique_ptr<Mover>> movers;
     std::map<const Collider2D*, std::unique_ptr<Piece>> pieces;
-    std::map<const Body2D*, int> enlistments;
+    /// How often each body has been enabled. Keyed by address, so the handle tells whether that
+    /// address still holds the body that was counted.
+    struct Enlistment {
+        Ref<Body2D> body;
+        int count = 0;
+    };
+    std::map<const Body2D*, Enlistment> enlistments;
+
+    int EnlistmentsOf(const Body2D* body) {
+        const auto found = enlistments.find(body);
+        return found != enlistments.end() && found->second.body.Get() == body ? found->second.count : 0;
+    }
 };
 
 Simulation2D::Simulation2D() : engine_(std::make_unique<Engine>()) {}
@@ -121,7 +132,9 @@ Simulation2D::~Simulation2D() = default;
 
 void Simulation2D::Enlist(Body2D& body) {
     bodies_.Add(&body);
-    ++engine_->enlistments[&body];
+    Engine::Enlistment& enlistment = engine_->enlistments[&body];
+    if (enlistment.body.Get() != &body) enlistment = {&body, 0};
+    ++enlistment.count;
 }
 
 void Simulation2D::Run(Phase phase) {
@@ -139,7 +152,7 @@ void Simulation2D::SyncBodies() {
     Engine& engine = *engine_;
     for (auto entry = engine.movers.begin(); entry != engine.movers.end();) {
         Engine::Mover& mover = *entry->second;
-        if (mover.body && bodies_.Contains(mover.body) && mover.enlistments == engine.enlistments[mover.body]) {
+        if (mover.body && bodies_.Contains(mover.body) && mover.enlistments == engine.EnlistmentsOf(mover.body)) {
             ++entry;
             continue;
         }
@@ -149,7 +162,10 @@ void Simulation2D::SyncBodies() {
         engine.world.DestroyBody(mover.rigid);
         entry = engine.movers.erase(entry);
     }
-    std::erase_if(engine.enlistments, [&](const auto& entry) { return !bodies_.Contains(entry.first); });
+    std::erase_if(engine.enlistments, [&](const auto& entry) {
+        const Body2D* body = entry.second.body.Get();
+        return !body || !bodies_.Contains(body);
+    });
 
     for (Body2D* body : bodies_) {
         if (engine.movers.contains(body)) continue;
@@ -162,7 +178,7 @@ void Simulation2D::SyncBodies() {
         mover->body = body;
         mover->rigid = engine.world.CreateBody(&definition);
         mover->writtenVersion = body->GetObject().PlacementVersion();
-        mover->enlistments = engine.enlistments[body];
+        mover->enlistments = engine.EnlistmentsOf(body);
         engine.movers[body] = std::move(mover);
     }
 

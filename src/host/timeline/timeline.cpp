@@ -15,17 +15,22 @@ public:
     std::shared_ptr<AnimationClip> clip;
 };
 
-/// Between its clips and after the last, the object stays as it was left.
+/// Between its clips and after the last, the object stays as it was left: at the end of a shot that
+/// the time has passed, whatever the frame rate.
 class AnimationMixer : public TrackMixer {
 public:
     void ProcessFrame(std::span<const ClipInput> inputs, Object* binding) override {
+        wasPlaying_.resize(inputs.size());
         if (!binding) return;
-        for (const ClipInput& input : inputs) {
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            const ClipInput& input = inputs[i];
+            const bool hasJustEnded = std::exchange(wasPlaying_[i], static_cast<char>(input.isPlaying)) != 0 &&
+                                      !input.isPlaying && input.time >= input.duration;
             const auto* shot = dynamic_cast<const AnimationShot*>(input.clip);
-            if (!shot || !shot->clip) continue;
-            const auto time = static_cast<float>(input.time);
+            if (!shot || !shot->clip || !(input.isPlaying || hasJustEnded)) continue;
+            const auto time = static_cast<float>(std::min(input.time, input.duration));
             pose_.Add(*binding, *shot->clip, shot->clip->loop ? Repeat(time, shot->clip->Length()) : time,
-                      input.weight);
+                      hasJustEnded ? 1 : input.weight);
         }
         pose_.EndLayer();
         pose_.Forget();
@@ -34,6 +39,7 @@ public:
 
 private:
     Pose pose_;
+    std::vector<char> wasPlaying_;  ///< By input.
 };
 
 class AnimationTrack : public TimelineTrack {

@@ -202,6 +202,9 @@ void ActionContainerOpen::AssignValues(const ActionParameters* parameters) {
     runtimeContainer = useActive ? ActiveContainer() : AssignFile(parameters, parameterID, constantID, container);
     runtimeMenuName = WithTokens(parameters, menuParameterID, menuName);
     runtimeElementName = WithTokens(parameters, elementParameterID, containerElementName);
+    runtimeInventoryBox = setElement ? std::dynamic_pointer_cast<MenuInventoryBox>(
+                                           PlayerMenus::GetElementWithName(runtimeMenuName, runtimeElementName))
+                                     : nullptr;
 }
 
 float ActionContainerOpen::Run() {
@@ -217,14 +220,12 @@ float ActionContainerOpen::Run() {
 }
 
 void ActionContainerOpen::ShowInElement(Container& shown) const {
-    const auto box = std::dynamic_pointer_cast<MenuInventoryBox>(
-        PlayerMenus::GetElementWithName(runtimeMenuName, runtimeElementName));
-    if (!box) {
+    if (!runtimeInventoryBox) {
         LogWarning(fmt::format("Could not find an InventoryBox element '{}' in Menu '{}'", runtimeElementName,
                                runtimeMenuName));
         return;
     }
-    box->SetOverrideContainer(&shown);
+    runtimeInventoryBox->SetOverrideContainer(&shown);
 }
 
 }  // namespace PW

@@ -10,6 +10,7 @@ namespace PW {
 class Container;
 class InvCollection;
 class LocalVariables;
+class MenuInventoryBox;
 
 enum class ContainerAction { Add, Remove, RemoveAll };
 enum class ContainerTransfer { DoNotTransfer, TransferToPlayer, TransferToOtherContainer };
@@ -109,6 +110,7 @@ private:
     void ShowInElement(Container& shown) const;
 
     host::Ref<Container> runtimeContainer;
+    std::shared_ptr<MenuInventoryBox> runtimeInventoryBox;
     std::string runtimeMenuName;
     std::string runtimeElementName;
 };

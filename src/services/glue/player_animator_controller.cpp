@@ -47,7 +47,7 @@ void PlayerAnimatorController::OnStateEnter(host::Animator& /*animator*/, const 
 
 bool PlayerAnimatorController::IsPaused() {
     const auto stateHandler = PW::KickStarter::stateHandler();
-    return stateHandler->IsInCutscene() || IsGameplayBlocked();
+    return (stateHandler && stateHandler->IsInCutscene()) || IsGameplayBlocked();
 }
 
 void PlayerAnimatorController::OnStateUpdate(host::Animator& /*animator*/, const host::AnimatorStateInfo& /*state*/,

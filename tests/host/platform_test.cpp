@@ -1,0 +1,205 @@
+#include <memory>
+
+#include "host/content/content.h"
+#include "host/objects/time.h"
+#include "host/platform/asset_bundle.h"
+#include "host/platform/games_service.h"
+#include "host/platform/platform.h"
+#include "host/platform/streaming.h"
+#include "host/platform/xml.h"
+#include "host/storage/files.h"
+#include "support/world_test.h"
+
+namespace host {
+namespace {
+
+/// Runs routines for a test.
+struct Runner : Component {};
+
+class PlatformTest : public support::WorldTest {
+protected:
+    PlatformTest() { LoadScene(""); }
+};
+
+using Streaming = PlatformTest;
+
+TEST_F(Streaming, ALoadCompletesSomeFramesLaterAndEachHasItsOwnTemplate) {
+    WriteFile("props/lamp.json", R"({ "name": "Lamp", "position": [1, 2, 3] })");
+    StreamingSettings::Get().framesPerLoad = 0;
+    const AssetReference lamp{"props/lamp.json"};
+    const auto first = lamp.LoadAsync();
+    const auto second = lamp.LoadAsync();
+    int completions = 0;
+    first->completed.Subscribe([&](StreamingLoad& load) {
+        EXPECT_EQ(&load, first.get());
+        ++completions;
+    });
+    EXPECT_FALSE(first->IsDone()) << "never at once, however short the delay";
+
+    Step();
+    ASSERT_TRUE(first->IsDone());
+    EXPECT_EQ(completions, 1);
+    ASSERT_TRUE(first->Succeeded());
+    ASSERT_TRUE(second->Succeeded());
+    EXPECT_NE(first->Result(), second->Result());
+    EXPECT_EQ(first->Result()->Name(), "Lamp");
+    EXPECT_EQ(first->Result()->Position(), Vec3(1, 2, 3));
+
+    const Ref<Object> copy = first->Result()->Instantiate();
+    EXPECT_TRUE(first->Release());
+    Step();
+    EXPECT_FALSE(first->Result());
+    EXPECT_FALSE(first->IsValid());
+    EXPECT_TRUE(copy) << "copies outlive their template";
+    EXPECT_FALSE(first->Release()) << "there is nothing left to free";
+    Step(3);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Streaming, TheDelayIsSetAndAFailureIsReportedLikeASuccess) {
+    WriteFile("props/bad.json", R"({ "name": "Bad", "components": [{ "type": "NoSuchThing" }] })");
+    StreamingSettings::Get().framesPerLoad = 4;
+    for (const char* path : {"props/missing.json", "props/bad.json", "../outside.json"}) {
+        const auto load = AssetReference{path}.LoadAsync();
+        bool completed = false;
+        load->completed.Subscribe([&](StreamingLoad& /*load*/) { completed = true; });
+        Step(3);
+        EXPECT_FALSE(completed) << path;
+        Step();
+        EXPECT_TRUE(completed) << path;
+        EXPECT_TRUE(load->IsDone());
+        EXPECT_FALSE(load->Succeeded());
+        EXPECT_FALSE(load->Release());
+    }
+    EXPECT_EQ(TakeLog("props/missing.json"), 1);
+    EXPECT_EQ(TakeLog("NoSuchThing"), 1);
+    EXPECT_EQ(TakeLog("outside.json"), 1);
+}
+
+TEST_F(Streaming, ReleasingALoadInFlightCallsItOff) {
+    WriteFile("props/lamp.json", R"({ "name": "Lamp" })");
+    const auto load = AssetReference{"props/lamp.json"}.LoadAsync();
+    bool completed = false;
+    load->completed.Subscribe([&](StreamingLoad& /*load*/) { completed = true; });
+    EXPECT_FALSE(load->Release());
+    Step(10);
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(load->IsDone());
+}
+
+TEST_F(PlatformTest, ABundleIsAFolderLoadedInAFrameAndItsAssetsStayInIt) {
+    WriteFile("bundles/speech_fr/line1.txt", "Bonjour");
+    WriteFile("resources/line1.txt", "Hello");
+    auto bundle = std::make_shared<AssetBundle>("");
+    std::shared_ptr<AssetBundle> missing = bundle;
+    const auto loader = Object::Create("Loader")->AddComponent<Runner>();
+    loader->StartRoutine(AssetBundle::LoadAsync("speech_fr", &bundle));
+    loader->StartRoutine(AssetBundle::LoadAsync("speech_de", &missing));
+    EXPECT_EQ(bundle->Name(), "") << "it takes a frame";
+    Step();
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(bundle->Load<TextAsset>("line1")->text, "Bonjour");
+    EXPECT_FALSE(bundle->Load<TextAsset>("line2"));
+    EXPECT_FALSE(bundle->Load<TextAsset>("../../resources/line1"));
+    TakeLog("line1");
+}
+
+TEST_F(PlatformTest, TheLocalGamesServiceAnswersLaterAndKeepsProgressInTheDataFolder) {
+    GamesService& service = GamesService::Get();
+    std::vector<std::string> answers;
+    const auto note = [&](std::string what) {
+        return [&, what](bool success) { answers.push_back(what + (success ? " yes" : " no")); };
+    };
+
+    service.ReportProgress("rusty", 100, note("early"));
+    service.SignIn(note("sign-in"));
+    EXPECT_FALSE(service.IsSignedIn());
+    EXPECT_TRUE(answers.empty()) << "nothing is answered inside the call";
+    Step();
+    EXPECT_EQ(answers, (std::vector<std::string>{"early no", "sign-in yes"}));
+    EXPECT_TRUE(service.IsSignedIn());
+    EXPECT_EQ(service.Progress("rusty"), 0);
+
+    service.ReportProgress("rusty", 100, note("rusty"));
+    service.ReportProgress("fisher", 40, note("fisher"));
+    Step();
+    service.ReportProgress("fisher", 10, note("fisher again"));
+    Step();
+    EXPECT_EQ(answers.back(), "fisher again yes");
+    EXPECT_EQ(service.Progress("fisher"), 40) << "progress never falls";
+
+    Restart();
+    EXPECT_FALSE(GamesService::Get().IsSignedIn());
+    EXPECT_EQ(GamesService::Get().Progress("rusty"), 100);
+    EXPECT_EQ(GamesService::Get().Progress("fisher"), 40);
+    EXPECT_FALSE(std::filesystem::is_empty(DataFolder()));
+}
+
+TEST_F(PlatformTest, AReplacementServiceServesTheRun) {
+    struct Refusing : GamesService {
+        void Activate() override {}
+        void SignIn(Callback done) override { done(false); }
+        bool IsSignedIn() const override { return false; }
+        void ReportProgress(const std::string& /*id*/, double /*percent*/, Callback done) override { done(false); }
+        double Progress(const std::string& /*id*/) const override { return 0; }
+    };
+    const auto refusing = std::make_shared<Refusing>();
+    GamesService::Replace(refusing);
+    EXPECT_EQ(&GamesService::Get(), refusing.get());
+    Restart();
+    EXPECT_NE(&GamesService::Get(), refusing.get()) << "a new run has the local service again";
+}
+
+TEST_F(PlatformTest, LinksOpenOnlyForTheWebAndMailWithoutAShell) {
+    std::vector<std::string> opened;
+    Platform::Get().linkOpener = [&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    };
+    for (const char* address : {"https://example.org/wish?list=1&x=2", "http://example.org", "mailto:a@b.c"}) {
+        EXPECT_TRUE(Platform::Get().OpenLink(address)) << address;
+    }
+    for (const char* address : {"file:///etc/passwd", "/bin/sh", "javascript:alert(1)", "; rm -rf ~", ""}) {
+        EXPECT_FALSE(Platform::Get().OpenLink(address)) << address;
+    }
+    EXPECT_EQ(opened.size(), 3);
+    EXPECT_EQ(TakeLog("Cannot open the link"), 5);
+
+    Platform::Get().linkOpener = nullptr;
+    EXPECT_FALSE(Platform::Get().OpenLink("https://example.org"));
+    EXPECT_EQ(TakeLog("Cannot open the link"), 1);
+    EXPECT_EQ(Platform::Get().sleepTimeout, Platform::systemSleep);
+}
+
+TEST(Xml, ElementsKeepTheirOrderAttributesAndText) {
+    const auto root = XmlElement::Parse(R"(<?xml version="1.0"?>
+        <resources><string name="achievement_rusty" translatable="false">CgkI_rusty</string>
+        <group><string name="achievement_fisher">CgkI_fisher</string><empty a="1"/></group></resources>)");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->name, "resources");
+    ASSERT_EQ(root->children.size(), 2);
+    const XmlElement& rusty = root->children[0];
+    EXPECT_EQ(rusty.attributes, (std::vector<std::pair<std::string, std::string>>{{"name", "achievement_rusty"},
+                                                                                  {"translatable", "false"}}));
+    EXPECT_EQ(rusty.text, "CgkI_rusty");
+    EXPECT_EQ(root->children[1].children[0].text, "CgkI_fisher");
+    EXPECT_EQ(root->children[1].children[1].text, "");
+
+    std::string deep;
+    for (int i = 0; i < 10000; ++i) deep += "<a>";
+    for (const std::string& bad : {std::string("<a><b></a>"), std::string(""), std::string("text"), deep}) {
+        EXPECT_FALSE(XmlElement::Parse(bad)) << bad.substr(0, 20);
+    }
+}
+
+TEST(Xml, FormulasGiveNumbersOrNothing) {
+    EXPECT_EQ(EvaluateXPathNumber("1 + 2 * 3"), 7);
+    EXPECT_EQ(EvaluateXPathNumber("7 mod 4"), 3);
+    EXPECT_EQ(EvaluateXPathNumber("(2 + 3) div 2"), 2.5);
+    EXPECT_EQ(EvaluateXPathNumber("1 +"), std::nullopt);
+    EXPECT_EQ(EvaluateXPathNumber("document('/etc/passwd')"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace host
