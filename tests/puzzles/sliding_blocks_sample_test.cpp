@@ -1,23 +1,15 @@
 #include "actionlists/global_variables.h"
 #include "puzzles/common/base_puzzle_controller.h"
-#include "support/world_test.h"
+#include "puzzles/gallery_test.h"
 
 namespace {
 
 using Puzzle_Games::BasePuzzleController;
 
 /// The sample game's crates, shown from the puzzle gallery and cleared by dragged bodies alone.
-class SlidingBlocksSampleTest : public support::WorldTest {
+class SlidingBlocksSampleTest : public puzzles_tests::GalleryTest {
 protected:
-    SlidingBlocksSampleTest() {
-        Restart(SourceFolder() / "sample");
-        OpenScene("puzzle_gallery");
-        StepSeconds(0.5f);
-        for (int tap = 0; tap < 2; ++tap) {  // the first tap selects, the second uses
-            Tap(ScreenPoint(*Find("Spots/SlidingBlocks")));
-            StepSeconds(0.3f);
-        }
-    }
+    SlidingBlocksSampleTest() { Show("SlidingBlocks"); }
 
     static bool AwaitInput() {
         return StepUntil([] { return BasePuzzleController::IsInputAllowed(); }, 6);

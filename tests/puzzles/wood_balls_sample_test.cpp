@@ -1,23 +1,16 @@
 #include "actionlists/global_variables.h"
 #include "puzzles/common/base_puzzle_controller.h"
-#include "support/world_test.h"
+#include "puzzles/gallery_test.h"
+#include "puzzles/wood_balls_drags.h"
 
 namespace {
 
 using Puzzle_Games::BasePuzzleController;
 
 /// The sample game's Wood Balls, shown from the puzzle gallery and sorted by dragged balls and cart alone.
-class WoodBallsSampleTest : public support::WorldTest {
+class WoodBallsSampleTest : public puzzles_tests::GalleryTest {
 protected:
-    WoodBallsSampleTest() {
-        Restart(SourceFolder() / "sample");
-        OpenScene("puzzle_gallery");
-        StepSeconds(0.5f);
-        for (int tap = 0; tap < 2; ++tap) {  // the first tap selects, the second uses
-            Tap(ScreenPoint(*Find("Spots/WoodBalls")));
-            StepSeconds(0.3f);
-        }
-    }
+    WoodBallsSampleTest() { Show("WoodBalls"); }
 
     /// Lifts a ball over the wall between the bins and sets it down at (`x`, `y`): a ball let go
     /// sleeps where it is until something knocks it.
@@ -36,15 +29,8 @@ protected:
         FingerUp(down);
         StepSeconds(1.5f);
     }
-    void SlideCart(float x) {
-        const auto cart = Find("WoodBalls/Body/Field/Rail/Cart");
-        const host::Vec2 from = ScreenPoint(*cart);
-        const host::Vec2 to = ScreenPoint(host::Vec3(x, cart->Position().y, 0));
-        FingerDown(from);
-        for (int i = 1; i <= 20; ++i) FingerMove(glm::mix(from, to, i / 20.f));
-        StepSeconds(1.5f);
-        FingerUp(to);
-        StepSeconds(0.5f);
+    void SlideCart(float x) const {
+        Puzzle_Games::Wood_Balls::Scripts::SlideCart(*Find("WoodBalls/Body/Field/Rail/Cart"), x);
     }
     static const PW::GVar& Variable(std::string_view label) { return *PW::GlobalVariables::GetVariable(label); }
 };

@@ -9,6 +9,7 @@
 #include "puzzles/wood_balls/collectible_panel_controller.h"
 #include "puzzles/wood_balls/win_checker.h"
 #include "puzzles/wood_balls/wood_balls_puzzle_controller.h"
+#include "puzzles/wood_balls_drags.h"
 #include "support/game_test.h"
 
 namespace Puzzle_Games::Wood_Balls::Scripts {
@@ -100,17 +101,7 @@ protected:
         FingerUp(over);
         StepSeconds(1.5f);
     }
-    /// Slides the cart to local x, holds it there a while, and lets go.
-    void SlideCart(float x) {
-        const auto cart = Find("Balls/Cart");
-        const host::Vec2 from = ScreenPoint(*cart);
-        const host::Vec2 to = ScreenPoint(host::Vec3(x, cart->Position().y, 0));
-        FingerDown(from);
-        for (int i = 1; i <= 20; ++i) FingerMove(glm::mix(from, to, i / 20.f));
-        StepSeconds(1.5f);
-        FingerUp(to);
-        StepSeconds(0.5f);
-    }
+    void SlideCart(float x) const { Scripts::SlideCart(*Find("Balls/Cart"), x); }
 };
 
 TEST_F(WoodBallsTest, OneSideWithBothRedBallsWinsAtTheNextCartMove) {
