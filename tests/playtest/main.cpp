@@ -17,7 +17,6 @@
 // Conditions: `var LABEL == VALUE` (a global variable's displayed value), `active PATH`,
 // `inactive PATH`, `menu NAME` (on), `nomenu NAME` (off), `scene NAME` (the active scene).
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,19 +32,14 @@
 #include "host/text/strings.h"
 #include "menus/menu.h"
 #include "menus/player_menus.h"
+#include "playtest/arguments.h"
 #include "support/driver.h"
 
 namespace {
 
 using support::Driver;
 
-struct Arguments {
-    std::string gameFolder;
-    std::string script;
-    std::string dataFolder;
-    std::string shots = ".";
-    std::uint32_t seed = 1;
-};
+using playtest::Arguments;
 
 /// A line of the script that could not be carried out.
 struct Failure : std::runtime_error {
@@ -208,13 +202,7 @@ int Play(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
     Arguments arguments;
-    CLI::App parser("Plays a game from a script, without a window.");
-    parser.add_option("GAME_DIR", arguments.gameFolder, "The game's folder")->required();
-    parser.add_option("SCRIPT", arguments.script, "The script to play")->required();
-    parser.add_option("--data-dir", arguments.dataFolder, "Where saves and preferences go; else a fresh folder");
-    parser.add_option("--seed", arguments.seed, "The seed of the run's random numbers");
-    parser.add_option("--shots", arguments.shots, "Where screenshots go")->capture_default_str();
-    CLI11_PARSE(parser, argc, argv);
+    if (const auto stop = playtest::ReadArguments(argc, argv, arguments)) return *stop;
 
     try {
         return Play(arguments);
