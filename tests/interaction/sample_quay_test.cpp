@@ -135,9 +135,15 @@ TEST_P(SampleQuayWays, ATapOnTheTimetableLabelsItWalksTurnsAndReadsIt) {
     const auto timetable = Find<PW::Hotspot>("Hotspots/Timetable");
     const auto selected = std::make_shared<std::vector<PW::Hotspot*>>();
     PW::EventManager::OnHotspotSelect().Subscribe([selected](PW::Hotspot* hotspot) { selected->push_back(hotspot); });
-    const host::Vec2 point = ScreenPoint(*Find("Hotspots/Timetable"));
+    // She starts facing the wall; a walk along the quay first turns her away, so that the turn shows.
+    Touch(device, ScreenPoint(floor));
+    ASSERT_TRUE(StepUntil([] { return glm::distance(WrenAt(), host::Vec2(floor)) < 0.2f; }, 8));
+    ASSERT_NE(Wren().GetSpriteDirection(), "_U");
+    StepSeconds(2);  // while the camera settles
+    selected->clear();
+    const auto point = [this] { return ScreenPoint(*Find("Hotspots/Timetable")); };
 
-    Touch(device, point);
+    Touch(device, point());
     Step(2);
     EXPECT_EQ(Interactions().GetActiveHotspot().Get(), timetable.Get()) << "the tap selects it";
     // On its way the controller's cursor may pass over the noticeboard beside it.
@@ -154,7 +160,7 @@ TEST_P(SampleQuayWays, ATapOnTheTimetableLabelsItWalksTurnsAndReadsIt) {
         StepSeconds(1);
         EXPECT_EQ(LatestSpeech(), "") << "the first tap only selects";
         EXPECT_GT(glm::distance(WrenAt(), host::Vec2(Find("Markers/Timetable")->Position())), 0.3f) << "nor walks";
-        Touch(device, point);
+        Touch(device, point());
     }
 
     const host::Vec2 marker(Find("Markers/Timetable")->Position());
