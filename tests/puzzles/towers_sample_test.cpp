@@ -2,30 +2,16 @@
 
 #include "actionlists/global_variables.h"
 #include "puzzles/common/base_puzzle_controller.h"
+#include "puzzles/gallery_test.h"
 #include "puzzles/towers/towers_puzzle_controller.h"
 #include "puzzles/towers_player.h"
-#include "support/world_test.h"
 
 namespace Puzzle_Games::Towers::Scripts {
 namespace {
 
 /// The sample game's Towers, shown from the puzzle gallery and played by dragged rings alone.
-class TowersSampleTest : public support::WorldTest {
+class TowersSampleTest : public puzzles_tests::GalleryTest {
 protected:
-    TowersSampleTest() {
-        Restart(SourceFolder() / "sample");
-        OpenScene("puzzle_gallery");
-        StepSeconds(0.5f);
-    }
-
-    /// A hotspot is selected by the first tap and used by the second.
-    void ShowFromTheGallery() {
-        for (int tap = 0; tap < 2; ++tap) {
-            Tap(ScreenPoint(*Find("Spots/Towers")));
-            StepSeconds(0.3f);
-        }
-        ASSERT_TRUE(Find("Towers/Canvas")->IsActive());
-    }
     host::Ref<TowersPuzzleController> Controller() const { return Find<TowersPuzzleController>("Towers/Canvas"); }
     bool Over() const { return Controller()->GetWinType() != WinType::None; }
     bool AwaitTurn() const {
@@ -43,7 +29,8 @@ protected:
 TEST_F(TowersSampleTest, DraggedRingsBeatTheComputerAndALostGameLeavesByTheExit) {
     int lost = 0;
     for (int game = 0; game < 10 && !Won(); ++game) {
-        ShowFromTheGallery();
+        Show("Towers");
+        ASSERT_TRUE(Find("Towers/Canvas")->IsActive());
         while (AwaitTurn() && !Over()) Play(ChooseTower(*Controller()->GetBoard()));
         StepSeconds(0.5f);
         if (Won()) break;
