@@ -12,6 +12,7 @@
 #include "core/state_handler.h"
 #include "host/objects/scene.h"
 #include "interaction/hotspot.h"
+#include "interaction/input_system_integration.h"
 #include "interaction/player_input.h"
 #include "interaction/player_interaction.h"
 #include "menus/menu.h"
@@ -53,11 +54,15 @@ protected:
         Tap({640, 375});  // "New game"
         ASSERT_TRUE(StepUntil([] { return host::Scenes::Active()->Name() == "quay"; })) << "the title opens the quay";
         StepSeconds(0.5f);
-        Press(host::Control::Backspace);  // skips the opening
+        Tap({1160, 60});  // the skip button, over the opening
         ASSERT_TRUE(StepUntil([] { return IsTrue("SeenOpening"); }, 5));
         ASSERT_TRUE(StepUntil([] { return PW::KickStarter::stateHandler()->IsInGameplay(); }, 5));
         StepSeconds(0.5f);
-        if (device == Device::Controller) Settings().inputMethod = PW::InputMethod::KeyboardOrController;
+        if (device == Device::Controller) {
+            // The story pins touch through the input bridge; a controller plays the room without it.
+            for (const auto& bridge : host::FindAll<::InputSystemIntegration>()) bridge->DestroyNow();
+            Settings().inputMethod = PW::InputMethod::KeyboardOrController;
+        }
     }
 
     static PW::SettingsManager& Settings() { return *PW::KickStarter::settingsManager(); }
