@@ -246,7 +246,8 @@ def frame_symbols(rows, luma_quantiser, chroma_quantiser):
     for top in range(0, HEIGHT, 16):
         for left in range(0, WIDTH, 16):
             squares = [(0, luma, left + dx, top + dy, luma_quantiser) for dy in (0, 8) for dx in (0, 8)]
-            squares += [(1, blue, left // 2, top // 2, chroma_quantiser), (2, red, left // 2, top // 2, chroma_quantiser)]
+            for component, plane in ((1, blue), (2, red)):
+                squares.append((component, plane, left // 2, top // 2, chroma_quantiser))
             for component, plane, x, y, quantiser in squares:
                 coefficients = transform(block(plane, x, y), quantiser)
                 out.append((component, symbols(coefficients, previous[component])))
