@@ -17,21 +17,25 @@
 // Conditions: `var LABEL == VALUE` (a global variable's displayed value), `active PATH`,
 // `inactive PATH`, `menu NAME` (on), `nomenu NAME` (off), `scene NAME` (the active scene).
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "actionlists/g_var.h"
 #include "actionlists/global_variables.h"
 #include "app/all_types.h"
+#include "core/kick_starter.h"
 #include "host/objects/scene.h"
 #include "host/objects/world.h"
 #include "host/text/log.h"
 #include "host/text/strings.h"
 #include "menus/menu.h"
 #include "menus/player_menus.h"
+#include "persistence/save_system.h"
 #include "playtest/arguments.h"
 #include "support/driver.h"
 
@@ -157,6 +161,19 @@ void Run(const std::vector<std::string>& words, const Arguments& arguments) {
     }
 }
 
+/// Saves are written on a thread of their own, in real time, while the script runs at full speed: a
+/// script ends only once its saves are on disk, so that the next run can load them.
+bool FinishSaves() {
+    const auto saveSystem = PW::KickStarter::saveSystem();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (saveSystem && saveSystem->IsSaving()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Driver::Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 int Play(const Arguments& arguments) {
     std::ifstream script(arguments.script);
     if (!script) {
@@ -193,6 +210,10 @@ int Play(const Arguments& arguments) {
                          line.c_str());
             return EXIT_FAILURE;
         }
+    }
+    if (!FinishSaves()) {
+        std::fprintf(stderr, "%s: a save was still being written after 30 s\n", arguments.script.c_str());
+        return EXIT_FAILURE;
     }
     if (arguments.dataFolder.empty()) std::filesystem::remove_all(dataFolder);
     return EXIT_SUCCESS;
