@@ -1,8 +1,12 @@
+#include <filesystem>
+
 #include "characters/paths.h"
 #include "host/animation/animator.h"
 #include "host/text/strings.h"
+#include "host/video/video_player.h"
 #include "persistence/remember_animator.h"
 #include "persistence/remember_track.h"
+#include "persistence/remember_video_player.h"
 #include "persistence/serializer.h"
 #include "scene_objects/drag_track.h"
 #include "scene_objects/track_snap_data.h"
@@ -16,6 +20,9 @@ using PW::Serializer;
 class RememberedState : public support::GameTest {
 protected:
     RememberedState() {
+        std::filesystem::create_directories(GameFolder() / "video");
+        std::filesystem::copy_file(SourceFolder() / "tests/fixtures/video/red_then_blue.mp4",
+                                   GameFolder() / "video/film.mp4");
         WriteImage("art/puppet.svg", 10, 10);
         for (const auto& [name, loop] : {std::pair{"idle", "true"}, std::pair{"wave", "false"}}) {
             WriteFile(fmt::format("resources/{}.json", name),
@@ -35,7 +42,10 @@ protected:
             { "name": "Rail", "components": [
                 { "type": "DragTrack_Straight", "generateColliders": false,
                   "allTrackSnapData": [{ "id": 2, "positionAlong": 0 }, { "id": 5, "positionAlong": 1 }] },
-                { "type": "RememberTrack", "constantID": 8 } ] })");
+                { "type": "RememberTrack", "constantID": 8 } ] },
+            { "name": "Screen", "components": [
+                { "type": "VideoPlayer", "clip": "video/film.mp4", "playOnWake": false },
+                { "type": "RememberVideoPlayer", "constantID": 9 } ] })");
     }
 
     template <class Data>
@@ -119,6 +129,35 @@ TEST_F(RememberedState, ATrackKeepsItsSnapPointsByIdentifier) {
     remember->LoadData(Serializer::SaveScriptData(damaged));
     EXPECT_TRUE(rail->GetSnapData(2)->IsEnabled());
     EXPECT_TRUE(rail->GetSnapData(5)->IsEnabled());
+}
+
+TEST_F(RememberedState, AVideoPlaysPausesOrStopsAsRecorded) {
+    const auto player = Find<host::VideoPlayer>("Screen");
+    const auto remember = Find<PW::RememberVideoPlayer>("Screen");
+    struct Case {
+        bool isPlaying;
+        double time;
+        bool prepared, playing;
+    };
+    // A stopped video at the start is stopped, not paused.
+    for (const auto& [isPlaying, time, prepared, playing] :
+         {Case{true, 0.3, true, true}, Case{false, 0.6, true, false}, Case{false, 0, false, false}}) {
+        player->Stop();
+        Step();
+        PW::VideoPlayerData record;
+        record.objectID = 9;
+        record.isPlaying = isPlaying;
+        record.currentTime = time;
+        remember->LoadData(Serializer::SaveScriptData(record));
+        Step(3);
+        EXPECT_EQ(player->IsPrepared(), prepared) << isPlaying << time;
+        EXPECT_EQ(player->IsPlaying(), playing) << isPlaying << time;
+        if (playing) {
+            EXPECT_GE(player->Time(), time) << "it plays on from the stored time";
+        } else {
+            EXPECT_NEAR(player->Time(), time, 0.01) << isPlaying << time;
+        }
+    }
 }
 
 TEST_F(RememberedState, APathStringKeepsItsNodesAndADamagedOneChangesNothing) {
