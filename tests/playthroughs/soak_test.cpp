@@ -228,8 +228,8 @@ protected:
             player.Act();
             if (IsInGameplay()) heldSince = host::Time::FrameCount();
             if (static_cast<float>(host::Time::FrameCount() - heldSince) * support::Driver::frameTime > longestHold) {
-                ADD_FAILURE() << "Out of gameplay for " << longestHold << " s in " << ActiveScene()
-                              << "; the last events:" << player.History();
+                ADD_FAILURE() << "Out of gameplay for " << longestHold << " s in " << ActiveScene() << ", "
+                              << Situation() << "; the last events:" << player.History();
                 return false;
             }
             if (host::Time::FrameCount() < nextCheck) continue;
@@ -246,6 +246,16 @@ protected:
         const auto state = PW::KickStarter::stateHandler();
         // A scene without the framework, or one between loads, holds nothing up.
         return !state || !state->IsPWEnabled() || state->gameState() == PW::GameState::Normal;
+    }
+
+    /// The game state and the menus that are on, to tell a block from a menu that was left open.
+    static std::string Situation() {
+        const auto state = PW::KickStarter::stateHandler();
+        std::string text = state ? "state " + host::EnumName(state->gameState()) : "no state";
+        for (const auto& menu : PW::PlayerMenus::GetMenus()) {
+            if (menu && menu->IsOn()) text += ", menu " + menu->title + " on";
+        }
+        return text;
     }
 
     static std::string ActiveScene() {
