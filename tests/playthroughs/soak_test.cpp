@@ -70,6 +70,21 @@ public:
 
     /// Something a player might do, and the frames that it takes.
     void Act() {
+        Gesture();
+        // A player's fingers rest between gestures; a second tap within the click delay is dropped by design.
+        support::Driver::Step(4 + Below(36));
+    }
+
+    std::string History() const {
+        std::string text;
+        for (const std::string& entry : history_) text += "\n  " + entry;
+        return text;
+    }
+
+private:
+    int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+
+    void Gesture() {
         const int choice = Below(100);
         if (choice < 18)
             TapAt(RandomPoint(), "tap");
@@ -92,15 +107,6 @@ public:
         else
             Load();
     }
-
-    std::string History() const {
-        std::string text;
-        for (const std::string& entry : history_) text += "\n  " + entry;
-        return text;
-    }
-
-private:
-    int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
 
     void Note(std::string entry) {
         const auto scene = host::Scenes::Active();
