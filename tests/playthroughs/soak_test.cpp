@@ -63,6 +63,12 @@ std::int64_t TotalFrames() {
     return frames && *frames > 0 ? *frames : defaultFrames;
 }
 
+bool IsInGameplay() {
+    const auto state = PW::KickStarter::stateHandler();
+    // A scene without the framework, or one between loads, holds nothing up.
+    return !state || !state->IsPWEnabled() || state->gameState() == PW::GameState::Normal;
+}
+
 /// Plays one world with random events, and remembers the last few for the report of a fault.
 class Player {
 public:
@@ -73,6 +79,24 @@ public:
         Gesture();
         // A player's fingers rest between gestures; a second tap within the click delay is dropped by design.
         support::Driver::Step(4 + Below(36));
+    }
+
+    /// Does only what leads back to gameplay, as a player who has had enough of a menu would: taps its
+    /// buttons, the menu key and the skips. False when gameplay has not come back within `seconds`.
+    bool TryToLeave(float seconds) {
+        const std::int64_t end = host::Time::FrameCount() + host::RoundToInt(seconds / support::Driver::frameTime);
+        while (!IsInGameplay()) {
+            if (host::Time::FrameCount() >= end) return false;
+            const int choice = Below(10);
+            if (choice < 7)
+                TapAtOneOf(MenuPoints(), "leave by menu");
+            else if (choice < 8)
+                Press(host::Control::Escape);
+            else
+                PressSkip();
+            support::Driver::Step(20 + Below(20));
+        }
+        return true;
     }
 
     std::string History() const {
@@ -96,8 +120,10 @@ private:
             TapAtOneOf(SelectablePoints(), "tap selectable");
         else if (choice < 72)
             DragFrom(Below(2) == 0 ? RandomPoint() : OneOf(DraggablePoints()));
+        else if (choice < 84)
+            Press(keys[Below(std::size(keys))]);
         else if (choice < 88)
-            PressKey();
+            PressSkip();
         else if (choice < 90)
             ClickAt(RandomPoint());
         else if (choice < 97)
@@ -181,10 +207,15 @@ private:
         support::Driver::Drag(from, to, frames);
     }
 
-    void PressKey() {
-        const host::Control key = keys[Below(std::size(keys))];
+    void Press(host::Control key) {
         Note(fmt::format("press {}", host::EnumName(key)));
         support::Driver::Press(key);
+    }
+
+    /// The ends of a cutscene, of a conversation and of a line of speech.
+    void PressSkip() {
+        constexpr host::Control skips[] = {host::Control::Backspace, host::Control::Delete, host::Control::Period};
+        Press(skips[Below(std::size(skips))]);
     }
 
     void Wait() {
@@ -234,9 +265,14 @@ protected:
             player.Act();
             if (IsInGameplay()) heldSince = host::Time::FrameCount();
             if (static_cast<float>(host::Time::FrameCount() - heldSince) * support::Driver::frameTime > longestHold) {
-                ADD_FAILURE() << "Out of gameplay for " << longestHold << " s in " << ActiveScene() << ", "
-                              << Situation() << "; the last events:" << player.History();
-                return false;
+                // Random play can wander among menus for a long time; a block is one that a purposeful
+                // player cannot leave either.
+                if (!player.TryToLeave(longestHold)) {
+                    ADD_FAILURE() << "Out of gameplay for " << 2 * longestHold << " s in " << ActiveScene() << ", "
+                                  << Situation() << "; the last events:" << player.History();
+                    return false;
+                }
+                heldSince = host::Time::FrameCount();
             }
             if (host::Time::FrameCount() < nextCheck) continue;
             nextCheck = host::Time::FrameCount() + checkEvery;
@@ -246,12 +282,6 @@ protected:
             }
         }
         return true;
-    }
-
-    static bool IsInGameplay() {
-        const auto state = PW::KickStarter::stateHandler();
-        // A scene without the framework, or one between loads, holds nothing up.
-        return !state || !state->IsPWEnabled() || state->gameState() == PW::GameState::Normal;
     }
 
     /// The game state and the menus that are on, to tell a block from a menu that was left open.
