@@ -162,6 +162,10 @@ void ActionListManager::Resume(const ActionList* list, bool rerunPausedActions) 
 
 void ActionListManager::KillAllLists() {
     for (const auto& record : AllRecords()) record->Reset(false);
+    // A killed list did not finish, so the purge must not autosave for it; a load that follows would
+    // otherwise save the abandoned game over the slot.
+    std::erase_if(activeLists, [](const auto& record) { return !record->IsNecessary(); });
+    if (const auto assetManager = KickStarter::actionListAssetManager()) assetManager->PurgeLists();
 }
 
 void ActionListManager::KillAllFromScene(int sceneIndex) {

@@ -42,6 +42,8 @@ public:
     void AssignResumeIndices(const ActionList* list, std::vector<int> indices);
     void Resume(const ActionList* list, bool rerunPausedActions = false);
 
+    /// Stops every list of both managers. What they leave behind is dropped, without the autosave of a list
+    /// that ends.
     void KillAllLists();
     void KillAllFromScene(int sceneIndex);
     void KillAllFromScene(std::string_view sceneName);

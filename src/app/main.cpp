@@ -1,24 +1,16 @@
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 
 #include "app/all_types.h"
+#include "app/arguments.h"
 #include "host/content/game_file.h"
+#include "host/input/input.h"
 #include "host/objects/scene.h"
 #include "host/objects/world.h"
 #include "host/platform/window.h"
-#include "host/render/texture.h"
 
 namespace {
-
-struct Arguments {
-    std::string gameFolder = "sample";
-    std::string scene;
-    std::string dataFolder;
-    std::vector<int> size{1280, 720};
-    int frames = 0;
-};
 
 std::filesystem::path UserDataFolder(const std::string& gameName) {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -28,7 +20,7 @@ std::filesystem::path UserDataFolder(const std::string& gameName) {
     return base / "plotwright" / gameName;
 }
 
-int Play(const Arguments& arguments) {
+int Play(const app::Arguments& arguments) {
     app::RegisterAllTypes();
     const host::GameFile game = host::GameFile::Read(arguments.gameFolder);
     host::Window window(game.name, arguments.size[0], arguments.size[1]);
@@ -39,6 +31,8 @@ int Play(const Arguments& arguments) {
          .screenWidth = arguments.size[0],
          .screenHeight = arguments.size[1]});
 
+    // A desktop has no touch screen, and touch is how a game is played.
+    host::Input::SetTouchSimulation(true);
     arguments.scene.empty() ? host::Scenes::Load(0) : host::Scenes::Load(arguments.scene);
     host::Scenes::ApplyRequests();
     // The log has said why no scene opened.
@@ -50,17 +44,8 @@ int Play(const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Arguments arguments;
-    CLI::App parser("Plays a Plotwright game.");
-    parser.add_option("GAME_DIR", arguments.gameFolder, "The game's folder")->capture_default_str();
-    parser.add_option("--scene", arguments.scene, "The scene to begin in, instead of the first");
-    parser.add_option("--data-dir", arguments.dataFolder, "Where saves and preferences go");
-    parser.add_option("--size", arguments.size, "The window's size, as WxH")
-        ->delimiter('x')
-        ->expected(2)
-        ->check(CLI::Range(1, host::Bitmap::largestSide));
-    parser.add_option("--frames", arguments.frames, "Quit after this many frames, for measuring");
-    CLI11_PARSE(parser, argc, argv);
+    app::Arguments arguments;
+    if (const auto stop = app::ReadArguments(argc, argv, arguments)) return *stop;
 
     try {
         return Play(arguments);

@@ -27,7 +27,7 @@ class DetectHotspots;
 class Document;
 class DragBase;
 class DragTrack;
-class Expression;
+struct Expression;
 class FootstepSounds;
 class GVar;
 class Hotspot;

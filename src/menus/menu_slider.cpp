@@ -139,7 +139,8 @@ void MenuSlider::PreDisplay(int slot, int language, bool isActive) {
 }
 
 void MenuSlider::Display(const host::TextStyle& style, int slot, float zoom, bool isActive) {
-    MenuElement::Display(style, slot, zoom, isActive);
+    // Its text goes over its pictures, so it skips the plain label of its base.
+    MenuElement::Display(style, slot, zoom, isActive);  // NOLINT(bugprone-parent-virtual-call)
     DrawTexture(relativeRect, style.background, zoom);
     DrawTexture(sliderDisplayType == SliderDisplayType::FillBar ? BarRect() : BlockRect(), sliderTexture, zoom);
     DrawBareText(style, relativeRect, fullText, zoom);

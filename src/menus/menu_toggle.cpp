@@ -67,7 +67,8 @@ void MenuToggle::PreDisplay(int slot, int language, bool isActive) {
 }
 
 void MenuToggle::Display(const host::TextStyle& style, int slot, float zoom, bool isActive) {
-    MenuElement::Display(style, slot, zoom, isActive);
+    // Its text goes over its pictures, so it skips the plain label of its base.
+    MenuElement::Display(style, slot, zoom, isActive);  // NOLINT(bugprone-parent-virtual-call)
     DrawTexture(relativeRect, style.background, zoom);
     DrawTexture(relativeRect, isOn ? onTexture : offTexture, zoom);
     DrawBareText(style, relativeRect, fullText, zoom);

@@ -39,6 +39,11 @@ void DragTrack_Straight::Describe(host::Type<DragTrack_Straight>& type) {
     PW_FIELDS(type.Base<DragTrack>(), rotationType, maxDistance, dragMustScrew, screwThread, generateColliders);
 }
 
+host::Vec3 DragTrack_Straight::Axis() const {
+    // Each frame's place is worked out from the last, so an axis a little off unit length would creep.
+    return host::Normalized(GetObject().Up());
+}
+
 bool DragTrack_Straight::IconIsStationary() const {
     return dragMovementCalculation == DragMovementCalculation::CursorPosition ||
            rotationType == DragRotationType::Roll || (rotationType == DragRotationType::Screw && !dragMustScrew);
@@ -46,7 +51,7 @@ bool DragTrack_Straight::IconIsStationary() const {
 
 host::Vec3 DragTrack_Straight::GetGizmoPosition(float proportionAlong) const {
     const auto& self = GetObject();
-    return self.Position() + self.Up() * proportionAlong * maxDistance;
+    return self.Position() + Axis() * proportionAlong * maxDistance;
 }
 
 float DragTrack_Straight::GetDecimalAlong(const Moveable_Drag& draggable) const {
@@ -68,7 +73,7 @@ float DragTrack_Straight::GetScreenPointProportionAlong(host::Vec2 point, host::
 }
 
 host::Vec3 DragTrack_Straight::GetForceToPosition(const Moveable_Drag& draggable, float target) const {
-    return GetObject().Up() * (host::Clamp01(target) - draggable.trackValue) * 1000.f;
+    return Axis() * (host::Clamp01(target) - draggable.trackValue) * 1000.f;
 }
 
 float DragTrack_Straight::GetForceDotProduct(host::Vec3 force, Moveable_Drag& draggable) const {
@@ -77,7 +82,7 @@ float DragTrack_Straight::GetForceDotProduct(host::Vec3 force, Moveable_Drag& dr
         draggable.UpdateScrewVector();
         return glm::dot(force, draggable.dragVector);
     }
-    return glm::dot(force, GetObject().Up());
+    return glm::dot(force, Axis());
 }
 
 float DragTrack_Straight::GetMoveSoundIntensity(float deltaTrackPosition) const {
@@ -87,7 +92,7 @@ float DragTrack_Straight::GetMoveSoundIntensity(float deltaTrackPosition) const 
 void DragTrack_Straight::AssignColliders(Moveable_Drag& draggable) {
     if (!UsesEndColliders() || !CreateEndColliders(draggable)) return;
     const auto& self = GetObject();
-    const auto up = self.Up();
+    const auto up = Axis();
     PlaceEnd(*draggable.maxCollider, self.Position() + up * maxDistance + up * draggable.colliderRadius,
              self.Rotation());
     PlaceEnd(*draggable.minCollider, self.Position() - up * draggable.colliderRadius,
@@ -102,7 +107,7 @@ void DragTrack_Straight::SetRotation(Moveable_Drag& draggable, float proportionA
     host::Vec3 axis = self.Forward();
     if (rotationType == DragRotationType::Screw) {
         angle *= screwThread;
-        axis = self.Up();
+        axis = Axis();
     }
     const auto rotation = host::AngleAxis(angle, axis) * self.Rotation();
     if (draggable.UsesRigidbody()) {
@@ -122,7 +127,7 @@ void DragTrack_Straight::SnapToTrack(Moveable_Drag& draggable, bool onStart) {
     const auto& self = GetObject();
     const float along =
         maxDistance > 0
-            ? host::Clamp01(glm::dot(draggable.GetObject().Position() - self.Position(), self.Up()) / maxDistance)
+            ? host::Clamp01(glm::dot(draggable.GetObject().Position() - self.Position(), Axis()) / maxDistance)
             : 0;
     if (onStart) {
         SetRotation(draggable, along);
@@ -142,7 +147,7 @@ void DragTrack_Straight::UpdateDraggable(Moveable_Drag& draggable) {
 void DragTrack_Straight::ApplyDragForce(host::Vec3 force, Moveable_Drag& draggable) {
     const float dotProduct = GetForceDotProduct(force, draggable);
     if (!AllowsDirection(draggable, dotProduct)) return;
-    const auto up = GetObject().Up();
+    const auto up = Axis();
     auto motion = up * dotProduct;
     if (rotationType == DragRotationType::Screw) {
         if (dragMustScrew) {

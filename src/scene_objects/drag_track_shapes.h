@@ -37,6 +37,8 @@ public:
     void UpdateDraggable(Moveable_Drag& draggable) override;
 
 private:
+    /// Its object's up, at unit length.
+    host::Vec3 Axis() const;
     bool IsDraggedRound() const { return rotationType == DragRotationType::Screw && dragMustScrew; }
     void SetRotation(Moveable_Drag& draggable, float proportionAlong) const;
 };

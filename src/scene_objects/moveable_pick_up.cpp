@@ -266,9 +266,8 @@ void Moveable_PickUp::RunInteraction(bool onGrab) {
 // JointBreaker
 
 void JointBreaker::OnJointBreak(float /*breakForce*/) {
-    const auto joint = GetComponent<host::FixedJoint>();
-    if (joint && joint->connectedBody) {
-        if (const auto pickUp = joint->connectedBody->GetComponent<Moveable_PickUp>()) pickUp->MarkNotHeld();
+    if (fixedJoint && fixedJoint->connectedBody) {
+        if (const auto pickUp = fixedJoint->connectedBody->GetComponent<Moveable_PickUp>()) pickUp->MarkNotHeld();
     }
     GetObject().Destroy();
 }

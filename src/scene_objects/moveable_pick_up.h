@@ -78,8 +78,14 @@ private:
 
 /// Drops the pick-up on the far end of its object's fixed joint when that joint breaks.
 class JointBreaker : public host::Component, public host::JointListener {
+protected:
+    void OnWake() override { fixedJoint = GetComponent<host::FixedJoint>(); }
+
 private:
     void OnJointBreak(float breakForce) override;
+
+    /// Its own object's, the only joint whose break it hears of.
+    host::Ref<host::FixedJoint> fixedJoint;
 };
 
 }  // namespace PW

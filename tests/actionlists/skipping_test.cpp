@@ -3,6 +3,7 @@
 #include "actionlists/action_list_manager.h"
 #include "actionlists/g_var.h"
 #include "actionlists/global_variables.h"
+#include "actionlists/local_variables.h"
 #include "actionlists/variables.h"
 #include "core/kick_starter.h"
 #include "core/pw_game.h"
@@ -45,6 +46,7 @@ constexpr std::string_view increases = R"(
       "setVarMethod": "IncreaseByValue", "intValue": 5 },
     { "type": "ActionVarSet", "variableID": 3, "setVarMethodString": "CombinedWithOtherString", "stringValue": "ab" },
     { "type": "ActionVarSet", "variableID": 4, "setVarMethodVector": "IncreaseByValue", "vector3Value": [1, 0, 0] },
+    { "type": "ActionVarSet", "location": "Local", "variableID": 0, "setVarMethod": "IncreaseByValue", "intValue": 5 },
     { "type": "ActionPause", "timeToPause": 5 },
     { "type": "ActionVarSet", "variableID": 2, "setVarMethod": "IncreaseByValue", "intValue": 1 })";
 
@@ -52,7 +54,8 @@ void Skipping::StartWithCounter() {
     StartGame(fmt::format(R"({{ "name": "Counter", "components": [{{ "type": "Variables",
                                      "vars": [{{ "id": 0, "variableType": "Integer" }}] }}] }},
                                  {{ "name": "Scene", "components": [{{ "type": "Cutscene", "actions": [{}] }}] }})",
-                          increases));
+                          increases),
+              R"({ "type": "LocalVariables", "localVars": [{ "id": 0, "variableType": "Integer" }] })");
 }
 
 TEST_F(Skipping, IncreasesCountOnceFromTheLatestValues) {
@@ -61,6 +64,7 @@ TEST_F(Skipping, IncreasesCountOnceFromTheLatestValues) {
     // Changed after the scene's start, outside any list.
     GlobalVariables::SetIntegerValue(1, 3);
     counter->SetIntegerValue(3);
+    PW::LocalVariables::SetIntegerValue(0, 3);
 
     Find<PW::Cutscene>("Scene")->Interact();
     Step(2);
@@ -70,6 +74,7 @@ TEST_F(Skipping, IncreasesCountOnceFromTheLatestValues) {
     Skip();
     EXPECT_EQ(GlobalVariables::GetIntegerValue(1), 8);
     EXPECT_EQ(counter->IntegerValue(), 8);
+    EXPECT_EQ(PW::LocalVariables::GetIntegerValue(0), 8);
     EXPECT_EQ(GlobalVariables::GetStringValue(3), "ab");
     EXPECT_EQ(GlobalVariables::GetVector3Value(4), host::Vec3(1, 0, 0));
     EXPECT_EQ(GlobalVariables::GetIntegerValue(2), 1);

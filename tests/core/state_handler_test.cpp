@@ -1,5 +1,6 @@
 #include "core/state_handler.h"
 #include "actionlists/global_variables.h"
+#include "cameras/main_camera.h"
 #include "core/event_manager.h"
 #include "core/kick_starter.h"
 #include "core/variables_manager.h"
@@ -84,6 +85,23 @@ TEST_F(FrameLoop, NothingRunsWhileTheFrameworkIsOff) {
     Handler().SetPWState(true);
     Step();
     EXPECT_EQ(announcements.entered, std::vector{GameState::Cutscene});
+}
+
+TEST_F(FrameLoop, AMissingCameraOnlyTakesItsOwnSteps) {
+    Settings().blackOutWhenInitialising = true;
+    WriteGameScene("second");
+    KickStarter::mainCamera()->GetObject().DestroyNow();
+    Step();
+    EXPECT_EQ(Handler().gameState(), GameState::Normal);
+
+    // The restart and the frames of its scene change draw and derive the state without one.
+    KickStarter::RestartGame(false, "second");
+    for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_NE(Handler().gameState(), GameState::Paused);
+        Step();
+    }
+    EXPECT_TRUE(KickStarter::mainCamera());
+    EXPECT_EQ(Handler().gameState(), GameState::Normal);
 }
 
 }  // namespace

@@ -61,6 +61,35 @@ TEST_F(Drawing, SpritesSortByLayerThenOrderThenDepthAndGroupsAsOne) {
     }
 }
 
+TEST_F(Drawing, CamerasDrawByDepthIntoTheirViewportsAndLeaveOutMaskedLayers) {
+    const auto camera = [](int depth, const std::string& fields) {
+        return R"({ "position": [0, 0, -10], "components": [{ "type": "Camera", "orthographic": true,
+                    "orthographicSize": 1, "depth": )" +
+               std::to_string(depth) + fields + " }] }";
+    };
+    // Listed against their order of drawing, so that only the depth can put them right.
+    LoadScene(camera(1, R"(, "rect": [0, 0, 0.5, 1], "backgroundColor": [0, 1, 0, 1])") + "," +
+              camera(0, R"(, "cullingMask": 0, "backgroundColor": [0, 0, 1, 1])") + "," +
+              R"({ "components": [{ "type": "SpriteRenderer", "sprite": "red.svg" }] })");
+    const Bitmap frame = Frame();
+    EXPECT_EQ(frame.At(50, 50), red);
+    EXPECT_EQ(frame.At(5, 5), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(frame.At(150, 50), blue);
+    EXPECT_EQ(frame.At(110, 50), blue) << "the full-screen camera sees no layer";
+
+    const Bitmap right = Screen::Capture({100, 0, 100, 100});
+    ASSERT_EQ(right.width, 100);
+    EXPECT_EQ(right.At(0, 0), blue);
+    const auto decoded = Bitmap::Decode(frame.EncodeJpeg(90));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 200);
+    EXPECT_NEAR(decoded->At(50, 50).r, 1, 0.05f);
+    EXPECT_NEAR(decoded->At(150, 50).b, 1, 0.05f);
+    for (const std::string_view damaged : {std::string_view(), std::string_view("\xff\xd8\xff junk")})
+        EXPECT_FALSE(Bitmap::Decode(damaged));
+    EXPECT_FALSE(Bitmap::Decode(frame.EncodeJpeg().substr(0, 100)));
+}
+
 TEST_F(Drawing, ScreenAndWorldPointsConvertBothWays) {
     const auto camera = Spawn<Camera>();
     camera->GetObject().SetEulerAngles({20, 30, 0});

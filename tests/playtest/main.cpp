@@ -6,11 +6,13 @@
 //     tap Door/Handle                  taps the middle of an object on the screen
 //     tap 640,360                      taps a point of the screen, in pixels with y up
 //     drag Ring Tower2                 drags from one object or point to another
-//     press Escape                     presses and lets go of a control
-//     type Hello                       types text
-//     until var lit == True 20         runs frames until the condition holds, failing after 20 s (default 10)
-//     expect active Door               fails at once unless the condition holds
-//     shot quay                        writes quay.png into the folder of --shots
+//     down Crate                       puts a finger down on an object or a point, and keeps it there
+//     move Shelf 40                    moves the finger that is down to an object or a point, over 40 frames (default
+//     20) up                               lifts the finger that is down press Escape                     presses and
+//     lets go of a control press B 0.5                      holds a control down for half a second, then lets go type
+//     Hello                       types text until var lit == True 20         runs frames until the condition holds,
+//     failing after 20 s (default 10) expect active Door               fails at once unless the condition holds shot
+//     quay                        writes quay.png into the folder of --shots
 //
 // Conditions: `var LABEL == VALUE` (a global variable's displayed value), `active PATH`,
 // `inactive PATH`, `menu NAME` (on), `nomenu NAME` (off), `scene NAME` (the active scene).
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "actionlists/g_var.h"
@@ -48,6 +51,9 @@ struct Arguments {
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+/// Where the finger of `down` is, while it is down.
+std::optional<host::Vec2> heldFinger;
 
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
@@ -113,10 +119,32 @@ void Run(const std::vector<std::string>& words, const Arguments& arguments) {
         Driver::Tap(PointOf(Word(words, 1)));
     } else if (command == "drag") {
         Driver::Drag(PointOf(Word(words, 1)), PointOf(Word(words, 2)));
+    } else if (command == "down") {
+        if (heldFinger) throw Failure("a finger is down already");
+        heldFinger = PointOf(Word(words, 1));
+        Driver::FingerDown(*heldFinger);
+    } else if (command == "move") {
+        if (!heldFinger) throw Failure("move needs a finger that is down");
+        const auto to = PointOf(Word(words, 1));
+        const auto frames = words.size() > 2 ? host::ParseInt(words[2]) : 20;
+        if (!frames || *frames < 1) throw Failure("move takes a number of frames");
+        const auto from = *heldFinger;
+        for (int frame = 1; frame <= *frames; ++frame) {
+            heldFinger = host::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(*frames));
+            Driver::FingerMove(*heldFinger);
+        }
+    } else if (command == "up") {
+        if (!heldFinger) throw Failure("up needs a finger that is down");
+        Driver::FingerUp(*std::exchange(heldFinger, std::nullopt));
     } else if (command == "press") {
         const auto control = host::ParseEnum<host::Control>(Word(words, 1));
         if (!control) throw Failure(fmt::format("no control \"{}\"", words[1]));
-        Driver::Press(*control);
+        const auto seconds = words.size() > 2 ? host::ParseFloat(words[2]) : 0.f;
+        if (!seconds || *seconds < 0) throw Failure("press takes seconds to hold");
+        Driver::SetControl(*control, 1);
+        Driver::StepSeconds(*seconds);
+        Driver::SetControl(*control, 0);
+        Driver::Step();
     } else if (command == "type") {
         Driver::TypeText(Word(words, 1));
     } else if (command == "until") {

@@ -5,3 +5,25 @@ foreach(script ${scripts})
     add_test(NAME Playthrough.${name} COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${script})
     set_tests_properties(Playthrough.${name} PROPERTIES TIMEOUT 900)
 endforeach()
+
+# The story again, with the process ended in every room: each script loads the autosave that the
+# one before it left in a shared data folder, and plays on to the next room.
+set(resume_data ${CMAKE_CURRENT_BINARY_DIR}/playthrough-resume)
+add_test(NAME Playthrough.resume.clear COMMAND ${CMAKE_COMMAND} -E rm -rf ${resume_data})
+set_tests_properties(Playthrough.resume.clear PROPERTIES FIXTURES_SETUP resume.0)
+file(GLOB resume_scripts CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/resume/*.txt")
+list(SORT resume_scripts)
+set(previous 0)
+foreach(script ${resume_scripts})
+    get_filename_component(name ${script} NAME_WE)
+    math(EXPR step "${previous} + 1")
+    add_test(NAME Playthrough.resume.${name} COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${script}
+             --data-dir ${resume_data})
+    set_tests_properties(Playthrough.resume.${name} PROPERTIES TIMEOUT 900 FIXTURES_REQUIRED "resume.0;resume.${previous}"
+                         FIXTURES_SETUP resume.${step} RESOURCE_LOCK playthrough-resume)
+    set(previous ${step})
+endforeach()
+
+# The authoring guide's example game, so that the guide stays true.
+add_test(NAME Playthrough.authoring_example
+    COMMAND playtest ${PROJECT_SOURCE_DIR}/docs/example ${PROJECT_SOURCE_DIR}/docs/example/play.txt)

@@ -11,6 +11,7 @@
 #include "scene_objects/drag_track_shapes.h"
 #include "scene_objects/moveable_drag.h"
 #include "scene_objects/moveable_pick_up.h"
+#include "speech_sound/sound.h"
 #include "support/game_test.h"
 
 namespace PW {
@@ -278,6 +279,97 @@ TEST_F(DraggableTest, ACameraLimitedDraggableWaitsForItsCamera) {
     Step();
     EXPECT_EQ(lever->GetObject().Layer(), host::Layers::Find("Default"));
     EXPECT_TRUE(lever->CanGrab());
+}
+
+}  // namespace
+}  // namespace PW
+
+namespace PW {
+namespace {
+
+TEST_F(DraggableTest, ACarriedBoxStopsAtAWallAndAFingerLiftedFirstLetsItGo) {
+    StartGame(
+        R"({ "name": "Wall", "position": [3, 0, 0], "components": [{ "type": "BoxShape3D", "size": [1, 10, 10] }] },
+        { "name": "Box", "components": [{ "type": "BoxShape3D", "size": [1, 1, 1] }, { "type": "Body3D" },
+            { "type": "Moveable_PickUp", "maxDistance": 20, "initialLift": 0 }] })");
+    const auto box = Find<Moveable_PickUp>("Box");
+    Step(2);
+    auto at = ScreenPoint(box->GetObject());
+    FingerDown(at);
+    Step();
+    ASSERT_TRUE(box->IsHeld());
+    const auto from = at, to = ScreenPoint({6, 0, 0});
+    for (int frame = 1; frame <= 40; ++frame) {
+        at = from + (to - from) * (frame / 40.f);
+        FingerMove(at);
+        Step();
+    }
+    StepSeconds(1);
+    EXPECT_LT(box->GetObject().Position().x, 2.5f + 0.05f) << "never past the wall's face";
+    EXPECT_GT(box->GetObject().Position().x, 1.5f) << "but carried up to it";
+
+    // A second finger goes down and the first comes up: the box was the first's.
+    FingerDown(ScreenPoint({-3, -2, 0}), 1);
+    Step();
+    FingerUp(at, 0);
+    Step(2);
+    EXPECT_FALSE(box->IsHeld());
+    FingerUp(ScreenPoint({-3, -2, 0}), 1);
+    Step();
+}
+
+}  // namespace
+}  // namespace PW
+
+namespace PW {
+namespace {
+
+TEST_F(DraggableTest, ABrokenJointDropsItsPickUp) {
+    StartGame(
+        R"({ "name": "Box", "components": [{ "type": "BoxShape3D", "size": [1, 1, 1] }, { "type": "Body3D" },
+            { "type": "Moveable_PickUp" }] },
+        { "name": "Hook", "position": [0, 1, 0], "components": [{ "type": "Body3D", "isKinematic": true },
+            { "type": "FixedJoint", "connectedBody": "@Box", "breakForce": 1 }, { "type": "JointBreaker" }] })");
+    const auto box = Find<Moveable_PickUp>("Box");
+    Step();
+    box->Grab(box->GetObject().Position());
+    ASSERT_TRUE(box->IsHeld());
+    box->Rigidbody()->AddForce({0, -50, 0}, host::ForceMode::Impulse);
+    Step(3);
+    EXPECT_FALSE(box->IsHeld());
+    EXPECT_FALSE(FindObject("Hook")) << "the breaker goes with its joint";
+}
+
+}  // namespace
+}  // namespace PW
+
+namespace PW {
+namespace {
+
+TEST_F(DraggableTest, ADrawerSoundsWhileItSlidesAndFallsQuietWhenItStops) {
+    WriteTone("audio/slide.wav", 1);
+    StartGame(R"(
+        { "name": "Rail", "rotation": [0, 0, -90], "components": [{ "type": "DragTrack_Straight", "maxDistance": 2,
+            "generateColliders": false }] },
+        { "name": "Drawer", "components": [{ "type": "BoxShape3D", "size": [1, 1, 1] }, { "type": "Body3D", "mass": 0.1 },
+            { "type": "Moveable_Drag", "track": "@Rail", "moveSoundClip": "audio/slide.wav" }] })");
+    Step(2);
+    const auto sound = Find<Sound>("Drawer (Move sound)");
+    ASSERT_TRUE(sound);
+    EXPECT_FALSE(sound->IsPlaying());
+    auto at = ScreenPoint(Find("Drawer")->Position());
+    FingerDown(at);
+    Step();
+    bool played = false;
+    const auto to = ScreenPoint({1.5f, 0, 0});
+    for (int frame = 1; frame <= 30; ++frame) {
+        FingerMove(at + (to - at) * (frame / 30.f));
+        Step();
+        played = played || sound->IsPlaying();
+    }
+    FingerUp(to);
+    EXPECT_TRUE(played) << "while it slides";
+    EXPECT_TRUE(StepUntil([&] { return !sound->IsPlaying(); }, 3)) << "and fades once it has stopped";
 }
 
 }  // namespace

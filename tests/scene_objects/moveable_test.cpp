@@ -45,6 +45,19 @@ TEST_F(MoveableTest, ATweenSavedHalfWayEndsInTheRightPlaceUnderAMovedAndTurnedPa
     EXPECT_FALSE(crate->IsMoving(TransformType::Rotate));
 }
 
+TEST_F(MoveableTest, AQuaternionTurnSavedHalfWayIsRestoredWhole) {
+    StartWithCrate();
+    const auto crate = Crate();
+    const host::Vec3 end{30, 60, 10};
+    crate->Move(end, MoveMethod::Linear, false, 2, TransformType::Rotate);
+    StepSeconds(1);
+    const auto saved = Find<RememberMoveable>("Shelf/Crate")->SaveData();
+    crate->StopMoving();
+    crate->Transform().SetLocalRotation({});
+    Find<RememberMoveable>("Shelf/Crate")->LoadData(saved);
+    EXPECT_GT(std::abs(glm::dot(crate->Transform().LocalRotation(), host::FromEuler(end))), 0.9999f);
+}
+
 TEST_F(MoveableTest, EndingATweenPutsItsEndInTheSpaceItRanIn) {
     StartWithCrate();
     const auto crate = Crate();

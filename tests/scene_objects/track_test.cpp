@@ -218,3 +218,82 @@ TEST_F(TrackTest, ASliderFollowsThePointerAndStaysAtTheEndBeyondIt) {
 
 }  // namespace
 }  // namespace PW
+
+namespace PW {
+namespace {
+
+TEST_F(TrackTest, AReleasedSliderGoesToTheSmallerSignedDifferenceAndDisabledPointsStillPull) {
+    StartGame(R"({ "name": "Rail", "rotation": [0, 0, -90], "components": [{ "type": "DragTrack_Straight",
+                     "maxDistance": 2, "doSnapping": true, "generateColliders": false, "allTrackSnapData": [
+                       { "id": 0, "positionAlong": 0.4, "width": 0.2 }, { "id": 1, "positionAlong": 0.6, "width": 0.2 }] }] },
+                 { "name": "Slider", "components": [{ "type": "Moveable_Drag", "track": "@Rail",
+                     "trackValueOnStart": 0.4 }] })");
+    StepSeconds(0.5f);
+    const auto slider = Find<Moveable_Drag>("Slider");
+    const auto settle = [&](float value) {
+        slider->AutoMoveAlongTrack(value, 0, false);
+        Step();
+        EXPECT_TRUE(StepUntil([&] { return !slider->IsAutoMoving(); }, 5));
+        return slider->trackValue;
+    };
+    EXPECT_NEAR(settle(0.55f), 0.4f, 0.01f) << "nearer to 0.6, but 0.4 lies below it";
+
+    Find<DragTrack>("Rail")->GetSnapData(1)->SetIsEnabled(false);
+    const int before = snaps;
+    EXPECT_NEAR(settle(0.75f), 0.6f, 0.01f) << "a disabled point still pulls";
+    EXPECT_EQ(snaps, before) << "but fires nothing";
+    EXPECT_EQ(slider->regionID, -1);
+}
+
+}  // namespace
+}  // namespace PW
+
+namespace PW {
+namespace {
+
+TEST_F(TrackTest, AScrewTurnsByItsThreadAsItGoes) {
+    StartGame(R"({ "name": "Rod", "components": [{ "type": "DragTrack_Straight", "maxDistance": 2,
+                     "rotationType": "Screw", "screwThread": 2, "generateColliders": false }] },
+                 { "name": "Nut", "components": [{ "type": "SphereShape3D", "radius": 0.5 },
+                     { "type": "Moveable_Drag", "track": "@Rod" }] })");
+    Step(2);
+    const auto nut = Find<Moveable_Drag>("Nut");
+    nut->AutoMoveAlongTrack(0.5f, 0, false);
+    // Half of 2 units on a radius of 0.5 rolls 1 radian, and a thread of 2 doubles it.
+    const float expected = 2 * 57.29578f;
+    const auto turned = nut->GetObject().Rotation();
+    EXPECT_NEAR(glm::degrees(glm::angle(turned)), expected, 0.1f);
+    EXPECT_NEAR(std::abs(glm::dot(glm::axis(turned), host::Axis::up)), 1, 1e-3f) << "about the rod";
+    EXPECT_NEAR(nut->GetObject().Position().y, 1, 1e-4f);
+}
+
+TEST_F(TrackTest, AReleasedSliderCoastsToAStopAndStaysThere) {
+    StartGame(R"({ "name": "Rail", "rotation": [0, 0, -90], "components": [{ "type": "DragTrack_Straight",
+                     "maxDistance": 4, "dragMovementCalculation": "CursorPosition", "generateColliders": false }] },
+                 { "name": "Slider", "components": [{ "type": "BoxShape3D", "size": [0.5, 0.5, 0.5] },
+                     { "type": "Moveable_Drag", "track": "@Rail" }] })");
+    Settings().inputMethod = InputMethod::TouchScreen;
+    Step(2);
+    const auto slider = Find<Moveable_Drag>("Slider");
+    const auto from = ScreenPoint(slider->GetObject()), to = ScreenPoint({1.5f, 0, 0});
+    FingerDown(from);
+    Step();
+    for (int frame = 1; frame <= 10; ++frame) {
+        FingerMove(from + (to - from) * (frame / 10.f));
+        Step();
+    }
+    FingerUp(to);
+    Step();
+    const float released = slider->trackValue;
+    StepSeconds(0.2f);
+    const float coasted = slider->trackValue;
+    EXPECT_GT(coasted, released + 0.01f) << "it carries on after the finger lifts";
+    StepSeconds(5);
+    const float stopped = slider->trackValue;
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(slider->trackValue, stopped) << "and comes to rest, without creeping on";
+    EXPECT_LT(stopped, 1);
+}
+
+}  // namespace
+}  // namespace PW

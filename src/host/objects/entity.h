@@ -24,7 +24,9 @@ public:
     Entity() = default;
     /// A copy is a new identity: handles to the original do not follow it.
     Entity(const Entity&) {}
-    Entity& operator=(const Entity&) { return *this; }  // NOLINT(cert-oop54-cpp): copies nothing
+    Entity& operator=(const Entity&) {
+        return *this;
+    }  // NOLINT(bugprone-unhandled-self-assignment,cert-oop54-cpp): copies nothing
     virtual ~Entity();
 
     /// An object's or asset's name; a component's is its object's.

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 #include "host/text/log.h"
@@ -101,8 +102,14 @@ void Device::Open(const std::string& title, int width, int height, unsigned flag
         Close();
         throw DeviceError("cannot open a window: " + reason);
     };
+    // Without this, the display libraries that SDL tries in turn print their own complaints first.
+    const auto isSet = [](const char* variable) { return std::getenv(variable) && *std::getenv(variable); };
+    require(SDL_GetHint(SDL_HINT_VIDEODRIVER) || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"), "there is no display");
+    const bool isX = !SDL_GetHint(SDL_HINT_VIDEODRIVER) && !isSet("WAYLAND_DISPLAY");
+    if (isX) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    require(started, SDL_GetError());
+    require(started,
+            isX ? std::string("the display ") + std::getenv("DISPLAY") + " cannot be reached" : SDL_GetError());
     // SDL falls back on a driver that shows nothing, which is of use only to whoever asked for it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     require(SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy"), "there is no display");
