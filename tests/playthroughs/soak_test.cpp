@@ -280,6 +280,8 @@ protected:
                 ADD_FAILURE() << "Logged " << errors.front() << "\nThe last events:" << player.History();
                 return false;
             }
+            // The warnings of a long run would otherwise pile up in the fixture.
+            TakeLog("");
         }
         return true;
     }
