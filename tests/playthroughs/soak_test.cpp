@@ -244,7 +244,12 @@ private:
 /// The sample game, on a data folder of the test's own.
 class Soak : public support::WorldTest {
 protected:
-    Soak() { Restart(SourceFolder() / "sample"); }
+    /// A new run of the game on an empty data folder, so that a seed plays the same alone as among others.
+    void Begin() {
+        Restart();  // The fixture's own small game, while the sample's saves are cleared away.
+        std::filesystem::remove_all(DataFolder());
+        Restart(SourceFolder() / "sample");
+    }
 
     std::vector<std::string> Errors() const {
         std::vector<std::string> errors;
@@ -304,11 +309,12 @@ protected:
 
 TEST_F(Soak, EverySceneTakesRandomPlay) {
     const auto seeds = Seeds();
-    const auto& scenes = host::Scenes::BuildList();
-    ASSERT_FALSE(scenes.empty());
-    const std::int64_t framesEach =
-        std::max<std::int64_t>(1, TotalFrames() / static_cast<std::int64_t>(seeds.size() * scenes.size()));
     for (const std::uint32_t seed : seeds) {
+        Begin();
+        const std::vector<std::string> scenes = host::Scenes::BuildList();
+        ASSERT_FALSE(scenes.empty());
+        const std::int64_t framesEach =
+            std::max<std::int64_t>(1, TotalFrames() / static_cast<std::int64_t>(seeds.size() * scenes.size()));
         Player player(seed);
         for (const std::string& scene : scenes) {
             SCOPED_TRACE(fmt::format("seed {}, opening {}", seed, scene));
