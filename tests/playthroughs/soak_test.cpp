@@ -119,7 +119,7 @@ private:
         else if (choice < 64)
             TapAtOneOf(SelectablePoints(), "tap selectable");
         else if (choice < 72)
-            DragFrom(Below(2) == 0 ? RandomPoint() : OneOf(DraggablePoints()));
+            DragFrom(DragStart());
         else if (choice < 84)
             Press(keys[Below(std::size(keys))]);
         else if (choice < 88)
@@ -198,6 +198,12 @@ private:
     void ClickAt(host::Vec2 point) {
         Note(fmt::format("click {:.0f},{:.0f}", point.x, point.y));
         support::Driver::Click(point);
+    }
+
+    /// Anywhere, a draggable thing, or a menu's slot: an item of the bag among them.
+    host::Vec2 DragStart() {
+        const int choice = Below(3);
+        return choice == 0 ? RandomPoint() : OneOf(choice == 1 ? DraggablePoints() : MenuPoints());
     }
 
     void DragFrom(host::Vec2 from) {
