@@ -40,7 +40,8 @@ void ActionListStarter::OnAfterChangeScene(LoadingGame loadingGame) {
 
     const auto cause = loadingGame == LoadingGame::JustSwitchingPlayer ? SceneLoadCondition::DueToSwitchingPlayer
                                                                        : SceneLoadCondition::DueToLoadingSave;
-    const bool causeCounts = KickStarter::settingsManager()->playerSwitching == PlayerSwitching::Allow &&
+    const auto settings = KickStarter::settingsManager();
+    const bool causeCounts = settings && settings->playerSwitching == PlayerSwitching::Allow &&
                              sceneLoadCondition != SceneLoadCondition::All;
     if (!causeCounts || cause == sceneLoadCondition) RunActionLists();
 }
@@ -48,7 +49,8 @@ void ActionListStarter::OnAfterChangeScene(LoadingGame loadingGame) {
 void ActionListStarter::OnAddSubScene(SubScene* subScene) {
     if (!subScene || subScene->SceneIndex() != GetObject().GetScene()->BuildIndex()) return;
 
-    const LoadingGame loadingGame = KickStarter::saveSystem()->loadingGame();
+    const auto saveSystem = KickStarter::saveSystem();
+    const LoadingGame loadingGame = saveSystem ? saveSystem->loadingGame() : LoadingGame::No;
     if (loadingGame == LoadingGame::No) return OnStartScene();
     OnAfterChangeScene(loadingGame);
 }

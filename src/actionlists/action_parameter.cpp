@@ -161,12 +161,15 @@ std::string ActionParameter::GetLabel() const {
     if (parameterType == ParameterType::GameObject) return DisplayNameOf(gameObject, language);
     if (const auto variable = GetVariable()) return variable->label;
 
-    if (parameterType == ParameterType::InventoryItem) {
-        if (const auto item = KickStarter::inventoryManager()->GetItem(intValue)) return item->GetLabel(language);
-    } else if (parameterType == ParameterType::Document) {
-        if (const auto document = KickStarter::inventoryManager()->GetDocument(intValue)) {
-            return KickStarter::runtimeLanguages()->GetTranslation(document->title, document->titleLineID, language,
-                                                                   PW_TextType::Document);
+    const auto inventory = KickStarter::inventoryManager();
+    if (inventory && parameterType == ParameterType::InventoryItem) {
+        if (const auto item = inventory->GetItem(intValue)) return item->GetLabel(language);
+    } else if (inventory && parameterType == ParameterType::Document) {
+        if (const auto document = inventory->GetDocument(intValue)) {
+            const auto languages = KickStarter::runtimeLanguages();
+            return languages ? languages->GetTranslation(document->title, document->titleLineID, language,
+                                                         PW_TextType::Document)
+                             : document->title;
         }
     }
     return GetValueAsString();

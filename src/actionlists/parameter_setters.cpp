@@ -44,8 +44,12 @@ bool SetInteractionParameters::IsWatched(const Button* button) const {
     return false;
 }
 
+void SetTriggerParameters::Describe(host::Type<SetTriggerParameters>& type) {
+    PW_FIELDS(type.Base<SetParametersBase>(), ownTrigger);
+}
+
 void SetTriggerParameters::OnEnable() {
-    ownTrigger = GetComponent<PW_Trigger>();
+    if (!ownTrigger) ownTrigger = GetComponent<PW_Trigger>();
     EventManager::OnRunTrigger().Subscribe(this, &SetTriggerParameters::OnRunTrigger);
 }
 
@@ -76,10 +80,12 @@ void SetInventoryInteractionParameters::OnInventoryInteract(InvInstance* instanc
 
 std::shared_ptr<ActionListAsset> SetInventoryInteractionParameters::WatchedList(const InvInstance& instance,
                                                                                 int iconID) const {
-    if (KickStarter::settingsManager()->GetInventoryInteractions() == InventoryInteractions::Single) {
+    const auto settings = KickStarter::settingsManager();
+    if (!settings || settings->GetInventoryInteractions() == InventoryInteractions::Single) {
         const InvItem& item = *instance.GetInvItem();
         if (interactionType == InteractionType::Use) return iconID == 0 ? item.useActionList : nullptr;
-        return iconID == KickStarter::cursorManager()->lookCursor_ID ? item.lookActionList : nullptr;
+        const auto cursors = KickStarter::cursorManager();
+        return cursors && iconID == cursors->lookCursor_ID ? item.lookActionList : nullptr;
     }
 
     const auto& interactions = instance.Interactions();

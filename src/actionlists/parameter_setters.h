@@ -31,14 +31,17 @@ private:
 
 /// Fills the parameters of the asset that a trigger on the same object runs.
 class SetTriggerParameters : public SetParametersBase {
+public:
+    static void Describe(host::Type<SetTriggerParameters>& type);
+
+    host::Ref<PW_Trigger> ownTrigger;  ///< The trigger on the same object, unless set.
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     void OnRunTrigger(PW_Trigger* trigger, host::Object* collidingObject);
-
-    host::Ref<PW_Trigger> ownTrigger;
 };
 
 /// Fills the parameters of an item's list just before one of its interactions runs it.

@@ -1,5 +1,7 @@
 #include "actionlists/runtime_variables.h"
 
+#include <fmt/format.h>
+
 #include "actionlists/global_variables.h"
 #include "core/identifiers.h"
 #include "core/kick_starter.h"

@@ -1,6 +1,7 @@
 #include "actionlists/variables.h"
 
 #include "core/identifiers.h"
+#include "core/kick_starter.h"
 #include "host/objects/fields.h"
 #include "host/objects/registry.h"
 #include "host/objects/world.h"
@@ -27,7 +28,10 @@ void Variables::OnWake() {
 }
 
 void Variables::OnStart() {
-    for (const auto& variable : vars) variable->CreateRuntimeTranslations();
+    if (KickStarter::runtimeLanguages()) {
+        for (const auto& variable : vars) variable->CreateRuntimeTranslations();
+        BackupAllValues();
+    }
 
     const auto remember = GetComponent<RememberVariables>();
     if (remember && remember->LoadedData()) return;

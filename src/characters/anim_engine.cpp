@@ -3,6 +3,8 @@
 #include "characters/actions/action_char_anim.h"
 #include "characters/anim_parameters.h"
 #include "host/animation/animator.h"
+#include "host/objects/time.h"
+#include "scene_objects/actions/action_anim.h"
 
 #include "characters/char.h"
 #include "host/objects/enums.h"
@@ -47,6 +49,46 @@ void AnimParameters::SetStandard(Char& character, const ActionCharAnim& action) 
         }
     }
     if (action.statemotionCharParameter == StatemotionCharParameter::MoveSpeedFloat) action.ApplyGait(character);
+}
+
+float AnimParameters::CharAnimProcess(Char& character, ActionCharAnim& action, bool isSkipping) {
+    if (action.methodStatemotion == AnimMethodCharStatemotion::SetStandard) {
+        SetStandard(character, action);
+        return action.Finish();
+    }
+    const auto animator = character.GetAnimator();
+    if (!animator) return action.Finish();
+
+    if (!action.isRunning || isSkipping) {
+        if (action.methodStatemotion == AnimMethodCharStatemotion::PlayCustom) {
+            if (!action.clip2D.empty()) {
+                animator->CrossFade(action.clip2D, isSkipping ? 0.f : action.fadeTime, action.layerInt);
+                if (action.willWait && !isSkipping) return action.Wait(2 * host::Time::fixedStep);
+            }
+        } else {
+            Set(*animator, action.parameterName, action.statemotionParameterType, action.parameterValue, isSkipping);
+        }
+        return action.Finish();
+    }
+    if (animator->CurrentState(action.layerInt).normalizedTime < 0.98f)
+        return action.Wait(Action::defaultPauseTime / 6);
+    return action.Finish();
+}
+
+float AnimParameters::AnimProcess(ActionAnim& action, bool isSkipping) {
+    const auto animator = action.runtimeAnimator;
+    if (!animator) return action.Finish();
+    if (!action.isRunning || isSkipping) {
+        if (action.methodStatemotion == AnimMethodStatemotion::ChangeParameterValue) {
+            Set(*animator, action.parameterName, action.statemotionParameterType, action.parameterValue, isSkipping);
+        } else if (action.methodStatemotion == AnimMethodStatemotion::PlayCustom && !action.clip2D.empty()) {
+            animator->CrossFade(action.clip2D, isSkipping ? 0.f : action.fadeTime, action.layerInt);
+            if (action.willWait && !isSkipping) return action.Wait(2 * host::Time::fixedStep);
+        }
+        return action.Finish();
+    }
+    if (animator->CurrentState(action.layerInt).normalizedTime < 1) return action.Wait(Action::defaultPauseTime / 6);
+    return action.Finish();
 }
 
 void AnimParameters::SetTalk(const Char& character, host::Animator& animator) {

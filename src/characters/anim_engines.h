@@ -89,15 +89,18 @@ class AnimEngine_SpritesTilepack : public AnimEngine {
 public:
     void Declare(Char& owner) override;
     float ActionCharAnimRun(ActionCharAnim& action) override;
+    void ActionCharAnimSkip(ActionCharAnim& action) override;
     float ActionAnimRun(ActionAnim& action) override;
+    void ActionAnimSkip(ActionAnim& action) override;
+    float ActionCharRenderRun(ActionCharRender& action) override;
 
     void PlayIdle() override;
-    void PlayWalk() override { PlayIdle(); }
-    void PlayRun() override { PlayIdle(); }
-    void PlayTalk() override { PlayIdle(); }
+    void PlayWalk() override;
+    void PlayRun() override;
+    void PlayTalk() override;
 
 private:
-    void ReportMissingToolkit() const;
+    void PlayDirectional(const std::string& clip, int frame = -1);
 };
 
 /// Plays named clips on the character's legacy clip player.
@@ -112,7 +115,9 @@ public:
 
     float ActionCharAnimRun(ActionCharAnim& action) override;
     void ActionCharAnimSkip(ActionCharAnim& action) override;
+    void ActionSpeechRun(ActionSpeech& action) override;
     float ActionAnimRun(ActionAnim& action) override;
+    void ActionAnimSkip(ActionAnim& action) override;
     float ActionCharRenderRun(ActionCharRender& action) override;
 
     void PlayIdle() override;
@@ -143,6 +148,7 @@ public:
     float ActionCharAnimRun(ActionCharAnim& action) override;
     void ActionCharAnimSkip(ActionCharAnim& action) override;
     float ActionAnimRun(ActionAnim& action) override;
+    void ActionAnimSkip(ActionAnim& action) override;
     float ActionCharRenderRun(ActionCharRender& action) override;
 
     void PlayIdle() override;

@@ -14,6 +14,7 @@
 #include "persistence/player_data.h"
 #include "scene_objects/actions/action_anim.h"
 #include "scene_objects/shapeable.h"
+#include "speech_sound/actions/action_speech.h"
 
 namespace PW {
 
@@ -26,6 +27,45 @@ void RestoreClip(const Char& /*character*/, std::shared_ptr<host::AnimationClip>
 }
 
 int ClipLayer(AnimLayer layer) { return static_cast<int>(layer); }
+
+host::WrapMode WrapModeOf(AnimPlayMode playMode) {
+    switch (playMode) {
+        case AnimPlayMode::Loop: return host::WrapMode::Loop;
+        case AnimPlayMode::PlayOnceAndClamp: return host::WrapMode::ClampForever;
+        case AnimPlayMode::PlayOnce: break;
+    }
+    return host::WrapMode::Once;
+}
+
+/// The bone that limits a layer's clips to one part of the body; none for the whole of it.
+host::Object* MixingBoneOf(const Char& character, AnimLayer layer) {
+    switch (layer) {
+        case AnimLayer::UpperBody: return character.upperBodyBone.Get();
+        case AnimLayer::LeftArm: return character.leftArmBone.Get();
+        case AnimLayer::RightArm: return character.rightArmBone.Get();
+        case AnimLayer::Neck:
+        case AnimLayer::Head:
+        case AnimLayer::Face:
+        case AnimLayer::Mouth: return character.neckBone.Get();
+        case AnimLayer::Base: break;
+    }
+    return nullptr;
+}
+
+/// Plays a clip that an action asks for, on its own layer and with its own blend and play modes.
+void PlayCustomClip(host::ClipPlayer& animation, const std::shared_ptr<host::AnimationClip>& clip, int layer,
+                    host::AnimationBlendMode blendMode, AnimPlayMode playMode, float fadeTime,
+                    host::Object* mixingBone = nullptr) {
+    const std::string& name = clip->Name();
+    auto state = animation.GetState(name);
+    if (!state) state = animation.AddClip(clip, name);
+    if (!state) return;
+    state->layer = layer;
+    state->blendMode = blendMode;
+    state->wrapMode = WrapModeOf(playMode);
+    state->mixingBone = mixingBone;
+    animation.CrossFade(name, fadeTime);
+}
 
 }  // namespace
 
@@ -122,14 +162,8 @@ float AnimEngine_Legacy::ActionCharAnimRun(ActionCharAnim& action) {
             case AnimMethodChar::PlayCustom:
                 if (animation && action.clip) {
                     character->charState = CharState::Custom;
-                    auto state = animation->GetState(action.clip->Name());
-                    if (!state) state = animation->AddClip(action.clip, action.clip->Name());
-                    state->layer = ClipLayer(action.layer);
-                    state->blendMode = action.blendMode;
-                    state->wrapMode = action.playMode == AnimPlayMode::Loop               ? host::WrapMode::Loop
-                                      : action.playMode == AnimPlayMode::PlayOnceAndClamp ? host::WrapMode::ClampForever
-                                                                                          : host::WrapMode::Once;
-                    animation->CrossFade(action.clip->Name(), action.fadeTime);
+                    PlayCustomClip(*animation, action.clip, ClipLayer(action.layer), action.blendMode, action.playMode,
+                                   action.fadeTime, MixingBoneOf(*character, action.layer));
                     if (action.willWait && action.playMode != AnimPlayMode::Loop) return action.Wait();
                 }
                 break;
@@ -141,14 +175,9 @@ float AnimEngine_Legacy::ActionCharAnimRun(ActionCharAnim& action) {
                 character->charState = CharState::Idle;
                 break;
             case AnimMethodChar::SetStandard:
-                if (action.clip) {
-                    switch (action.standard) {
-                        case AnimStandard::Idle: character->idleAnim = action.clip; break;
-                        case AnimStandard::Walk: character->walkAnim = action.clip; break;
-                        case AnimStandard::Run: character->runAnim = action.clip; break;
-                        case AnimStandard::Talk: character->talkAnim = action.clip; break;
-                    }
-                }
+                if (action.clip)
+                    action.ChooseStandard(character->idleAnim, character->walkAnim, character->runAnim,
+                                          character->talkAnim) = action.clip;
                 action.ApplyGait(*character);
                 break;
         }
@@ -167,18 +196,46 @@ void AnimEngine_Legacy::ActionCharAnimSkip(ActionCharAnim& action) {
         character->charState = CharState::Idle;
 }
 
+void AnimEngine_Legacy::ActionSpeechRun(ActionSpeech& action) {
+    const auto speaker = action.Speaker();
+    const auto animation = speaker ? speaker->GetAnimation() : nullptr;
+    if (!animation) return;
+    for (const auto& [clip, layer] :
+         {std::pair{action.headClip, AnimLayer::Head}, std::pair{action.mouthClip, AnimLayer::Mouth}}) {
+        if (clip)
+            PlayCustomClip(*animation, clip, ClipLayer(layer), host::AnimationBlendMode::Additive,
+                           AnimPlayMode::PlayOnce, 0, MixingBoneOf(*speaker, layer));
+    }
+}
+
 float AnimEngine_Legacy::ActionAnimRun(ActionAnim& action) {
     const auto animation = action.runtimeAnim;
-    if (!action.isRunning) {
-        action.isRunning = true;
-        if (action.method == AnimMethod::BlendShape && action.runtimeShapeObject) {
-            action.runtimeShapeObject->SetActiveKey(0, action.shapeKey, action.shapeValue, action.fadeTime);
-            if (action.willWait) return action.Wait(action.fadeTime);
-        }
+    if (action.isRunning) {
+        if (animation && action.clip && animation->IsPlaying(action.clip->Name())) return action.Wait();
         return action.Finish();
     }
-    if (animation && animation->IsPlaying()) return action.Wait();
+    switch (action.method) {
+        case AnimMethod::PlayCustom:
+            if (!animation || !action.clip) break;
+            PlayCustomClip(*animation, action.clip, 0, action.blendMode, action.playMode, action.fadeTime);
+            if (action.willWait && action.playMode != AnimPlayMode::Loop) return action.Wait();
+            break;
+        case AnimMethod::StopCustom:
+            if (animation && action.clip) animation->Blend(action.clip->Name(), 0, action.fadeTime);
+            break;
+        case AnimMethod::BlendShape:
+            if (!action.runtimeShapeObject) break;
+            action.runtimeShapeObject->SetActiveKey(0, action.shapeKey, action.shapeValue, action.fadeTime);
+            if (action.willWait) return action.Wait(action.fadeTime);
+            break;
+    }
     return action.Finish();
+}
+
+void AnimEngine_Legacy::ActionAnimSkip(ActionAnim& action) {
+    action.isRunning = false;
+    ActionAnimRun(action);
+    action.isRunning = false;
 }
 
 float AnimEngine_Legacy::ActionCharRenderRun(ActionCharRender& action) {
@@ -268,63 +325,27 @@ void AnimEngine_Statemotion::OnSetExpression() {
 }
 
 float AnimEngine_Statemotion::ActionCharAnimRun(ActionCharAnim& action) {
-    if (!character) return action.Finish();
-    if (action.methodStatemotion == AnimMethodCharStatemotion::SetStandard) {
-        AnimParameters::SetStandard(*character, action);
-        return action.Finish();
-    }
-    const auto animator = character->GetAnimator();
-    if (!animator) return action.Finish();
-    if (!action.isRunning) {
-        if (action.methodStatemotion == AnimMethodCharStatemotion::PlayCustom) {
-            if (!action.clip2D.empty()) {
-                animator->CrossFade(action.clip2D, action.fadeTime, action.layerInt);
-                if (action.willWait) return action.Wait(2 * host::Time::fixedStep);
-            }
-        } else {
-            AnimParameters::Set(*animator, action.parameterName, action.statemotionParameterType, action.parameterValue,
-                                false);
-        }
-        return action.Finish();
-    }
-    if (animator->CurrentState(action.layerInt).normalizedTime < 0.98f)
-        return action.Wait(Action::defaultPauseTime / 6);
-    return action.Finish();
+    return character ? AnimParameters::CharAnimProcess(*character, action, false) : action.Finish();
 }
 
 void AnimEngine_Statemotion::ActionCharAnimSkip(ActionCharAnim& action) {
-    const auto animator = character ? character->GetAnimator() : nullptr;
-    if (animator && action.methodStatemotion == AnimMethodCharStatemotion::ChangeParameterValue) {
-        AnimParameters::Set(*animator, action.parameterName, action.statemotionParameterType, action.parameterValue,
-                            true);
-        return;
-    }
-    if (animator && action.methodStatemotion == AnimMethodCharStatemotion::PlayCustom && !action.clip2D.empty()) {
-        animator->CrossFade(action.clip2D, 0, action.layerInt);
-        return;
-    }
-    action.isRunning = false;
-    ActionCharAnimRun(action);
-    action.isRunning = false;
+    if (character) AnimParameters::CharAnimProcess(*character, action, true);
 }
 
 float AnimEngine_Statemotion::ActionAnimRun(ActionAnim& action) {
-    const auto animator = action.runtimeAnimator;
-    if (!animator) return action.Finish();
-    if (!action.isRunning) {
-        if (action.methodStatemotion == AnimMethodStatemotion::ChangeParameterValue) {
-            AnimParameters::Set(*animator, action.parameterName, action.statemotionParameterType, action.parameterValue,
-                                false);
-        } else if (action.methodStatemotion == AnimMethodStatemotion::PlayCustom && !action.clip2D.empty()) {
-            animator->CrossFade(action.clip2D, action.fadeTime, action.layerInt);
-            if (action.willWait) return action.Wait(2 * host::Time::fixedStep);
-        } else if (action.methodStatemotion == AnimMethodStatemotion::BlendShape && action.runtimeShapeObject) {
-            action.runtimeShapeObject->SetActiveKey(0, action.shapeKey, action.shapeValue, action.fadeTime);
-        }
-        return action.Finish();
-    }
-    if (animator->CurrentState(action.layerInt).normalizedTime < 1) return action.Wait(Action::defaultPauseTime / 6);
+    if (action.methodStatemotion != AnimMethodStatemotion::BlendShape)
+        return AnimParameters::AnimProcess(action, false);
+    if (action.runtimeShapeObject)
+        action.runtimeShapeObject->SetActiveKey(0, action.shapeKey, action.shapeValue, action.fadeTime);
     return action.Finish();
+}
+
+void AnimEngine_Statemotion::ActionAnimSkip(ActionAnim& action) {
+    if (action.methodStatemotion != AnimMethodStatemotion::BlendShape) {
+        AnimParameters::AnimProcess(action, true);
+    } else {
+        ActionAnimRun(action);
+    }
 }
 
 float AnimEngine_Statemotion::ActionCharRenderRun(ActionCharRender& action) {

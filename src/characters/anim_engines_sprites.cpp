@@ -9,6 +9,7 @@
 #include "characters/follow_sorting_map.h"
 #include "characters/npc.h"
 #include "characters/player.h"
+#include "core/integrations.h"
 #include "core/kick_starter.h"
 #include "core/pw_debug.h"
 #include "core/scene_settings.h"
@@ -223,14 +224,9 @@ float AnimEngine_SpritesEngine::ActionCharAnimRun(ActionCharAnim& action) {
                 }
                 break;
             case AnimMethodChar::SetStandard:
-                if (!action.clip2D.empty()) {
-                    switch (action.standard) {
-                        case AnimStandard::Idle: character->idleAnimSprite = action.clip2D; break;
-                        case AnimStandard::Walk: character->walkAnimSprite = action.clip2D; break;
-                        case AnimStandard::Run: character->runAnimSprite = action.clip2D; break;
-                        case AnimStandard::Talk: character->talkAnimSprite = action.clip2D; break;
-                    }
-                }
+                if (!action.clip2D.empty())
+                    action.ChooseStandard(character->idleAnimSprite, character->walkAnimSprite,
+                                          character->runAnimSprite, character->talkAnimSprite) = action.clip2D;
                 action.ApplyGait(*character);
                 break;
             case AnimMethodChar::ResetToIdle:
@@ -416,29 +412,7 @@ void AnimEngine_SpritesEngineComplex::LoadNPCData(const NPCData& npcData, NPC& n
 }
 
 float AnimEngine_SpritesEngineComplex::ActionCharAnimProcess(ActionCharAnim& action, bool isSkipping) {
-    if (!character) return action.Finish();
-    const auto animator = character->GetAnimator();
-
-    if (action.methodStatemotion == AnimMethodCharStatemotion::SetStandard) {
-        AnimParameters::SetStandard(*character, action);
-        return action.Finish();
-    }
-    if (!animator) return action.Finish();
-
-    if (!action.isRunning || isSkipping) {
-        if (action.methodStatemotion == AnimMethodCharStatemotion::PlayCustom) {
-            if (!action.clip2D.empty()) {
-                animator->CrossFade(action.clip2D, isSkipping ? 0.f : action.fadeTime, action.layerInt);
-                if (action.willWait && !isSkipping) return action.Wait(2 * host::Time::fixedStep);
-            }
-        } else {
-            AnimParameters::Set(*animator, action.parameterName, action.statemotionParameterType, action.parameterValue,
-                                isSkipping);
-        }
-        return action.Finish();
-    }
-    if (animator->CurrentState(action.layerInt).normalizedTime < 0.98f) return action.Wait(DefaultPause() / 6);
-    return action.Finish();
+    return character ? AnimParameters::CharAnimProcess(*character, action, isSkipping) : action.Finish();
 }
 
 std::string AnimEngine_SpritesEngineComplex::ActionAnimLabel(const ActionAnim& action) const {
@@ -449,22 +423,7 @@ std::string AnimEngine_SpritesEngineComplex::ActionAnimLabel(const ActionAnim& a
 }
 
 float AnimEngine_SpritesEngineComplex::ActionAnimProcess(ActionAnim& action, bool isSkipping) {
-    const auto animator = action.runtimeAnimator;
-    if (!animator) return action.Finish();
-    if (!action.isRunning || isSkipping) {
-        if (action.methodStatemotion == AnimMethodStatemotion::ChangeParameterValue) {
-            AnimParameters::Set(*animator, action.parameterName, action.statemotionParameterType, action.parameterValue,
-                                isSkipping);
-        } else if (action.methodStatemotion == AnimMethodStatemotion::PlayCustom && !action.clip2D.empty()) {
-            animator->CrossFade(action.clip2D, isSkipping ? 0.f : action.fadeTime, action.layerInt);
-            if (action.willWait && !isSkipping) return action.Wait(2 * host::Time::fixedStep);
-        } else if (action.methodStatemotion == AnimMethodStatemotion::BlendShape) {
-            PWDebug::LogWarning("BlendShapes not available for 2D animation.");
-        }
-        return action.Finish();
-    }
-    if (animator->CurrentState(action.layerInt).normalizedTime < 1) return action.Wait(DefaultPause() / 6);
-    return action.Finish();
+    return AnimParameters::AnimProcess(action, isSkipping);
 }
 
 float AnimEngine_SpritesEngineComplex::ActionCharRenderRun(ActionCharRender& action) {
@@ -479,24 +438,97 @@ void AnimEngine_SpritesTilepack::Declare(Char& owner) {
     isSpriteBased = true;
 }
 
-void AnimEngine_SpritesTilepack::ReportMissingToolkit() const {
-    PWDebug::Log("The 'TilepackIsPresent' preprocessor is not defined - check your Build Settings.");
+void AnimEngine_SpritesTilepack::PlayDirectional(const std::string& clip, int frame) {
+    if (!character || clip.empty()) return;
+    TilepackIntegration::PlayAnimation(character->spriteChild.Get(), clip + character->GetSpriteDirection(false),
+                                       frame);
 }
 
-void AnimEngine_SpritesTilepack::PlayIdle() { ReportMissingToolkit(); }
+void AnimEngine_SpritesTilepack::PlayIdle() {
+    if (character) PlayDirectional(character->idleAnimSprite);
+}
+
+void AnimEngine_SpritesTilepack::PlayWalk() {
+    if (character) PlayDirectional(character->walkAnimSprite);
+}
+
+void AnimEngine_SpritesTilepack::PlayRun() {
+    if (character) PlayDirectional(character->runAnimSprite);
+}
+
+void AnimEngine_SpritesTilepack::PlayTalk() {
+    if (!character) return;
+    PlayDirectional(character->talkAnimSprite, character->LipSyncGameObject() ? character->GetLipSyncFrame() : -1);
+}
 
 float AnimEngine_SpritesTilepack::ActionCharAnimRun(ActionCharAnim& action) {
-    ReportMissingToolkit();
+    if (!character) return action.Finish();
+    host::Object* sprite = character->spriteChild.Get();
+    const std::string clip =
+        action.includeDirection ? action.clip2D + character->GetSpriteDirection(false) : action.clip2D;
+
+    if (action.isRunning) {
+        if (TilepackIntegration::IsAnimationPlaying(sprite, clip)) return action.Wait();
+        if (action.idleAfter) character->charState = CharState::Idle;
+        return action.Finish();
+    }
+    switch (action.method) {
+        case AnimMethodChar::PlayCustom:
+            if (action.clip2D.empty()) break;
+            character->charState = CharState::Custom;
+            TilepackIntegration::PlayAnimation(sprite, clip);
+            if (action.willWait) return action.Wait();
+            break;
+        case AnimMethodChar::StopCustom:
+            TilepackIntegration::StopAnimation(sprite);
+            character->charState = CharState::Idle;
+            break;
+        case AnimMethodChar::ResetToIdle:
+            character->ResetBaseClips();
+            character->charState = CharState::Idle;
+            break;
+        case AnimMethodChar::SetStandard:
+            if (!action.clip2D.empty())
+                action.ChooseStandard(character->idleAnimSprite, character->walkAnimSprite, character->runAnimSprite,
+                                      character->talkAnimSprite) = action.clip2D;
+            action.ApplyGait(*character);
+            break;
+    }
     return action.Finish();
+}
+
+void AnimEngine_SpritesTilepack::ActionCharAnimSkip(ActionCharAnim& action) {
+    action.isRunning = false;
+    ActionCharAnimRun(action);
+    if (action.isRunning && action.idleAfter && character) character->charState = CharState::Idle;
+    action.isRunning = false;
 }
 
 float AnimEngine_SpritesTilepack::ActionAnimRun(ActionAnim& action) {
+    host::Object* sprite = action.runtimeAnim2D.Get();
+    if (action.isRunning) {
+        if (TilepackIntegration::IsAnimationPlaying(sprite, action.clip2D)) return action.Wait();
+        return action.Finish();
+    }
     if (action.method == AnimMethod::BlendShape) {
         PWDebug::LogWarning("BlendShapes are not available for 2D animation.");
-    } else {
-        ReportMissingToolkit();
+    } else if (action.method == AnimMethod::StopCustom) {
+        TilepackIntegration::StopAnimation(sprite);
+    } else if (!action.clip2D.empty()) {
+        TilepackIntegration::PlayAnimation(sprite, action.clip2D, true, static_cast<int>(action.wrapMode2D));
+        if (action.willWait) return action.Wait();
     }
     return action.Finish();
+}
+
+void AnimEngine_SpritesTilepack::ActionAnimSkip(ActionAnim& action) {
+    action.isRunning = false;
+    ActionAnimRun(action);
+    action.isRunning = false;
+}
+
+float AnimEngine_SpritesTilepack::ActionCharRenderRun(ActionCharRender& action) {
+    return character ? ApplyCharRender(*character, action) : 0.f;
 }
 
 }  // namespace PW

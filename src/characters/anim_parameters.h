@@ -10,6 +10,7 @@ class Animator;
 
 namespace PW {
 
+class ActionAnim;
 class ActionCharAnim;
 class Char;
 
@@ -21,6 +22,10 @@ void Set(host::Animator& animator, const std::string& name, StatemotionParameter
          bool isSkipping);
 /// Carries out an action's `SetStandard`: a parameter name of the character's replaced, and its gait.
 void SetStandard(Char& character, const ActionCharAnim& action);
+/// One step of an `ActionCharAnim` that sets a parameter, replaces a parameter name or plays a state.
+float CharAnimProcess(Char& character, ActionCharAnim& action, bool isSkipping);
+/// One step of an `ActionAnim` that sets a parameter or plays a state on an animator.
+float AnimProcess(ActionAnim& action, bool isSkipping);
 /// The talking, mouth-shape and expression parameters.
 void SetTalk(const Char& character, host::Animator& animator);
 

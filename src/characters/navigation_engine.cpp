@@ -23,8 +23,8 @@ std::vector<host::Vec3> NavigationEngine::GetPointsArray(host::Vec3 startPositio
 
     std::vector<host::Vec3> points;
     host::Vec3 from = startPosition;
-    for (const host::Vec3 target : targetPositions) {
-        for (const host::Vec3 point : GetPointsArray(from, target, _char)) {
+    for (const host::Vec3& target : targetPositions) {
+        for (const host::Vec3& point : GetPointsArray(from, target, _char)) {
             if (!points.empty()) {
                 const host::Vec3 offset = point - points.back();
                 if (glm::dot(offset, offset) < 1e-10f) continue;

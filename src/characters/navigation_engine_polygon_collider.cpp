@@ -132,7 +132,7 @@ void NavigationEngine_PolygonCollider::ResetHoles(NavigationMesh* navMesh, bool 
                 if (!hole) continue;
                 std::vector<host::Vec2> points;
                 const host::Vec3 scale = meshObject.LocalScale();
-                for (const host::Vec2 point : hole->GetPath(0)) {
+                for (const host::Vec2& point : hole->GetPath(0)) {
                     const host::Vec3 world = hole->GetObject().TransformPoint(host::Vec3(point + hole->offset, 0));
                     const host::Vec3 relative = world - meshObject.Position();
                     points.emplace_back(scale.x != 0 ? relative.x / scale.x : 0,
@@ -320,7 +320,7 @@ void NavigationEngine_PolygonCollider::AddCharHoles(NavigationMesh& navMesh, con
             const float radius = circle->radius * character->GetObject().LocalScale().x;
             const float yScale = navMesh.characterEvasionYScale;
             std::vector<host::Vec2> points;
-            for (const host::Vec2 direction : EvasionCorners(navMesh.characterEvasionPoints)) {
+            for (const host::Vec2& direction : EvasionCorners(navMesh.characterEvasionPoints)) {
                 host::Vec2 corner = centre + host::Vec2(radius * direction.x, yScale * radius * direction.y);
                 if (!area.Overlaps(corner, 0)) {
                     corner = area.GetLineIntersect(corner, centre);

@@ -187,8 +187,9 @@ std::vector<host::Vec3> NavigationEngine_meshCollider::GetPointsArray(host::Vec3
         points = Shorten(std::move(points));
     }
     if (points.empty() || glm::distance(points.back(), end) > 1e-5f) points.push_back(end);
-    if (!points.empty() && glm::distance(points.front(), startPosition) < 0.00001f) points.erase(points.begin());
-    if (points.size() == 1 && glm::distance(points.front(), startPosition) < 0.00001f) points.clear();
+    // The walker is already at the start, or at its foot on the floor.
+    if (!points.empty() && glm::distance(points.front(), start) < 0.00001f) points.erase(points.begin());
+    if (points.size() == 1 && glm::distance(points.front(), start) < 0.00001f) points.clear();
     return points;
 }
 
@@ -248,7 +249,10 @@ void NavMeshAgentIntegration::Describe(host::Type<NavMeshAgentIntegration>& type
 void NavMeshAgentIntegration::OnWake() {
     agent = GetComponent<host::NavMeshAgent>();
     character = GetComponent<Char>();
-    if (agent) originalSpeed = agent->speed;
+    if (agent) {
+        originalSpeed = agent->speed;
+        stoppingDistance = agent->stoppingDistance;
+    }
 }
 
 void NavMeshAgentIntegration::OnStart() {
@@ -281,7 +285,7 @@ void NavMeshAgentIntegration::OnFrame() {
     }
     const float speed = character->isRunning ? character->runSpeedScale : character->walkSpeedScale;
     agent->speed = speed > 0 ? speed : originalSpeed;
-    agent->stoppingDistance = character->WillStopAtNextNode() ? Char::DestinationThreshold() : 0.f;
+    agent->stoppingDistance = character->WillStopAtNextNode() ? stoppingDistance : 0.f;
     agent->SetDestination(character->GetTargetPosition());
 }
 

@@ -75,6 +75,7 @@ private:
     host::Ref<host::NavMeshAgent> agent;
     host::Ref<Char> character;
     float originalSpeed = 0;
+    float stoppingDistance = 0;  ///< The agent's own, kept for the last node.
 };
 
 }  // namespace PW

@@ -240,12 +240,12 @@ void PlayerMovement::SearchAroundTap2D(host::Vec2 tap, bool run) {
     const std::array<host::Vec2, 8> radial{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
     if (settings->navMeshSearchDirection == NavMeshSearchDirection::StraightDownFromCursor) {
         if (SearchForNavMesh2D(tap, {0, -1}, run)) return;
-        for (const host::Vec2 direction : radial) {
+        for (const host::Vec2& direction : radial) {
             if (direction != host::Vec2(0, -1) && SearchForNavMesh2D(tap, direction, run)) return;
         }
         return;
     }
-    for (const host::Vec2 direction : radial) {
+    for (const host::Vec2& direction : radial) {
         if (SearchForNavMesh2D(tap, direction, run)) return;
     }
 }
@@ -265,10 +265,10 @@ void PlayerMovement::SearchAroundTap3D(host::Vec2 tap, bool run) {
     for (float i = 1; i < limit; i += step) {
         std::vector<host::Vec2> offsets{{0, i}};
         if (radial) offsets.push_back({0, -i});
-        for (const host::Vec2 offset : {host::Vec2(-i, 0), host::Vec2(i, 0), host::Vec2(-i, -i), host::Vec2(i, -i),
-                                        host::Vec2(-i, i), host::Vec2(i, i)})
+        for (const host::Vec2& offset : {host::Vec2(-i, 0), host::Vec2(i, 0), host::Vec2(-i, -i), host::Vec2(i, -i),
+                                         host::Vec2(-i, i), host::Vec2(i, i)})
             offsets.push_back(offset);
-        for (const host::Vec2 offset : offsets) {
+        for (const host::Vec2& offset : offsets) {
             if (RaycastNavMesh(tap + offset, run)) return;
         }
     }

@@ -33,7 +33,7 @@ std::vector<host::Vec2> AddEndsToList(const std::vector<host::Vec2>& vertices, h
                                       bool skipEnds) {
     std::vector<host::Vec2> points{start, end};
     points.reserve(vertices.size() + 2);
-    for (const host::Vec2 vertex : vertices) {
+    for (const host::Vec2& vertex : vertices) {
         if (skipEnds && (IsSamePoint(vertex, start) || IsSamePoint(vertex, end))) continue;
         points.push_back(vertex);
     }

@@ -100,9 +100,8 @@ float PWGame::Interpolate(float weight, MoveMethod moveMethod, const host::Curve
 
 void PWGame::SetMixerVolume(const std::shared_ptr<host::AudioMixerGroup>& group, std::string_view parameter,
                             float volume) {
-    if (!group || !group->audioMixer ||
-        KickStarter::settingsManager()->volumeControl != VolumeControl::AudioMixerGroups)
-        return;
+    const auto settings = KickStarter::settingsManager();
+    if (!group || !group->audioMixer || !settings || settings->volumeControl != VolumeControl::AudioMixerGroups) return;
     constexpr float silence = -80;
     group->audioMixer->SetFloat(parameter, volume > 0 ? 20 * std::log10(volume) : silence);
 }

@@ -28,8 +28,8 @@ Axes CameraAxes(bool isTwoD) {
     if (isTwoD) axes.forward = SceneSettings::IsTopDown() ? -view : rotation * host::Axis::up;
 
     // A character who faces sideways leans a little towards the camera, and so never turns through its back.
-    if (!KickStarter::settingsManager()->IsInFirstPerson())
-        axes.right -= 0.01f * (isTwoD ? host::Axis::forward : axes.forward);
+    const auto settings = KickStarter::settingsManager();
+    if (!settings || !settings->IsInFirstPerson()) axes.right -= 0.01f * (isTwoD ? host::Axis::forward : axes.forward);
     return axes;
 }
 
@@ -82,9 +82,9 @@ host::Vec3 PWGame::GetScreenDirection(host::Vec3 origin, host::Vec3 target) {
 
 host::Vec3 PWGame::GetScreenNavMesh(host::Vec3 target) {
     const auto camera = KickStarter::CameraMain();
-    if (!camera) return target;
-
     const auto settings = KickStarter::settingsManager();
+    if (!camera || !settings) return target;
+
     const host::Ray ray = camera->ScreenPointToRay(host::Vec2(camera->WorldToScreenPoint(target)));
     const auto hit =
         host::Physics3D::Raycast(ray, settings->navMeshRaycastLength, host::LayerMask::Named(settings->navMeshLayer));

@@ -1,5 +1,7 @@
 #include "persistence/options_data.h"
 
+#include <fmt/format.h>
+
 #include "core/kick_starter.h"
 #include "core/settings_manager.h"
 #include "host/objects/fields.h"

@@ -1,4 +1,6 @@
 #include "core/asset_loader.h"
+
+#include <fmt/format.h>
 #include "core/kick_starter.h"
 #include "host/animation/animator.h"
 #include "host/objects/fields.h"

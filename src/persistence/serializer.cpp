@@ -96,7 +96,7 @@ int Serializer::GetConstantID(const host::Component* component, bool reportMissi
 std::string Serializer::CreatePathData(const Paths& path) {
     std::vector<std::string> nodes;
     nodes.reserve(path.nodes.size());
-    for (const host::Vec3 node : path.nodes) {
+    for (const host::Vec3& node : path.nodes) {
         nodes.push_back(host::Join({host::ToText(node.x), host::ToText(node.y), host::ToText(node.z)}, ":"));
     }
     return host::Join(nodes, "|");

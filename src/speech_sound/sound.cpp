@@ -84,7 +84,9 @@ void Sound::OnDisable() {
 }
 
 host::Ref<host::AudioSource> Sound::audioSource() {
-    if (!audioSource_ && (audioSource_ = GetComponent<host::AudioSource>())) {
+    if (audioSource_) return audioSource_;
+    audioSource_ = GetComponent<host::AudioSource>();
+    if (audioSource_) {
         RefreshSource(*audioSource_);
         PWGame::AssignMixerGroup(audioSource_, soundType);
     }

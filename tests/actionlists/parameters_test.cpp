@@ -1,6 +1,12 @@
+#include <set>
+
 #include "actionlists/action.h"
 #include "actionlists/action_list.h"
 #include "actionlists/action_parameter.h"
+#include "actionlists/actions/parameter_actions.h"
+#include "actionlists/global_variables.h"
+#include "actionlists/set_parameters_base.h"
+#include "core/variables_manager.h"
 #include "persistence/constant_id.h"
 #include "support/game_test.h"
 
@@ -87,6 +93,67 @@ TEST_F(Parameters, AListWithoutParametersStoresNone) {
     EXPECT_EQ(list->GetParameterData(), "");
     list->SetParameterData("1{PARAM_SEP}2{PARAM_SEP}3");
     EXPECT_EQ(list->parameters[2]->intValue, 9);
+}
+
+TEST_F(Parameters, BulkAssignmentStopsAtTheShorterList) {
+    const auto value = std::make_shared<ActionParameter>(0);
+    value->parameterType = ParameterType::Integer;
+    value->intValue = 8;
+    const PW::ActionParameters receivers = {list->GetParameter(2), list->GetParameter(3)};
+    Parameter(3).SetValue(0.5f);
+
+    PW::SetParametersBase::BulkAssignParameterValues(receivers, {value}, false, false);
+    EXPECT_EQ(Parameter(2).intValue, 8);
+    EXPECT_EQ(Parameter(3).floatValue, 0.5f);
+}
+
+TEST_F(Parameters, ARandomIntegerIncludesBothEnds) {
+    PW::ActionParamSet action;
+    action.changeOwn = true;
+    action.parameterID = 2;
+    action.setParamMethod = PW::SetParamMethod::Random;
+    action.intValue = 2;
+    action.intValueMax = 4;
+    action.AssignValues(list->GetParameters());
+
+    std::set<int> drawn;
+    for (int draw = 0; draw < 200; ++draw) {
+        action.Run();
+        drawn.insert(Parameter(2).intValue);
+    }
+    EXPECT_EQ(drawn, (std::set<int>{2, 3, 4}));
+}
+
+/// A starter that runs an asset once for each of its three value sets.
+class Starters : public support::GameTest {
+protected:
+    void StartWithAsset(bool canRunMultipleInstances) {
+        Configure(*Managers().variablesManager, R"({ "vars": [{ "id": 1, "variableType": "Integer" }] })");
+        WriteFile("lists/add.json", fmt::format(R"({{ "type": "ActionListAsset", "canRunMultipleInstances": {},
+            "useParameters": true, "parameters": [{{ "ID": 0, "parameterType": "Integer" }}],
+            "actions": [{{ "type": "ActionVarSet", "variableID": 1, "setVarMethod": "IncreaseByValue",
+                          "setParameterID": 0 }}] }})",
+                                                canRunMultipleInstances));
+        StartGame(R"({ "name": "Starter", "components": [{ "type": "ActionListStarter",
+            "actionListSource": "AssetFile", "actionListAsset": "lists/add.json", "runOnStart": true,
+            "setParameters": true, "runMultipleTimes": true,
+            "initialGUIData": { "fromParameters": [{ "ID": 0, "parameterType": "Integer", "intValue": 1 }] },
+            "successiveGUIData": [
+                { "fromParameters": [{ "ID": 0, "parameterType": "Integer", "intValue": 10 }] },
+                { "fromParameters": [{ "ID": 0, "parameterType": "Integer", "intValue": 100 }] } ] }] })");
+        Step(2);
+    }
+};
+
+TEST_F(Starters, RunAnAssetOnceForEachValueSet) {
+    StartWithAsset(true);
+    EXPECT_EQ(PW::GlobalVariables::GetIntegerValue(1), 111);
+}
+
+TEST_F(Starters, RunNothingWhenTheAssetAllowsOneInstance) {
+    StartWithAsset(false);
+    EXPECT_EQ(PW::GlobalVariables::GetIntegerValue(1), 0);
+    EXPECT_EQ(TakeLog("has 'Can run multiple instances?' unchecked."), 1);
 }
 
 TEST(NewParameters, TakeTheSmallestFreeIdentifier) {

@@ -263,5 +263,18 @@ TEST_F(SortingTest, FootstepsWithoutRunningClipsUseTheWalkingOnes) {
     EXPECT_EQ(Find<host::AudioSource>("Feet")->clip, feet->footstepSounds[0]) << "no character: nothing to check";
 }
 
+TEST_F(SortingTest, TwoFootstepClipsTakeTurnsStartingWithTheSecond) {
+    WriteTone("audio/left.wav", 0.05f);
+    WriteTone("audio/right.wav", 0.05f);
+    StartGame(R"({ "name": "Feet", "components": [{ "type": "AudioSource" },
+                   { "type": "FootstepSounds", "footstepSounds": ["audio/left.wav", "audio/right.wav"] }] })");
+    const auto feet = Find<PW::FootstepSounds>("Feet");
+    const auto source = Find<host::AudioSource>("Feet");
+    for (const int expected : {1, 0, 1, 0}) {
+        feet->PlaySound(feet->footstepSounds, false);
+        EXPECT_EQ(source->clip, feet->footstepSounds[expected]);
+    }
+}
+
 }  // namespace
 }  // namespace characters_tests

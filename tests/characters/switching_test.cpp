@@ -4,6 +4,8 @@
 #include "characters_fixture.h"
 #include "core/kick_starter.h"
 #include "host/content/content.h"
+#include "persistence/player_data.h"
+#include "persistence/save_system.h"
 
 namespace characters_tests {
 namespace {
@@ -45,6 +47,20 @@ TEST_F(SwitchingTest, SwitchingHandsControlToAnotherPlayerInTheScene) {
     ASSERT_TRUE(PW::KickStarter::player());
     EXPECT_EQ(PW::KickStarter::player()->ID(), 1);
     EXPECT_NE(PW::KickStarter::player().Get(), first.Get());
+}
+
+TEST_F(SwitchingTest, AnInactivePlayerCanBeSentToASceneByName) {
+    StartGame(R"({ "name": "Orders", "components": [{ "type": "Cutscene", "actions": [
+                    { "type": "ActionPlayerTeleportInactive", "playerID": 1, "moveToCurrentScene": false,
+                      "chooseSceneBy": "Name", "newSceneName": "second", "teleportPlayerStartMethod": "EnteredHere",
+                      "newTransformConstantID": 5 } ] }] })");
+    Find<PW::ActionList>("Orders")->Interact();
+    Step();
+    const auto record = PW::KickStarter::saveSystem()->FindPlayerData(1);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->currentScene, 1) << "these settings keep scenes by number";
+    EXPECT_EQ(record->tempTeleportPlayerStartMethod, PW::TeleportPlayerStartMethod::EnteredHere);
+    EXPECT_EQ(record->tempPlayerStart, 5);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <cmath>
 
 #include "actionlists/action_list.h"
+#include "characters/navigation_engine.h"
+#include "characters/navigation_manager.h"
 #include "characters/player.h"
 #include "characters_fixture.h"
 #include "core/kick_starter.h"
 #include "host/animation/animator.h"
+#include "host/text/strings.h"
 
 namespace characters_tests {
 namespace {
@@ -82,6 +85,18 @@ TEST_F(ThreeDTest, ACharacterHoldsAnObjectAndTurnsItsHeadToIt) {
     // The point lies to the character's right, ahead of it: a positive yaw, a sixtieth of its angle.
     EXPECT_GT(Find<host::Animator>("Hero")->GetFloat("HeadYaw"), 0.5f);
     EXPECT_FALSE(hero->IsMovingHead());
+}
+
+TEST_F(CharactersTest, AMeshColliderRouteLeavesOutTheFloorUnderTheWalker) {
+    Settings().cameraPerspective = PW::CameraPerspective::ThreeD;
+    StartGame(R"({ "name": "Floor", "scale": [10, 1, 10], "components": [
+                    { "type": "MeshShape3D", "mesh": { "primitive": "Plane" } }, { "type": "NavigationMesh" } ] })",
+              R"({ "type": "SceneSettings", "navigationMethod": "meshCollider", "navMesh": "@Floor" })");
+    const auto engine = PW::NavigationManager::ActiveEngine();
+    ASSERT_TRUE(engine);
+    const auto route = engine->GetPointsArray({0, 1, 0}, {3, 1, 2});
+    ASSERT_EQ(route.size(), 1U) << "the walker stands above its start on the floor";
+    EXPECT_TRUE(host::Approximately(route[0], host::Vec3(3, 0, 2))) << host::ToText(route[0]);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include "actionlists/global_variables.h"
 #include "actionlists/runtime_variables.h"
 #include "core/csv_reader.h"
+#include "core/event_manager.h"
 #include "core/kick_starter.h"
+#include "core/pw_debug.h"
 #include "core/pw_game.h"
+#include "core/settings_manager.h"
 #include "core/variables_manager.h"
 #include "support/game_test.h"
 
@@ -82,6 +85,19 @@ TEST_F(Tokens, ReplaceVariablesAndCustomTokens) {
     EXPECT_EQ(PWGame::ConvertTokens("[var:9] stays"), "[var:9] stays");
 }
 
+TEST_F(Tokens, EachKindStopsAtItsFirstUnreadableToken) {
+    const struct {
+        std::string_view text, shown;
+    } cases[] = {
+        {"[var:2]+[var:2]", "12+12"},
+        {"[var:2] [var:x]", "12 [var:x]"},
+        {"[var:x] [var:2]", "[var:x] [var:2]"},
+        {"[compvar:0:2]", "[compvar:0:2]"},
+        {"[localvar:2] [var:]", "[localvar:2] [var:]"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(PWGame::ConvertTokens(text), shown) << text;
+}
+
 TEST_F(Tokens, ATextHoldingItsOwnTokenEnds) {
     // A player can type a token into a text field.
     PW::GlobalVariables::SetStringValue(1, "[var:1][var:1]");
@@ -115,6 +131,56 @@ TEST_F(Formulas, ComputeArithmeticAndRefuseWords) {
     // A token that was not replaced.
     EXPECT_DOUBLE_EQ(PWGame::CalculateFormula("[var:3]+1"), 0);
     EXPECT_EQ(TakeLog("Cannot compute formula"), 1);
+}
+
+TEST(Interpolation, CurvesMeetTheirEnds) {
+    const struct {
+        PW::MoveMethod method;
+        float weight, result;
+    } cases[] = {
+        {PW::MoveMethod::Linear, 0.25f, 0.25f}, {PW::MoveMethod::Smooth, 0.5f, 0.5f},   {PW::MoveMethod::EaseIn, 1, 1},
+        {PW::MoveMethod::EaseOut, 1, 1},        {PW::MoveMethod::CustomCurve, 0.3f, 1},  // Without a curve.
+    };
+    for (const auto& [method, weight, result] : cases)
+        EXPECT_NEAR(PWGame::Interpolate(weight, method, host::Curve()), result, 1e-6f) << host::EnumName(method);
+}
+
+class Helpers : public support::GameTest {};
+
+TEST_F(Helpers, AHiddenMessageStillReachesItsListeners) {
+    StartGame();
+    Settings().showDebugLogs = PW::ShowDebugLogs::OnlyWarningsOrErrors;
+    std::vector<bool> shown;
+    PW::EventManager::OnDebugLog().Subscribe(
+        [&](const std::string& message, PW::DebugLogType, const host::Entity*, bool isDisplayed) {
+            shown.push_back(isDisplayed);
+            return message;
+        });
+    PW::PWDebug::Log("quiet note");
+    PW::PWDebug::LogWarning("loud note");
+    EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+    EXPECT_EQ(TakeLog("quiet note"), 0);
+    EXPECT_EQ(TakeLog("loud note"), 1);
+}
+
+TEST_F(Helpers, NamesAndTextsJoinPlainly) {
+    StartGame(R"({ "name": "Crate" }, { "name": "Crate2" })");
+    EXPECT_EQ(PWGame::UniqueName("Barrel"), "Barrel");
+    EXPECT_EQ(PWGame::UniqueName("Crate"), "Crate3");
+    EXPECT_EQ(PWGame::CombineLanguageString("one", "two", 0, true), "one two");
+    EXPECT_EQ(PWGame::CombineLanguageString("", "two", 0, true), "two");
+}
+
+TEST_F(Helpers, GeometryNeedsNoSettingsAsset) {
+    StartGame();
+    const auto settings = std::exchange(Managers().settingsManager, nullptr);
+    KickStarter::SetSettingsManager(nullptr);
+    ASSERT_FALSE(KickStarter::settingsManager());
+    const host::Vec3 target(1, 2, 3);
+    EXPECT_EQ(PWGame::GetScreenNavMesh(target), target);
+    EXPECT_NEAR(glm::length(PWGame::GetCharLookVector(PW::CharDirection::Right, nullptr)), 1, 1e-4f);
+    PWGame::SetMixerVolume(nullptr, "musicVolume", 0.5f);
+    Managers().settingsManager = settings;
 }
 
 }  // namespace

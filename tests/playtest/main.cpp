@@ -17,35 +17,33 @@
 // Conditions: `var LABEL == VALUE` (a global variable's displayed value), `active PATH`,
 // `inactive PATH`, `menu NAME` (on), `nomenu NAME` (off), `scene NAME` (the active scene).
 
-#include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "actionlists/g_var.h"
 #include "actionlists/global_variables.h"
 #include "app/all_types.h"
+#include "core/kick_starter.h"
 #include "host/objects/scene.h"
 #include "host/objects/world.h"
 #include "host/text/log.h"
 #include "host/text/strings.h"
 #include "menus/menu.h"
 #include "menus/player_menus.h"
+#include "persistence/save_system.h"
+#include "playtest/arguments.h"
 #include "support/driver.h"
 
 namespace {
 
 using support::Driver;
 
-struct Arguments {
-    std::string gameFolder;
-    std::string script;
-    std::string dataFolder;
-    std::string shots = ".";
-    std::uint32_t seed = 1;
-};
+using playtest::Arguments;
 
 /// A line of the script that could not be carried out.
 struct Failure : std::runtime_error {
@@ -163,6 +161,19 @@ void Run(const std::vector<std::string>& words, const Arguments& arguments) {
     }
 }
 
+/// Saves are written on a thread of their own, in real time, while the script runs at full speed: a
+/// script ends only once its saves are on disk, so that the next run can load them.
+bool FinishSaves() {
+    const auto saveSystem = PW::KickStarter::saveSystem();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (saveSystem && saveSystem->IsSaving()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Driver::Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 int Play(const Arguments& arguments) {
     std::ifstream script(arguments.script);
     if (!script) {
@@ -200,6 +211,10 @@ int Play(const Arguments& arguments) {
             return EXIT_FAILURE;
         }
     }
+    if (!FinishSaves()) {
+        std::fprintf(stderr, "%s: a save was still being written after 30 s\n", arguments.script.c_str());
+        return EXIT_FAILURE;
+    }
     if (arguments.dataFolder.empty()) std::filesystem::remove_all(dataFolder);
     return EXIT_SUCCESS;
 }
@@ -208,13 +223,7 @@ int Play(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
     Arguments arguments;
-    CLI::App parser("Plays a game from a script, without a window.");
-    parser.add_option("GAME_DIR", arguments.gameFolder, "The game's folder")->required();
-    parser.add_option("SCRIPT", arguments.script, "The script to play")->required();
-    parser.add_option("--data-dir", arguments.dataFolder, "Where saves and preferences go; else a fresh folder");
-    parser.add_option("--seed", arguments.seed, "The seed of the run's random numbers");
-    parser.add_option("--shots", arguments.shots, "Where screenshots go")->capture_default_str();
-    CLI11_PARSE(parser, argc, argv);
+    if (const auto stop = playtest::ReadArguments(argc, argv, arguments)) return *stop;
 
     try {
         return Play(arguments);

@@ -110,10 +110,12 @@ TEST_F(ElectricBoxTest, TheSpareFuseGoesIntoTheFirstEmptyHolderOnce) {
     Controller()->SetUpAdditionalObject();
     EXPECT_EQ(TakeLog("once the puzzle has been shown"), 1);
     EXPECT_EQ(HolderOf("Spare"), "Canvas");
+    Find("Box/Canvas/Spare")->SetActive(false);
 
     Show();
     Controller()->SetUpAdditionalObject();
     EXPECT_EQ(HolderOf("Spare"), "A");
+    EXPECT_TRUE(Find("Box/Canvas/Field/A/Spare")->IsActive()) << "a spare hidden until it is brought is shown";
     EXPECT_EQ(Controller()->figureObjects.size(), 4U);
     StepSeconds(0.5f);
     EXPECT_TRUE(Fixed());

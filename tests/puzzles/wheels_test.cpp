@@ -43,7 +43,7 @@ protected:
                               Dot("Corner", -170, 52), Dot("Goal", -80, 0, WheelJson("Target", false, 0, true, true)),
                               Dot("StashA", 200, 80, WheelJson("Loose", false)),
                               Dot("StashB", 200, -80, WheelJson("Spare", false)),
-                              WheelJson("Extra", false, 0, false, false, 250, -150)));
+                              Hidden(WheelJson("Extra", false, 0, false, false, 250, -150))));
     }
 
     static std::string WheelJson(std::string_view name, bool turnsByItself, int direction = 0, bool target = false,
@@ -61,6 +61,10 @@ protected:
               {{ "name": "Teeth", "components": [{{ "type": "ui.RectTransform", "sizeDelta": [60, 60] }},
                                                 {{ "type": "ui.Image", "color": "#c0a060", "raycastTarget": false }}] }} ] }})",
                            name, turnsByItself, direction, target, fixed, x, y);
+    }
+    /// A wheel that waits hidden until it is brought, as one from the inventory does.
+    static std::string Hidden(std::string wheel) {
+        return wheel.insert(wheel.find("\"components\""), R"("active": false, )");
     }
     static std::string Dot(std::string_view name, float x, float y, std::string_view wheel = "") {
         return fmt::format(R"({{ "name": "{}", "components": [
@@ -157,6 +161,7 @@ TEST_F(WheelsTest, AnExtraWheelTakesTheFirstFreeDotWhereItFits) {
 
     Controller()->PlaceObject(0);
     EXPECT_EQ(DotOf("Extra"), "Gap");
+    EXPECT_TRUE(Find("Wheels/Canvas/Field/Gap/Extra")->IsActive()) << "a wheel hidden until it is brought is shown";
     EXPECT_EQ(Controller()->WheelRotators().size(), 5U);
     StepSeconds(0.5f);
     EXPECT_TRUE(Runs());

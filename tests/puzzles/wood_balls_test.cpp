@@ -9,6 +9,7 @@
 #include "puzzles/wood_balls/collectible_panel_controller.h"
 #include "puzzles/wood_balls/win_checker.h"
 #include "puzzles/wood_balls/wood_balls_puzzle_controller.h"
+#include "puzzles/wood_balls_drags.h"
 #include "support/game_test.h"
 
 namespace Puzzle_Games::Wood_Balls::Scripts {
@@ -64,8 +65,9 @@ protected:
         Enter(ball, to);
     }
 
+    /// Above the field, clear of the balls: the fixture reports the panels' entries by hand.
     static std::string Panel(std::string_view name, float x) {
-        return fmt::format(R"({{ "name": "{}", "position": [{}, -2], "components": [
+        return fmt::format(R"({{ "name": "{}", "position": [{}, 6], "components": [
             {{ "type": "BoxShape2D", "size": [3, 4], "isTrigger": true }},
             {{ "type": "Puzzle_Games.Wood_Balls.Scripts.ViewModel" }},
             {{ "type": "Puzzle_Games.Wood_Balls.Scripts.CollectiblePanel.Controller", "_panelType": "{}" }} ] }})",
@@ -99,17 +101,7 @@ protected:
         FingerUp(over);
         StepSeconds(1.5f);
     }
-    /// Slides the cart to local x, holds it there a while, and lets go.
-    void SlideCart(float x) {
-        const auto cart = Find("Balls/Cart");
-        const host::Vec2 from = ScreenPoint(*cart);
-        const host::Vec2 to = ScreenPoint(host::Vec3(x, cart->Position().y, 0));
-        FingerDown(from);
-        for (int i = 1; i <= 20; ++i) FingerMove(glm::mix(from, to, i / 20.f));
-        StepSeconds(1.5f);
-        FingerUp(to);
-        StepSeconds(0.5f);
-    }
+    void SlideCart(float x) const { Scripts::SlideCart(*Find("Balls/Cart"), x); }
 };
 
 TEST_F(WoodBallsTest, OneSideWithBothRedBallsWinsAtTheNextCartMove) {

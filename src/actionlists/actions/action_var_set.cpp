@@ -149,7 +149,8 @@ std::string ActionVarSet::MenuElementText() const {
 
     const int language = Options::GetLanguage();
     if (const auto* input = dynamic_cast<const MenuInput*>(element.get())) {
-        const bool isMirrored = KickStarter::runtimeLanguages()->LanguageReadsRightToLeft(language);
+        const auto languages = KickStarter::runtimeLanguages();
+        const bool isMirrored = languages && languages->LanguageReadsRightToLeft(language);
         return isMirrored ? host::Reversed(input->GetContents()) : input->GetContents();
     }
 

@@ -127,8 +127,9 @@ void ActionParamSet::SetFromVariable(const GVar& variable) {
             if (isInteger) return target_->SetValue(variable.IntegerValue());
             if (variable.type != VariableType::String)
                 return LogWarning("Only variables of type Integer or String can update an Inventory item parameter");
-            if (const auto item = KickStarter::inventoryManager()->GetItem(variable.TextValue()))
-                target_->SetValue(item->id);
+            if (const auto inventory = KickStarter::inventoryManager()) {
+                if (const auto item = inventory->GetItem(variable.TextValue())) target_->SetValue(item->id);
+            }
             return;
         default: return;
     }
@@ -244,10 +245,10 @@ bool ActionParamCheck::MatchesIdentifier() const {
     if (const ActionParameter* other = Other(tested_->parameterType)) return other->intValue == tested_->intValue;
     if (tested_->intValue != compareVariableID) return false;
 
+    const auto inventory = KickStarter::inventoryManager();
     switch (tested_->parameterType) {
-        case ParameterType::InventoryItem:
-            return KickStarter::inventoryManager()->GetItem(compareVariableID) != nullptr;
-        case ParameterType::Document: return KickStarter::inventoryManager()->GetDocument(compareVariableID) != nullptr;
+        case ParameterType::InventoryItem: return inventory && inventory->GetItem(compareVariableID);
+        case ParameterType::Document: return inventory && inventory->GetDocument(compareVariableID);
         default: return tested_->GetVariable() != nullptr;
     }
 }

@@ -68,7 +68,8 @@ void ActionVarPreset::AssignValues(const ActionParameters* parameters) {
 
 float ActionVarPreset::Run() {
     if (location != VariableLocation::Local || isAssetFile) {
-        KickStarter::runtimeVariables()->AssignFromPreset(presetID, ignoreOptionLinked);
+        if (const auto globals = KickStarter::runtimeVariables())
+            globals->AssignFromPreset(presetID, ignoreOptionLinked);
     } else if (const auto localVariables = LocalVariablesOf(ParentList())) {
         localVariables->AssignFromPreset(presetID);
     }

@@ -56,6 +56,17 @@ public:
     void Skip() override;
     /// Carries out `changeSpeed` and `changeSound`, for walking or running.
     void ApplyGait(Char& character) const;
+    /// The one of a character's four standard animations that `standard` names.
+    template <typename T>
+    T& ChooseStandard(T& idle, T& walk, T& run, T& talk) const {
+        switch (standard) {
+            case AnimStandard::Walk: return walk;
+            case AnimStandard::Run: return run;
+            case AnimStandard::Talk: return talk;
+            case AnimStandard::Idle: break;
+        }
+        return idle;
+    }
 
     using Action::Finish;
     using Action::Wait;

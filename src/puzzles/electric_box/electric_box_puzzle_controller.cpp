@@ -55,6 +55,8 @@ void ElectricBoxPuzzleController::SetUpAdditionalObject() {
         std::ranges::find_if(_holders, [](const auto& holder) { return holder && !holder->HasObject(); });
     if (empty == _holders.end()) return;
     const int position = static_cast<int>(empty - _holders.begin());
+    // The spare waits hidden until the player brings it.
+    _additionalFuse->GetObject().SetActive(true);
     _additionalFuse->Initialize(canvas.Get(), position + 1, puzzleRectTransform.Get(), useDebugTrace);
     figureObjects.insert(figureObjects.begin() + std::min<std::size_t>(position, figureObjects.size()),
                          _additionalFuse.As<DropObject>());

@@ -69,13 +69,19 @@ void WheelsPuzzleController::PlaceObject(int index) {
         host::Log::Warning(fmt::format("Extra wheel {0} is already on the field.", index), this);
         return;
     }
+    // The extra wheel may wait hidden until the player brings it; it measures itself once it is awake.
+    const bool wasShown = wheel->GetObject().IsActiveSelf();
+    wheel->GetObject().SetActive(true);
     int holder = 0;
     const int holderCount = static_cast<int>(_holders.size());
     while (holder < holderCount && (!_holders[holder] || _holders[holder]->HasObject() ||
                                     !_placementHelper->CanPlaceWheelAtIndex(*wheel, holder))) {
         ++holder;
     }
-    if (holder == holderCount) return;
+    if (holder == holderCount) {
+        wheel->GetObject().SetActive(wasShown);
+        return;
+    }
 
     _pathTraverser->AddRotatingFlag();
     wheel->Initialize(canvas.Get(), holder + 1, puzzleRectTransform.Get(), useDebugTrace);

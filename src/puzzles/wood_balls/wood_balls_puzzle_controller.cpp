@@ -86,7 +86,10 @@ host::Routine WoodBallsPuzzleController::SetUp() {
     co_await host::Seconds(releaseDelay);
     for (const auto& ball : _balls) {
         co_await host::Seconds(releaseInterval);
-        if (ball) ball->simulated = true;
+        if (!ball) continue;
+        ball->simulated = true;
+        // Released awake, so that the panels' triggers count a ball that already lies in them.
+        ball->WakeUp();
     }
     EventBus::TriggerEvent(EventConstants::CartStartSimulation);
     SetIsInputAllowed(true);
