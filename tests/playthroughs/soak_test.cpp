@@ -15,6 +15,7 @@
 #include "core/state_handler.h"
 #include "host/objects/scene.h"
 #include "host/objects/time.h"
+#include "host/render/camera.h"
 #include "host/render/screen.h"
 #include "host/text/strings.h"
 #include "host/ui/rect_transform.h"
@@ -153,6 +154,8 @@ private:
 
     static std::vector<host::Vec2> HotspotPoints() {
         std::vector<host::Vec2> points;
+        // Without a main camera, the scene has no place on the screen.
+        if (!host::Camera::Main()) return points;
         for (const auto& hotspot : host::FindAll<PW::Hotspot>()) {
             if (hotspot->IsOn()) points.push_back(support::Driver::ScreenPoint(hotspot->GetObject()));
         }
@@ -183,6 +186,7 @@ private:
 
     static std::vector<host::Vec2> DraggablePoints() {
         std::vector<host::Vec2> points;
+        if (!host::Camera::Main()) return points;
         for (const auto& draggable : host::FindAll<PW::DragBase>())
             points.push_back(support::Driver::ScreenPoint(draggable->GetObject()));
         return points;
