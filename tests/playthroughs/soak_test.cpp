@@ -90,7 +90,7 @@ public:
             if (host::Time::FrameCount() >= end) return false;
             const int choice = Below(10);
             if (choice < 7)
-                TapAtOneOf(MenuPoints(), "leave by menu");
+                TapAtOneOf(MenuPoints(true), "leave by menu");
             else if (choice < 8)
                 Press(host::Control::Escape);
             else
@@ -162,11 +162,16 @@ private:
         return points;
     }
 
-    static std::vector<host::Vec2> MenuPoints() {
+    /// The slots of the menus that are on; with `pausing`, of those that pause the game, if there are any,
+    /// since the buttons of the others may only open more menus.
+    static std::vector<host::Vec2> MenuPoints(bool pausing = false) {
+        const auto menus = PW::PlayerMenus::GetMenus();
+        pausing = pausing && std::ranges::any_of(
+                                 menus, [](const auto& menu) { return menu && menu->IsOn() && menu->IsBlocking(); });
         std::vector<host::Vec2> points;
         const float height = static_cast<float>(host::Screen::Height());
-        for (const auto& menu : PW::PlayerMenus::GetMenus()) {
-            if (!menu || !menu->IsOn()) continue;
+        for (const auto& menu : menus) {
+            if (!menu || !menu->IsOn() || (pausing && !menu->IsBlocking())) continue;
             for (const auto& element : menu->visibleElements) {
                 // Menus measure from the top of the screen; touches from the bottom.
                 for (const host::Vec2 centre : element->GetSlotCentres(*menu))
