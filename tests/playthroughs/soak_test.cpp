@@ -90,7 +90,7 @@ public:
             if (host::Time::FrameCount() >= end) return false;
             const int choice = Below(10);
             if (choice < 7)
-                TapAtOneOf(MenuPoints(true), "leave by menu");
+                TapAtOneOf(MenuPoints(Below(2) == 0), "leave by menu");
             else if (choice < 8)
                 Press(host::Control::Escape);
             else
@@ -163,7 +163,8 @@ private:
     }
 
     /// The slots of the menus that are on; with `pausing`, of those that pause the game, if there are any,
-    /// since the buttons of the others may only open more menus.
+    /// since the buttons of the others may only open more menus. A menu that does not pause may still
+    /// lie over one that does, so a player leaving a pause needs both.
     static std::vector<host::Vec2> MenuPoints(bool pausing = false) {
         const auto menus = PW::PlayerMenus::GetMenus();
         pausing = pausing && std::ranges::any_of(
