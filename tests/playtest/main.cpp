@@ -17,21 +17,25 @@
 // Conditions: `var LABEL == VALUE` (a global variable's displayed value), `active PATH`,
 // `inactive PATH`, `menu NAME` (on), `nomenu NAME` (off), `scene NAME` (the active scene).
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "actionlists/g_var.h"
 #include "actionlists/global_variables.h"
 #include "app/all_types.h"
+#include "core/kick_starter.h"
 #include "host/objects/scene.h"
 #include "host/objects/world.h"
 #include "host/text/log.h"
 #include "host/text/strings.h"
 #include "menus/menu.h"
 #include "menus/player_menus.h"
+#include "persistence/save_system.h"
 #include "playtest/arguments.h"
 #include "support/driver.h"
 
@@ -157,6 +161,18 @@ void Run(const std::vector<std::string>& words, const Arguments& arguments) {
     }
 }
 
+/// A save is written on a thread of its own, in real time, which frames at full speed hardly take: a
+/// script that ends soon after entering a room would end the run before that room's autosave, and
+/// the next run would find an older one. So the run waits for the saves under way, as a player would.
+void FinishSaves() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    for (auto saveSystem = PW::KickStarter::saveSystem(); saveSystem && saveSystem->IsSaving();) {
+        if (std::chrono::steady_clock::now() > giveUp) throw Failure("the saves under way did not finish");
+        Driver::Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 int Play(const Arguments& arguments) {
     std::ifstream script(arguments.script);
     if (!script) {
@@ -193,6 +209,16 @@ int Play(const Arguments& arguments) {
                          line.c_str());
             return EXIT_FAILURE;
         }
+    }
+    try {
+        FinishSaves();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s: %s\n", arguments.script.c_str(), failure.what());
+        return EXIT_FAILURE;
+    }
+    if (errors > 0) {
+        std::fprintf(stderr, "%s: the log has an error after the last line\n", arguments.script.c_str());
+        return EXIT_FAILURE;
     }
     if (arguments.dataFolder.empty()) std::filesystem::remove_all(dataFolder);
     return EXIT_SUCCESS;
