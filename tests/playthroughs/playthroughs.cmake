@@ -2,7 +2,9 @@
 file(GLOB scripts CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*.txt")
 foreach(script ${scripts})
     get_filename_component(name ${script} NAME_WE)
-    add_test(NAME Playthrough.${name} COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${script})
+    # Each its own folder of screenshots: scripts that run at once take shots of the same names.
+    add_test(NAME Playthrough.${name} COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${script}
+             --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/${name})
     set_tests_properties(Playthrough.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
@@ -25,6 +27,7 @@ foreach(script ${resume_scripts})
     add_test(NAME Playthrough.resume.${name}
              COMMAND ${CMAKE_COMMAND} -D PLAYTEST=$<TARGET_FILE:playtest> -D GAME=${PROJECT_SOURCE_DIR}/sample
                      -D SCRIPT=${script} -D DATA=${resume_data}/${step} ${from}
+                     -D SHOTS=${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/resume-${name}
                      -P ${CMAKE_CURRENT_LIST_DIR}/resume_step.cmake)
     set_tests_properties(Playthrough.resume.${name} PROPERTIES TIMEOUT 900 FIXTURES_REQUIRED "resume.0;resume.${previous}"
                          FIXTURES_SETUP resume.${step} RESOURCE_LOCK playthrough-resume)
@@ -33,4 +36,5 @@ endforeach()
 
 # The authoring guide's example game, so that the guide stays true.
 add_test(NAME Playthrough.authoring_example
-    COMMAND playtest ${PROJECT_SOURCE_DIR}/docs/example ${PROJECT_SOURCE_DIR}/docs/example/play.txt)
+    COMMAND playtest ${PROJECT_SOURCE_DIR}/docs/example ${PROJECT_SOURCE_DIR}/docs/example/play.txt
+            --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/authoring_example)
