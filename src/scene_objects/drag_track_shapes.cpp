@@ -24,6 +24,20 @@ void KeepVelocityAlongUp(host::Body3D& body, const host::Object& frame) {
     body.velocity = frame.TransformDirection({0, local.y, 0});
 }
 
+/// Where the track alone moves an object, its body keeps no speed of its own: under gravity it would
+/// drift, ever faster, from where the track put it.
+void StillBody(const Moveable_Drag& draggable) {
+    if (const auto body = draggable.Rigidbody(); body && !draggable.UsesRigidbody())
+        body->velocity = body->angularVelocity = host::Vec3(0);
+}
+
+/// A hinge's object stays at its pivot. A body may turn there, but keeps no speed along the way.
+void HoldAtPivot(Moveable_Drag& draggable, host::Vec3 pivot) {
+    draggable.GetObject().SetPosition(pivot);
+    StillBody(draggable);
+    if (const auto body = draggable.Rigidbody()) body->velocity = host::Vec3(0);
+}
+
 /// Places an end collider at `position`, its up along `up` as one of the track's axes, before the
 /// base step stands it across the track.
 void PlaceEnd(host::Collider3D& collider, host::Vec3 position, host::Quat rotation) {
@@ -135,6 +149,7 @@ void DragTrack_Straight::SnapToTrack(Moveable_Drag& draggable, bool onStart) {
     }
     draggable.GetObject().SetPosition(GetGizmoPosition(along));
     if (draggable.UsesRigidbody()) KeepVelocityAlongUp(*draggable.Rigidbody(), self);
+    StillBody(draggable);
 }
 
 void DragTrack_Straight::UpdateDraggable(Moveable_Drag& draggable) {
@@ -286,6 +301,7 @@ void DragTrack_Curved::SetPositionAlong(float proportionAlong, Moveable_Drag& dr
 
 void DragTrack_Curved::SnapToTrack(Moveable_Drag& draggable, bool onStart) {
     if (draggable.UsesRigidbody()) KeepVelocityAlongUp(*draggable.Rigidbody(), draggable.GetObject());
+    StillBody(draggable);
     const float along = host::Clamp01(GetDecimalAlong(draggable));
     auto& object = draggable.GetObject();
     object.SetRotation(TurnAt(along));
@@ -339,7 +355,7 @@ void DragTrack_Hinge::Connect(Moveable_Drag& draggable) {
 }
 
 void DragTrack_Hinge::SetPositionAlong(float proportionAlong, Moveable_Drag& draggable) {
-    draggable.GetObject().SetPosition(GetObject().Position());
+    HoldAtPivot(draggable, GetObject().Position());
     draggable.GetObject().SetRotation(TurnAt(proportionAlong));
     DragTrack::SetPositionAlong(proportionAlong, draggable);
 }
@@ -354,7 +370,7 @@ float DragTrack_Hinge::GetDecimalAlong(const Moveable_Drag& draggable) const {
 }
 
 void DragTrack_Hinge::SnapToTrack(Moveable_Drag& draggable, bool onStart) {
-    draggable.GetObject().SetPosition(GetObject().Position());
+    HoldAtPivot(draggable, GetObject().Position());
     if (!onStart) return;
     draggable.GetObject().SetRotation(GetObject().Rotation());
     draggable.trackValue = 0;
@@ -362,7 +378,7 @@ void DragTrack_Hinge::SnapToTrack(Moveable_Drag& draggable, bool onStart) {
 
 void DragTrack_Hinge::UpdateDraggable(Moveable_Drag& draggable) {
     const float old = draggable.trackValue;
-    draggable.GetObject().SetPosition(GetObject().Position());
+    HoldAtPivot(draggable, GetObject().Position());
     float value = GetDecimalAlong(draggable);
     const bool clamped = value <= 0 || value > 1;
     value = host::Clamp01(value);

@@ -226,6 +226,31 @@ TEST_F(Physics3DTest, RaysFindTheNearestColliderThatTheyMayHit) {
         part.Get());
 }
 
+TEST_F(Physics3DTest, ABodyPutBackInPlaceIsFoundThereByTheNextQuery) {
+    // One falls for a while, the other is kinematic; content writes both back, as a track does each frame.
+    const auto falling = Place("Falling", {0, 0, 0}, {0.9f, 0.9f, 0.08f})->GetObject().AddComponent<Body3D>();
+    const auto carried = Place("Carried", {3, 0, 0}, {0.9f, 0.9f, 0.08f})->GetObject().AddComponent<Body3D>();
+    carried->isKinematic = true;
+    StepSeconds(2);
+    ASSERT_LT(falling->Position().y, -5);
+    falling->MovePosition({0, 0, 0});
+    carried->MovePosition({0, 3, 0});
+
+    for (const Vec3 place : {Vec3(0, 0, 0), Vec3(0, 3, 0)}) {
+        for (const Vec2 edge : {Vec2(0, 0), Vec2(0, 0.35f), Vec2(0, -0.35f), Vec2(0.35f, 0), Vec2(-0.35f, 0)}) {
+            const Ray ray{place + Vec3(edge, -5), {0, 0, 1}};
+            const Hit3D hit = Physics3D::Raycast(ray);
+            ASSERT_TRUE(hit) << place.y << " " << edge.x << "," << edge.y;
+            EXPECT_NEAR(hit.distance, 4.96f, 1e-3f);
+            EXPECT_TRUE(Physics3D::SphereCast(ray, 0.05f)) << place.y << " " << edge.x << "," << edge.y;
+        }
+        EXPECT_THAT(Physics3D::OverlapSphere(place + Vec3(0.4f, 0.4f, 0), 0.02f), testing::SizeIs(1));
+    }
+    EXPECT_EQ(Physics3D::Raycast({{0, 0, -5}, {0, 0, 1}}).Owner().Get(), &falling->GetObject());
+    EXPECT_EQ(Physics3D::Raycast({{0, 3, -5}, {0, 0, 1}}).Owner().Get(), &carried->GetObject());
+    EXPECT_FALSE(Physics3D::Raycast({{3, 0, -5}, {0, 0, 1}})) << "nothing is left where the kinematic one was";
+}
+
 TEST_F(Physics3DTest, SphereCastsTouchWhatRaysPass) {
     const auto beside = Place("Beside", {1.2f, 0, 5});
     const auto behind = Place("Behind", {0, 0, 9});

@@ -162,16 +162,17 @@ void Run(const std::vector<std::string>& words, const Arguments& arguments) {
     }
 }
 
-/// A save is written on a thread of its own, in real time, which frames at full speed hardly take: a
-/// script that ends soon after entering a room would end the run before that room's autosave, and
-/// the next run would find an older one. So the run waits for the saves under way, as a player would.
-void FinishSaves() {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    for (auto saveSystem = PW::KickStarter::saveSystem(); saveSystem && saveSystem->IsSaving();) {
-        if (std::chrono::steady_clock::now() > giveUp) throw Failure("the saves under way did not finish");
+/// Saves are written on a thread of their own, in real time, while the script runs at full speed: a
+/// script ends only once its saves are on disk, so that the next run can load them.
+bool FinishSaves() {
+    const auto saveSystem = PW::KickStarter::saveSystem();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (saveSystem && saveSystem->IsSaving()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
         Driver::Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return true;
 }
 
 int Play(const Arguments& arguments) {
@@ -213,10 +214,8 @@ int Play(const Arguments& arguments) {
             return EXIT_FAILURE;
         }
     }
-    try {
-        FinishSaves();
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "%s: %s\n", arguments.script.c_str(), failure.what());
+    if (!FinishSaves()) {
+        std::fprintf(stderr, "%s: a save was still being written after 30 s\n", arguments.script.c_str());
         return EXIT_FAILURE;
     }
     if (errors > 0) {

@@ -7,6 +7,7 @@
 #include "core/kick_starter.h"
 #include "host/audio/audio_source.h"
 #include "host/objects/layers.h"
+#include "host/physics3d/physics3d.h"
 #include "interaction/player_input.h"
 #include "scene_objects/drag_track_shapes.h"
 #include "scene_objects/moveable_drag.h"
@@ -118,6 +119,62 @@ TEST_F(DraggableTest, ADialTurnsSeveralTimesAndStopsAtItsLastTurn) {
     EXPECT_GT(furthest, 2.5f);
     EXPECT_EQ(dial->revolutions, 2) << "three turns at most";
     EXPECT_NEAR(dial->trackValue, 1, 0.02f);
+}
+
+/// Looks at an object after every physics step, before the frame's updates put anything back: how far
+/// it has strayed from a place, and how many rays at the edges of a face there missed it.
+class StepWatcher : public host::Component {
+public:
+    void Watch(host::Ref<host::Object> target, host::Vec3 place) { StartRoutine(Look(std::move(target), place)); }
+
+    float furthest = 0;
+    int misses = 0;
+
+private:
+    host::Routine Look(host::Ref<host::Object> target, host::Vec3 place) {
+        while (target) {
+            co_await host::PhysicsStep();
+            furthest = std::max(furthest, glm::distance(target->Position(), place));
+            for (const host::Vec2 edge : {host::Vec2(0, 0.35f), host::Vec2(0, -0.35f), host::Vec2(0.35f, 0),
+                                          host::Vec2(-0.35f, 0), host::Vec2(0.3f, 0.3f)}) {
+                const auto hit = host::Physics3D::Raycast({place + host::Vec3(edge, -10), {0, 0, 1}});
+                if (hit.Owner().Get() != target.Get()) ++misses;
+            }
+        }
+    }
+};
+
+TEST_F(DraggableTest, TrackedBodiesLeftAloneStayOnTheirTracksAndCanBeTakenAtTheirEdges) {
+    // Both have bodies, so gravity acts on them; their tracks hold them up.
+    StartGame(R"({ "name": "Pivot", "position": [0, 2, 0], "components": [{ "type": "DragTrack_Hinge", "doLoop": true,
+            "limitRevolutions": true, "maxRevolutions": 3 }] },
+        { "name": "Dial", "position": [0, 2, 0], "components": [{ "type": "BoxShape3D", "size": [0.9, 0.9, 0.08] },
+            { "type": "Body3D", "mass": 0.02 }, { "type": "Moveable_Drag", "track": "@Pivot" }] },
+        { "name": "Rail", "position": [-1, -2, 0], "rotation": [0, 0, -90], "components": [{ "type": "DragTrack_Straight",
+            "maxDistance": 2 }] },
+        { "name": "Drawer", "components": [{ "type": "SphereShape3D", "enabled": false }, { "type": "BoxShape3D",
+            "size": [1, 1, 1] }, { "type": "Body3D", "mass": 0.1 },
+            { "type": "Moveable_Drag", "track": "@Rail", "trackValueOnStart": 0.5 }] })");
+    StepSeconds(5);
+
+    for (const auto& [name, place] :
+         {std::pair("Dial", host::Vec3(0, 2, 0)), std::pair("Drawer", host::Vec3(0, -2, 0))}) {
+        const auto draggable = Draggable(name);
+        const auto watcher = Find("GameEngine")->AddComponent<StepWatcher>();
+        watcher->Watch(&draggable->GetObject(), place);
+        StepSeconds(1);
+        EXPECT_LT(watcher->furthest, 0.01f) << name << " stays where its track holds it, between frames too";
+        EXPECT_EQ(watcher->misses, 0) << name;
+        watcher->Destroy();
+
+        // A finger put down near its top edge takes hold of it.
+        const auto top = ScreenPoint(place + host::Vec3(0, 0.35f, 0));
+        FingerDown(top);
+        Step();
+        EXPECT_TRUE(draggable->IsHeld()) << name;
+        FingerUp(top);
+        StepSeconds(1);
+    }
 }
 
 /// A rail to the right, whose far end joins an arc that curves from there up to (3, 1, 0).

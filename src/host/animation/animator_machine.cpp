@@ -100,9 +100,12 @@ void AnimatorMachine::Advance(Layer& layer, float seconds) {
     Progress(layer, layer.next, seconds);
     if (layer.next.state < 0) {
         TakeTransition(layer, timeBefore);
-    } else if ((layer.fadeElapsed += std::abs(seconds)) >= layer.fadeSeconds) {
-        Leave(layer, layer.current);
-        layer.current = std::exchange(layer.next, {});
+    } else {
+        layer.fadeElapsed += std::abs(seconds);
+        if (layer.fadeElapsed >= layer.fadeSeconds) {
+            Leave(layer, layer.current);
+            layer.current = std::exchange(layer.next, {});
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "host/navigation/nav_mesh.h"
 
+#include <fmt/format.h>
+
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>

@@ -58,7 +58,7 @@ std::shared_ptr<Entity> Copier::CopyRecord(const ValueType& field, Entity* origi
 
     const ClassInfo* type = RecordClass(field, *original);
     const auto copy = TypeRegistry::CreateRecord(type);
-    if (!copy || typeid(*copy.get()) != typeid(*original)) {
+    if (const Entity* made = copy.get(); !made || typeid(*made) != typeid(*original)) {
         throw std::logic_error(std::string("cannot copy a record of the unregistered class ") +
                                typeid(*original).name());
     }

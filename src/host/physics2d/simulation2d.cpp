@@ -288,7 +288,7 @@ void Simulation2D::SyncColliders() {
         }
         for (const auto& worldPath : shape.paths) {
             std::vector<Vec2> path;
-            for (Vec2 point : worldPath) {
+            for (const Vec2& point : worldPath) {
                 const Vec2 local = frame.ToLocal(point);
                 if (path.empty() || SqrLength(local - path.back()) > b2_linearSlop * b2_linearSlop)
                     path.push_back(local);
@@ -297,7 +297,7 @@ void Simulation2D::SyncColliders() {
                 path.pop_back();
             if (path.size() < 3) continue;
             std::vector<b2Vec2> points;
-            for (Vec2 point : path) points.push_back(ToBox(point));
+            for (const Vec2& point : path) points.push_back(ToBox(point));
             if (IsConvex(path) && path.size() <= b2_maxPolygonVertices) {
                 b2PolygonShape polygon;
                 if (HasArea(points.data(), static_cast<int>(points.size()))) {

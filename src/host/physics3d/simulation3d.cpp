@@ -509,13 +509,18 @@ void Simulation3D::SyncSolids() {
             mover.builtKinematic = body.isKinematic;
         }
         const Object& object = body.GetObject();
-        const btTransform placement = Placement(object.Position(), object.Rotation());
-        if (body.isKinematic) {
-            mover.motion->setWorldTransform(placement);
-        } else if (object.PlacementVersion() != mover.writtenVersion) {
+        if (object.PlacementVersion() != mover.writtenVersion) {
+            // Queries before the next step must find the body where content put it, so its bounds
+            // move with it. A kinematic body's step takes its speed from where it was to the motion
+            // state; a dynamic one is simply put there.
+            const btTransform placement = Placement(object.Position(), object.Rotation());
             rigid.setWorldTransform(placement);
             mover.motion->setWorldTransform(placement);
-            rigid.activate(true);
+            if (!body.isKinematic) {
+                rigid.setInterpolationWorldTransform(placement);
+                rigid.activate(true);
+            }
+            if (mover.inWorld) engine.world.updateSingleAabb(&rigid);
         }
         mover.writtenVersion = object.PlacementVersion();
         rigid.setLinearFactor(ToBullet(Factors(body.freezePosition)));

@@ -126,7 +126,7 @@ Ray Camera::ViewportPointToRay(Vec2 viewport) const {
 bool Camera::Sees(const Bounds& bounds) const {
     const Mat4 rows = glm::transpose(ProjectionMatrix() * ViewMatrix());
     for (int axis = 0; axis < 3; ++axis) {
-        for (const Vec4 plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+        for (const Vec4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
             const float reach = glm::dot(glm::abs(Vec3(plane)), bounds.Extents());
             if (glm::dot(plane, Vec4(bounds.Centre(), 1)) + reach < 0) return false;
         }

@@ -37,7 +37,7 @@ void Build(Mesh& mesh) {
         // In cells, because light is worked out at the vertices.
         case Mesh::Primitive::Plane: AddSquare(mesh, {90, 0, 0}, 0, 10); break;
         case Mesh::Primitive::Box:
-            for (const Vec3 side : {Vec3(0), {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {270, 0, 0}}) {
+            for (const Vec3& side : {Vec3(0), {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {270, 0, 0}}) {
                 AddSquare(mesh, side, 0.5f, 1);
             }
             break;
@@ -86,7 +86,7 @@ void Mesh::Prepare() {
 Bounds Mesh::LocalBounds() const {
     if (vertices.empty()) return {};
     Bounds bounds{vertices.front(), vertices.front()};
-    for (const Vec3 vertex : vertices) bounds.Encapsulate(vertex);
+    for (const Vec3& vertex : vertices) bounds.Encapsulate(vertex);
     return bounds;
 }
 

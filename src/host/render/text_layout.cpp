@@ -155,8 +155,9 @@ public:
 private:
     template <class... Values>
     void Append(const Values&... values) {
-        (key_.append(reinterpret_cast<const char*>(&values), sizeof(Values)),
-         ...);  // NOLINT(bugprone-sizeof-expression)
+        // The values are plain numbers and colours, so their bytes are the key.
+        // NOLINTNEXTLINE(bugprone-sizeof-expression)
+        (key_.append(reinterpret_cast<const char*>(&values), sizeof(Values)), ...);
     }
 
     std::string key_;

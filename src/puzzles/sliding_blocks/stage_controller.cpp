@@ -69,7 +69,7 @@ void StageController::SetStage(int index) {
 }
 
 host::Routine StageController::EnableSimulation() {
-    for (const auto block : _blocks) {
+    for (const auto& block : _blocks) {
         co_await host::Seconds(_physicsActiveStateWaitTime);
         if (block) block->simulated = true;
     }
