@@ -38,6 +38,7 @@
 #include "persistence/save_system.h"
 #include "playtest/arguments.h"
 #include "support/driver.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -187,9 +188,11 @@ int Play(const Arguments& arguments) {
         host::Log::Print(entry);
     });
 
-    const auto dataFolder = arguments.dataFolder.empty()
-                                ? std::filesystem::temp_directory_path() / fmt::format("playtest-{}", ::getpid())
-                                : std::filesystem::path(arguments.dataFolder);
+    // A fresh folder, whatever a run before left: a folder named after the process would be met
+    // again by a later process of the same number, with the saves of a run that failed.
+    std::optional<support::TemporaryFolder> freshFolder;
+    if (arguments.dataFolder.empty()) freshFolder.emplace();
+    const auto dataFolder = freshFolder ? freshFolder->Path() : std::filesystem::path(arguments.dataFolder);
     host::World world({.gameFolder = arguments.gameFolder, .dataFolder = dataFolder, .seed = arguments.seed});
     host::Scenes::Load(0);
     host::Scenes::ApplyRequests();
@@ -215,7 +218,10 @@ int Play(const Arguments& arguments) {
         std::fprintf(stderr, "%s: a save was still being written after 30 s\n", arguments.script.c_str());
         return EXIT_FAILURE;
     }
-    if (arguments.dataFolder.empty()) std::filesystem::remove_all(dataFolder);
+    if (errors > 0) {
+        std::fprintf(stderr, "%s: the log has an error after the last line\n", arguments.script.c_str());
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }
 

@@ -2,12 +2,15 @@
 file(GLOB scripts CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*.txt")
 foreach(script ${scripts})
     get_filename_component(name ${script} NAME_WE)
-    add_test(NAME Playthrough.${name} COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${script})
+    # Each its own folder of screenshots: scripts that run at once take shots of the same names.
+    add_test(NAME Playthrough.${name} COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${script}
+             --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/${name})
     set_tests_properties(Playthrough.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
 # The story again, with the process ended in every room: each script loads the autosave that the
-# one before it left in a shared data folder, and plays on to the next room.
+# one before it left, and plays on to the next room. Each step plays on a copy of the folder of the
+# step before, so that running a step again, as a repeated run does, meets the same save.
 set(resume_data ${CMAKE_CURRENT_BINARY_DIR}/playthrough-resume)
 add_test(NAME Playthrough.resume.clear COMMAND ${CMAKE_COMMAND} -E rm -rf ${resume_data})
 set_tests_properties(Playthrough.resume.clear PROPERTIES FIXTURES_SETUP resume.0)
@@ -17,8 +20,15 @@ set(previous 0)
 foreach(script ${resume_scripts})
     get_filename_component(name ${script} NAME_WE)
     math(EXPR step "${previous} + 1")
-    add_test(NAME Playthrough.resume.${name} COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${script}
-             --data-dir ${resume_data})
+    set(from)
+    if(previous GREATER 0)
+        set(from -D FROM=${resume_data}/${previous})
+    endif()
+    add_test(NAME Playthrough.resume.${name}
+             COMMAND ${CMAKE_COMMAND} -D PLAYTEST=$<TARGET_FILE:playtest> -D GAME=${PROJECT_SOURCE_DIR}/sample
+                     -D SCRIPT=${script} -D DATA=${resume_data}/${step} ${from}
+                     -D SHOTS=${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/resume-${name}
+                     -P ${CMAKE_CURRENT_LIST_DIR}/resume_step.cmake)
     set_tests_properties(Playthrough.resume.${name} PROPERTIES TIMEOUT 900 FIXTURES_REQUIRED "resume.0;resume.${previous}"
                          FIXTURES_SETUP resume.${step} RESOURCE_LOCK playthrough-resume)
     set(previous ${step})
@@ -26,4 +36,5 @@ endforeach()
 
 # The authoring guide's example game, so that the guide stays true.
 add_test(NAME Playthrough.authoring_example
-    COMMAND playtest ${PROJECT_SOURCE_DIR}/docs/example ${PROJECT_SOURCE_DIR}/docs/example/play.txt)
+    COMMAND playtest ${PROJECT_SOURCE_DIR}/docs/example ${PROJECT_SOURCE_DIR}/docs/example/play.txt
+            --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/authoring_example)
