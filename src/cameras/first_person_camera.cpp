@@ -12,7 +12,8 @@ namespace PW {
 void FirstPersonCamera::Describe(host::Type<FirstPersonCamera>& type) {
     PW_FIELDS(type.Base<_Camera>(), sensitivity, minY, maxY, allowMouseWheelZooming, minimumZoom, maximumZoom, headBob,
               headBobMethod, builtInSpeedFactor, bobbingAmount, headBobSpeedParameter, headBobSpeedSideParameter)
-        .Operation("SetPitch", [](FirstPersonCamera& self, float angle) { self.SetPitch(angle); });
+        .Operation("SetPitch", [](FirstPersonCamera& self, float angle) { self.SetPitch(angle); })
+        .Operation("IncreasePitch", &FirstPersonCamera::IncreasePitch);
 }
 
 void FirstPersonCamera::OnWake() {

@@ -45,6 +45,10 @@ void GameCameraThirdPerson::Describe(host::Type<GameCameraThirdPerson>& type) {
         .Operation("SnapAngle", &GameCameraThirdPerson::SnapAngle)
         .Operation("SnapBehindTarget", [](GameCameraThirdPerson& self) { self.SnapBehindTarget(); })
         .Operation("SnapToOwnCameraAngle", &GameCameraThirdPerson::SnapToOwnCameraAngle)
+        .Operation("SnapToCurrentCamera", &GameCameraThirdPerson::SnapToCurrentCamera)
+        .Operation("SnapToCurrentCameraSpin", &GameCameraThirdPerson::SnapToCurrentCameraSpin)
+        .Operation("SetLookAtOverride",
+                   [](GameCameraThirdPerson& self, host::Object* lookAt) { self.SetLookAtOverride(lookAt, 0); })
         .Operation("ClearLookAtOverride", &GameCameraThirdPerson::ClearLookAtOverride);
 }
 

@@ -42,9 +42,14 @@ void MainCamera::Describe(host::Type<MainCamera>& type) {
         .Operation("SetFirstPerson", &MainCamera::SetFirstPerson)
         .Operation("FadeIn", [](MainCamera& self, float duration) { self.FadeIn(duration); })
         .Operation("FadeOut", [](MainCamera& self, float duration) { self.FadeOut(duration); })
+        .Operation("ReleaseFadeTexture", &MainCamera::ReleaseFadeTexture)
+        .Operation("ForceOverlayForFrames", &MainCamera::ForceOverlayForFrames)
         .Operation("StopCrossfade", &MainCamera::StopCrossfade)
         .Operation("StopShaking", &MainCamera::StopShaking)
-        .Operation("RemoveSplitScreen", &MainCamera::RemoveSplitScreen);
+        .Operation("RemoveSplitScreen", &MainCamera::RemoveSplitScreen)
+        .Operation("ResetMoving", &MainCamera::ResetMoving)
+        .Operation("SetCameraTag", [](MainCamera& self, const std::string& tag) { self.SetCameraTag(tag); })
+        .Operation("SetAudioState", &MainCamera::SetAudioState);
 }
 
 MainCamera::MainCamera() : fadeTexture(host::Texture::Solid(host::Color::Black())) {}

@@ -130,6 +130,8 @@ TEST_F(Cameras3DTest, AFirstPersonHeadTiltsWithinItsLimitsAndZoomsWithTheWheelWi
         head->_UpdateFPCamera();
     }
     EXPECT_FLOAT_EQ(head->GetTilt(), -60);
+    ASSERT_TRUE(host::CallOperation(*head, "IncreasePitch", 0.5f));
+    EXPECT_FLOAT_EQ(head->GetTargetTilt(), -52.5f) << "by half the vertical sensitivity";
     head->SetPitch(15, true);
     head->_UpdateFPCamera();
     Step();
@@ -214,7 +216,7 @@ TEST_F(ThirdPersonTest, SnappingToADownwardDirectionLooksDown) {
 
 TEST_F(ThirdPersonTest, ALookAtOverrideTurnsTheViewAndClearingItBlendsBack) {
     StartOrbiting(R"("detectCollisions": false)");
-    Orbit().SetLookAtOverride(Find("BlueBox").Get(), 0);
+    ASSERT_TRUE(host::CallOperation(Orbit(), "SetLookAtOverride", host::AnyRef(Find("BlueBox").Get())));
     Step(2);
     const host::Vec3 toBox = glm::normalize(Find("BlueBox")->Position() - MainPosition());
     EXPECT_GT(glm::dot(Main().GetObject().Forward(), toBox), 0.99f);

@@ -5,6 +5,7 @@
 #include "core/event_manager.h"
 #include "core/state_handler.h"
 #include "core/variables_manager.h"
+#include "host/audio/audio_source.h"
 #include "host/objects/time.h"
 #include "host/render/renderer.h"
 #include "host/render/texture.h"
@@ -159,6 +160,21 @@ TEST_F(MainCameraEffectsTest, AnOverlayScreenshotHoldsTheOldViewOverTheScreenUnt
         Step();
         EXPECT_TRUE(IsBlue(PixelAt(middle)));
     }
+}
+
+TEST_F(MainCameraEffectsTest, ContentCanHoldTheCoverTagTheLensAndMuteTheEarsByName) {
+    StartWithTwoWalls();
+    ASSERT_TRUE(host::CallOperation(Main(), "ForceOverlayForFrames", 3));
+    EXPECT_TRUE(Main().IsShowingForcedOverlay());
+    EXPECT_TRUE(host::CallOperation(Main(), "SetCameraTag", std::string("Lens")));
+    EXPECT_EQ(MainLens().GetObject().Tag(), "Lens");
+    ASSERT_TRUE(Main().AudioListener());
+    EXPECT_TRUE(host::CallOperation(Main(), "SetAudioState", false));
+    EXPECT_FALSE(Main().AudioListener()->IsEnabled());
+
+    Main().FadeOut(0, host::Texture::Solid(host::Color::White()));
+    EXPECT_TRUE(host::CallOperation(Main(), "ReleaseFadeTexture"));
+    EXPECT_EQ(Main().GetFadeTexture(), Main().fadeTexture);
 }
 
 TEST_F(MainCameraEffectsTest, AShakeDiesDownEvenlyAndNeverBelowItsFloorUntilItEnds) {

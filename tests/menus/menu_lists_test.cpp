@@ -8,7 +8,9 @@
 #include "menu_fixture.h"
 #include "menus/menu_dialog_list.h"
 #include "menus/menu_journal.h"
+#include "menus/menu_profiles_list.h"
 #include "menus/menu_saves_list.h"
+#include "persistence/options.h"
 #include "persistence/save_system.h"
 
 namespace menus_tests {
@@ -232,6 +234,37 @@ TEST_F(SavesListTest, ANewSaveSlotFollowsTheSaves) {
 TEST_F(SavesListTest, AFixedLoadSlotOfAMissingSaveIsEmpty) {
     StartWithLists({}, R"("fixedOption": true, "optionToShow": 4, "emptySlotText": "Nothing yet")");
     EXPECT_EQ(List("Load")->GetLabel(0, 0), "Nothing yet");
+}
+
+TEST_F(MenuTest, AProfilesListWithoutTheActiveOnePagesThroughTheOthers) {
+    Settings().useProfiles = true;
+    Menus(R"({ "menus": [{ "id": 0, "title": "Who", "elements": [
+        { "type": "MenuProfilesList", "title": "Profiles", "showActive": false, "maxSlots": 1,
+          "actionListOnClick": )" +
+          ListThatAdds(1) + R"( }] }] })");
+    StartGame();
+    PW::Options::CreateProfile("Second");
+    PW::Options::CreateProfile("Third");
+    Menu("Who")->TurnOn(false);
+    Step();
+    const auto profiles = ElementOf<PW::MenuProfilesList>("Who", "Profiles");
+    ASSERT_EQ(PW::Options::GetActiveProfileID(), 2);
+    EXPECT_EQ(profiles->numSlots, 1);
+    EXPECT_EQ(profiles->GetLabel(0, 0), PW::Options::GetProfileIDName(0)) << "the active one is left out";
+    ASSERT_TRUE(profiles->CanBeShifted(PW::PW_ShiftInventory::ShiftNext));
+    profiles->Shift(PW::PW_ShiftInventory::ShiftNext, 1);
+    EXPECT_EQ(profiles->GetLabel(0, 0), "Second");
+    EXPECT_FALSE(profiles->CanBeShifted(PW::PW_ShiftInventory::ShiftNext)) << "two others, one a page";
+
+    EXPECT_TRUE(profiles->ProcessClick(*Menu("Who"), 0, PW::MouseState::SingleClick));
+    EXPECT_EQ(PW::Options::GetActiveProfileID(), 1);
+    Step(2);
+    EXPECT_EQ(Value(1), 1) << "a switch runs the list";
+
+    profiles->maxSlots = 5;
+    Menu("Who")->Recalculate();
+    EXPECT_EQ(profiles->numSlots, 2);
+    EXPECT_FALSE(profiles->CanBeShifted(PW::PW_ShiftInventory::ShiftNext));
 }
 
 }  // namespace

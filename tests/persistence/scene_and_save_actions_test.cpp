@@ -103,6 +103,22 @@ TEST_F(SceneAndSaveActions, ManagingSavesRenamesAndDeletesButNotTheAutosave) {
     TakeLog("File deleted");
 }
 
+TEST_F(SceneAndSaveActions, AnOverwrittenSaveTakesANewLabelOnlyFromItsVariable) {
+    ASSERT_TRUE(PW::SaveSystem::SaveGame(3, true, "Dock"));
+    Step(3);
+    const auto overwrite = [&](std::string_view labelFields) {
+        RunActions(fmt::format(
+            R"({{ "type": "ActionSaveHandle", "saveHandling": "OverwriteExistingSave", "selectSaveType": "SetSaveID",
+                 "saveIndex": 3, {} }})",
+            labelFields));
+        Step(5);
+        return KickStarter::saveSystem()->GetSaveFile(3)->label;
+    };
+    EXPECT_EQ(overwrite(R"("updateLabel": true, "customLabel": false)"), "Dock");
+    EXPECT_EQ(overwrite(R"("updateLabel": false, "customLabel": true, "varID": 2)"), "Dock");
+    EXPECT_EQ(overwrite(R"("updateLabel": true, "customLabel": true, "varID": 2)"), "Renamed");
+}
+
 TEST_F(SceneAndSaveActions, WithoutProfilesTheProfileActionsOnlyWarn) {
     for (std::string_view type : {"CreateProfile", "DeleteProfile", "RenameProfile", "SwitchActiveProfile"}) {
         EXPECT_TRUE(

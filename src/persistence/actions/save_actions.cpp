@@ -177,11 +177,14 @@ std::optional<SaveSlotAction::Slot> ActionSaveHandle::RequireSlot() const {
 
 bool ActionSaveHandle::Save() {
     if (PlayerMenus::IsSavingLocked(this, true)) return false;
-    const auto label = customLabel ? LabelIn(varID).value_or("") : "";
-    if (saveHandling == SaveHandling::SaveNewGame) return SaveSystem::SaveNewGame(true, label);
+    const bool isNew = saveHandling == SaveHandling::SaveNewGame;
+    // Without a label of its own, an overwritten save keeps the one it has.
+    const bool givesLabel = customLabel && (isNew || updateLabel);
+    const auto label = givesLabel ? LabelIn(varID).value_or("") : "";
+    if (isNew) return SaveSystem::SaveNewGame(givesLabel, label);
     if (selectSaveType == SelectSaveType::Autosave) return SaveSystem::SaveAutoSave();
     const auto slot = RequireSlot();
-    return slot && SaveSystem::SaveGame(slot->number, slot->number, slot->isID, updateLabel, label);
+    return slot && SaveSystem::SaveGame(slot->number, slot->number, slot->isID, givesLabel, label);
 }
 
 bool ActionSaveHandle::Load() {
@@ -467,7 +470,7 @@ float ActionOptionSet::Run() {
 
 void ActionOptionSet::SetLanguage() const {
     const auto speech = KickStarter::speechManager();
-    if (!speech || index < 0 || index >= std::ssize(KickStarter::runtimeLanguages()->Languages())) {
+    if (!speech || index < 0 || index >= std::ssize(speech->languages)) {
         return LogWarning(fmt::format("Could not set language to index: {} - does this language exist?", index));
     }
     const auto split = speech->separateVoiceAndTextLanguages ? splitLanguageType : SplitLanguageType::TextOnly;
