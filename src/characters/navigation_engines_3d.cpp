@@ -81,7 +81,7 @@ host::Vec3 NavigationEngine_meshCollider::GetNearestToMesh(host::Vec3 point) con
     // Off the floor: the nearest corner, which is on it.
     host::Vec3 nearest = point;
     float least = std::numeric_limits<float>::infinity();
-    for (const host::Vec3 corner : Corners()) {
+    for (const host::Vec3& corner : Corners()) {
         if (const float distance = glm::distance(corner, point); distance < least) {
             least = distance;
             nearest = corner;
@@ -115,7 +115,7 @@ std::vector<host::Vec3> NavigationEngine_meshCollider::Corners() const {
     if (!floor) return corners;
     const auto form = floor->GetForm();
     if (!form.mesh) return corners;
-    for (const host::Vec3 vertex : form.mesh->vertices) corners.push_back(floor->GetObject().TransformPoint(vertex));
+    for (const host::Vec3& vertex : form.mesh->vertices) corners.push_back(floor->GetObject().TransformPoint(vertex));
     return corners;
 }
 

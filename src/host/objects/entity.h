@@ -24,9 +24,8 @@ public:
     Entity() = default;
     /// A copy is a new identity: handles to the original do not follow it.
     Entity(const Entity&) {}
-    Entity& operator=(const Entity&) {
-        return *this;
-    }  // NOLINT(bugprone-unhandled-self-assignment,cert-oop54-cpp): copies nothing
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copies nothing, so self-assignment is harmless
+    Entity& operator=(const Entity&) { return *this; }
     virtual ~Entity();
 
     /// An object's or asset's name; a component's is its object's.
