@@ -43,6 +43,19 @@ bool IsEngine2DNavigation() {
     return manager && manager->Is2D();
 }
 
+/// The direction in the world of a push on the screen, y up: along the camera in a side-on 3D scene,
+/// along the ground's axes top-down, and up the screen in a 2D one.
+host::Vec3 WorldDirectionOf(host::Vec2 push) {
+    host::Vec3 forward = host::Axis::forward, right = host::Axis::right;
+    if (SceneSettings::IsEngine2D()) {
+        forward = host::Axis::up;
+    } else if (!SceneSettings::IsTopDown()) {
+        forward = MainCamera::ForwardVector();
+        right = MainCamera::RightVector();
+    }
+    return host::Normalized(forward * push.y + right * push.x);
+}
+
 /// The point of the world under a screen point: on the camera's plane when it is orthographic, else
 /// as far from the camera as the player is.
 host::Vec3 ScreenToWorld(const host::Camera& camera, host::Vec2 screenPosition) {
@@ -413,14 +426,7 @@ void PlayerMovement::DirectControlPlayer(Player& player, bool isFirstPerson, hos
     // A frame in which one axis has just let go would turn the player sideways.
     if ((moveKeys.x == 0 && lastFrameMoveKeys.x != 0) || (moveKeys.y == 0 && lastFrameMoveKeys.y != 0)) return;
 
-    host::Vec3 forward = host::Axis::forward, right = host::Axis::right;
-    if (SceneSettings::IsEngine2D()) {
-        forward = host::Axis::up;
-    } else if (!SceneSettings::IsTopDown()) {
-        forward = MainCamera::ForwardVector();
-        right = MainCamera::RightVector();
-    }
-    const host::Vec3 direction = host::Normalized(forward * moveKeys.y + right * moveKeys.x);
+    const host::Vec3 direction = WorldDirectionOf(moveKeys);
     player.EndPath();
     player.isRunning = input->IsPlayerControlledRunning();
     player.charState = CharState::Move;
@@ -440,14 +446,7 @@ void PlayerMovement::DirectControlPlayerPath(Player& player, host::Vec2 moveKeys
     }
     const auto path = player.GetPath();
     if (!path || !path->HasNode(player.GetTargetNode())) return;
-    host::Vec3 forward = host::Axis::forward, right = host::Axis::right;
-    if (SceneSettings::IsEngine2D()) {
-        forward = host::Axis::up;
-    } else if (!SceneSettings::IsTopDown()) {
-        forward = MainCamera::ForwardVector();
-        right = MainCamera::RightVector();
-    }
-    const host::Vec3 wanted = host::Normalized(forward * moveKeys.y + right * moveKeys.x);
+    const host::Vec3 wanted = WorldDirectionOf(moveKeys);
     const host::Vec3 along = path->nodes[player.GetTargetNode()] - player.GetObject().Position();
     if (glm::dot(wanted, along) < 0) player.ReverseDirectPathDirection();
     const host::Vec3 heading = path->nodes[player.GetTargetNode()] - player.GetObject().Position();
@@ -496,15 +495,8 @@ void PlayerMovement::DragPlayer(Player& player, bool doRotation) {
     }
     const host::Vec2 drag = input->GetDragVector();
     if (host::SqrLength(drag) < 1e-10f) return;
-    host::Vec3 forward = host::Axis::forward, right = host::Axis::right;
-    if (SceneSettings::IsEngine2D()) {
-        forward = host::Axis::up;
-    } else if (!SceneSettings::IsTopDown()) {
-        forward = MainCamera::ForwardVector();
-        right = MainCamera::RightVector();
-    }
     // Drag positions run down the screen.
-    const host::Vec3 direction = host::Normalized(forward * -drag.y + right * drag.x);
+    const host::Vec3 direction = WorldDirectionOf({drag.x, -drag.y});
     player.EndPath();
     player.CancelPathfindRecalculations();
     player.isRunning = input->IsDragMoveSpeedOverWalkThreshold();
