@@ -100,4 +100,17 @@ void AnimParameters::SetTalk(const Char& character, host::Animator& animator) {
                             character.CurrentExpression() ? character.CurrentExpression()->ID : 0);
 }
 
+void AnimParameters::SaveNames(const Char& character, std::string& walk, std::string& talk, std::string& run) {
+    walk = character.moveSpeedParameter;
+    talk = character.talkParameter;
+    run = character.turnParameter;
+}
+
+void AnimParameters::LoadNames(Char& character, const std::string& walk, const std::string& talk,
+                               const std::string& run) {
+    character.moveSpeedParameter = walk;
+    character.talkParameter = talk;
+    character.turnParameter = run;
+}
+
 }  // namespace PW

@@ -354,27 +354,19 @@ float AnimEngine_Statemotion::ActionCharRenderRun(ActionCharRender& action) {
 }
 
 void AnimEngine_Statemotion::SavePlayerData(PlayerData& playerData, const Player& player) const {
-    playerData.playerWalkAnim = player.moveSpeedParameter;
-    playerData.playerTalkAnim = player.talkParameter;
-    playerData.playerRunAnim = player.turnParameter;
+    AnimParameters::SaveNames(player, playerData.playerWalkAnim, playerData.playerTalkAnim, playerData.playerRunAnim);
 }
 
 void AnimEngine_Statemotion::LoadPlayerData(const PlayerData& playerData, Player& player) const {
-    player.moveSpeedParameter = playerData.playerWalkAnim;
-    player.talkParameter = playerData.playerTalkAnim;
-    player.turnParameter = playerData.playerRunAnim;
+    AnimParameters::LoadNames(player, playerData.playerWalkAnim, playerData.playerTalkAnim, playerData.playerRunAnim);
 }
 
 void AnimEngine_Statemotion::SaveNPCData(NPCData& npcData, const NPC& npc) const {
-    npcData.walkAnim = npc.moveSpeedParameter;
-    npcData.talkAnim = npc.talkParameter;
-    npcData.runAnim = npc.turnParameter;
+    AnimParameters::SaveNames(npc, npcData.walkAnim, npcData.talkAnim, npcData.runAnim);
 }
 
 void AnimEngine_Statemotion::LoadNPCData(const NPCData& npcData, NPC& npc) const {
-    npc.moveSpeedParameter = npcData.walkAnim;
-    npc.talkParameter = npcData.talkAnim;
-    npc.turnParameter = npcData.runAnim;
+    AnimParameters::LoadNames(npc, npcData.walkAnim, npcData.talkAnim, npcData.runAnim);
 }
 
 }  // namespace PW

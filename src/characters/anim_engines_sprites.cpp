@@ -386,29 +386,20 @@ void AnimEngine_SpritesEngineComplex::TurnHead(host::Vec2 angles) {
         animator->SetFloat(character->headYawParameter, FlattenedHeadAngle(*character, angles.x));
 }
 
-// The parameter names are kept in the records' fields for sprite names, as saves have always done.
 void AnimEngine_SpritesEngineComplex::SavePlayerData(PlayerData& playerData, const Player& player) const {
-    playerData.playerWalkAnim = player.moveSpeedParameter;
-    playerData.playerTalkAnim = player.talkParameter;
-    playerData.playerRunAnim = player.turnParameter;
+    AnimParameters::SaveNames(player, playerData.playerWalkAnim, playerData.playerTalkAnim, playerData.playerRunAnim);
 }
 
 void AnimEngine_SpritesEngineComplex::LoadPlayerData(const PlayerData& playerData, Player& player) const {
-    player.moveSpeedParameter = playerData.playerWalkAnim;
-    player.talkParameter = playerData.playerTalkAnim;
-    player.turnParameter = playerData.playerRunAnim;
+    AnimParameters::LoadNames(player, playerData.playerWalkAnim, playerData.playerTalkAnim, playerData.playerRunAnim);
 }
 
 void AnimEngine_SpritesEngineComplex::SaveNPCData(NPCData& npcData, const NPC& npc) const {
-    npcData.walkAnim = npc.moveSpeedParameter;
-    npcData.talkAnim = npc.talkParameter;
-    npcData.runAnim = npc.turnParameter;
+    AnimParameters::SaveNames(npc, npcData.walkAnim, npcData.talkAnim, npcData.runAnim);
 }
 
 void AnimEngine_SpritesEngineComplex::LoadNPCData(const NPCData& npcData, NPC& npc) const {
-    npc.moveSpeedParameter = npcData.walkAnim;
-    npc.talkParameter = npcData.talkAnim;
-    npc.turnParameter = npcData.runAnim;
+    AnimParameters::LoadNames(npc, npcData.walkAnim, npcData.talkAnim, npcData.runAnim);
 }
 
 float AnimEngine_SpritesEngineComplex::ActionCharAnimProcess(ActionCharAnim& action, bool isSkipping) {

@@ -28,6 +28,10 @@ float CharAnimProcess(Char& character, ActionCharAnim& action, bool isSkipping);
 float AnimProcess(ActionAnim& action, bool isSkipping);
 /// The talking, mouth-shape and expression parameters.
 void SetTalk(const Char& character, host::Animator& animator);
+/// The speed, talk and turn parameter names go in a record's walk, talk and run fields, where the
+/// sprite engines keep their sprite names: stored saves read them there.
+void SaveNames(const Char& character, std::string& walk, std::string& talk, std::string& run);
+void LoadNames(Char& character, const std::string& walk, const std::string& talk, const std::string& run);
 
 }  // namespace AnimParameters
 
