@@ -61,6 +61,29 @@ TEST_F(Drawing, SpritesSortByLayerThenOrderThenDepthAndGroupsAsOne) {
     }
 }
 
+TEST_F(Drawing, OpaqueSpritesCoverWhatIsBehindAndTranslucentOnesBlendWithIt) {
+    WriteFile("faint_red.svg", R"(<svg width="100" height="100"><rect width="100" height="100" fill="#ff0000"
+                                   fill-opacity="0.5"/></svg>)");
+    struct Case {
+        std::string image;
+        std::string tint;
+        Color seen;
+    };
+    const Color mixed{0.5f, 0, 0.5f, 1};
+    for (const auto& [image, tint, seen] : std::vector<Case>{
+             {"red", "[1, 1, 1, 1]", red}, {"red", "[1, 1, 1, 0.5]", mixed}, {"faint_red", "[1, 1, 1, 1]", mixed}}) {
+        LoadView(R"({ "components": [{ "type": "SpriteRenderer", "sprite": "blue.svg" }] },
+                    { "components": [{ "type": "SpriteRenderer", "sprite": ")" +
+                 image + R"(.svg", "color": )" + tint + R"(, "sortingOrder": 1 }] })");
+        // Twice, since a texture's opacity is learnt when it is first drawn.
+        for (int frame = 0; frame < 2; ++frame) {
+            const Color pixel = Frame().At(100, 50);
+            EXPECT_NEAR(pixel.r, seen.r, 0.02f) << image << " " << tint;
+            EXPECT_NEAR(pixel.b, seen.b, 0.02f) << image << " " << tint;
+        }
+    }
+}
+
 TEST_F(Drawing, CamerasDrawByDepthIntoTheirViewportsAndLeaveOutMaskedLayers) {
     const auto camera = [](int depth, const std::string& fields) {
         return R"({ "position": [0, 0, -10], "components": [{ "type": "Camera", "orthographic": true,

@@ -2,10 +2,13 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 #include "host/text/log.h"
 
@@ -68,13 +71,20 @@ void DescribeVertices() {
     }
 }
 
-std::vector<std::uint8_t> Premultiplied(const Bitmap& bitmap) {
-    std::vector<std::uint8_t> bytes = bitmap.bytes;
+/// In place. True when every pixel is opaque.
+bool Premultiply(std::vector<std::uint8_t>& bytes) {
+    bool isOpaque = true;
     for (std::uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel != end; pixel += 4) {
         if (pixel[3] == 255) continue;
+        isOpaque = false;
         for (int i = 0; i < 3; ++i) pixel[i] = static_cast<std::uint8_t>((pixel[i] * pixel[3] + 127) / 255);
     }
-    return bytes;
+    return isOpaque;
+}
+
+/// Whether a batch's tint lets nothing behind it show through.
+bool IsTintOpaque(std::span<const Vertex> vertices) {
+    return std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
 }
 
 void WithPixels(void (*set)(GLint, GLint, GLsizei, GLsizei), Rect rect) {
@@ -97,6 +107,10 @@ Device::Device() : isOffscreen_(true) {
 Device::~Device() { Close(); }
 
 void Device::Open(const std::string& title, int width, int height, unsigned flags) {
+    // Pictures are decoded, converted and uploaded through blocks of megabytes that live for a moment. The
+    // allocator's own threshold rises to the largest block freed, after which such blocks stay in the heap
+    // for good; a fixed one gives each back to the system as soon as it is freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     const auto require = [this](bool holds, const std::string& reason) {
         if (holds) return;
         Close();
@@ -136,6 +150,7 @@ void Device::Open(const std::string& title, int width, int height, unsigned flag
 
 void Device::Close() {
     current = nullptr;
+    if (context_ && lastFrame_) glDeleteSync(static_cast<GLsync>(std::exchange(lastFrame_, nullptr)));
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -178,9 +193,14 @@ void Device::BindTexture(const Texture& texture) const {
     glBindTexture(GL_TEXTURE_2D, *static_cast<GLuint*>(texture.uploaded_.get()));
     if (!std::exchange(texture.changed_, false)) return;
 
-    const Bitmap& bitmap = texture.Pixels();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Premultiplied(bitmap).data());
+    // Pixels that can be made again are let go after the upload, so they are premultiplied where they lie
+    // rather than in a copy of megabytes.
+    texture.Pixels();
+    Bitmap copy;
+    Bitmap& pixels = texture.source_ ? texture.pixels_ : (copy = texture.pixels_);
+    texture.isOpaque_ = Premultiply(pixels.bytes);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.bytes.data());
     const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -204,15 +224,33 @@ void Device::ApplyState(const DrawList::Batch& batch) const {
 }
 
 void Device::Draw(const DrawList& list, int width, int height) {
+    AwaitLastFrame();
     BindTarget(width, height);
     glEnable(GL_SCISSOR_TEST);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(list.Vertices()) * GLsizeiptr{sizeof(Vertex)}, list.Vertices().data(),
                  GL_STREAM_DRAW);
     for (const DrawList::Batch& batch : list.Batches()) {
         ApplyState(batch);
-        BindTexture(batch.texture ? *batch.texture : white_);
+        const Texture& texture = batch.texture ? *batch.texture : white_;
+        BindTexture(texture);
+        // What covers wholly needs no blending, and a software renderer then need not read back what lies
+        // behind: that is most of the cost of a full-screen background.
+        const bool isOpaque =
+            texture.isOpaque_ && IsTintOpaque(std::span(list.Vertices()).subspan(batch.firstVertex, batch.vertexCount));
+        (isOpaque ? glDisable : glEnable)(GL_BLEND);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
     }
+    lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+void Device::AwaitLastFrame() {
+    if (!lastFrame_) return;
+    // A software renderer does not wait for the display, so without this the game would run frames ahead
+    // of its pixels, holding the memory of each frame queued and showing every tap late.
+    constexpr GLuint64 patience = 1'000'000'000;
+    const auto fence = static_cast<GLsync>(std::exchange(lastFrame_, nullptr));
+    glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, patience);
+    glDeleteSync(fence);
 }
 
 Bitmap Device::Read(Rect area) const {

@@ -40,6 +40,7 @@ private:
     void BindTarget(int width, int height);
     void BindTexture(const Texture& texture) const;
     void ApplyState(const DrawList::Batch& batch) const;
+    void AwaitLastFrame();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -48,6 +49,7 @@ private:
     unsigned framebuffer_ = 0;
     std::array<unsigned, 2> renderbuffers_{};
     glm::ivec2 targetSize_{0};
+    void* lastFrame_ = nullptr;  ///< The fence after the last frame's drawing, until the next frame waits on it.
     Texture white_{Bitmap(1, 1, Color::White())};
 };
 

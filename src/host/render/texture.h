@@ -66,6 +66,7 @@ private:
     mutable Bitmap pixels_;
     mutable std::shared_ptr<void> uploaded_;
     mutable bool changed_ = true;
+    mutable bool isOpaque_ = false;  ///< Whether every pixel was opaque when last uploaded.
 };
 
 /// A part of a texture with a size in the world. Content names an image, or a cell of a sheet as
