@@ -48,8 +48,21 @@ struct Sample : bench::Rig<support::WorldTest> {
 
     static std::filesystem::path SampleFolder() { return SourceFolder() / "sample"; }
 
+    /// Into the story as a player goes, so that the title's menu is gone: "New game", then the opening
+    /// skipped. False when the quay never opens.
+    static bool StartStory() {
+        StepSeconds(1);
+        Tap({640, 375});
+        if (!StepUntil([] { return host::Scenes::Active()->Name() == rooms[0]; })) return false;
+        StepSeconds(0.5f);
+        Tap({1160, 60});
+        StepSeconds(1);
+        return true;
+    }
+
     /// Changes room as the game does, and plays until the room is open. False when it never opens.
     static bool ChangeRoom(std::string_view room) {
+        if (host::Scenes::Active()->Name() == room) return true;
         if (!PW::KickStarter::sceneChanger()->ChangeScene(std::string(room), true)) return false;
         return StepUntil([&] { return host::Scenes::Active()->Name() == room; });
     }
@@ -113,6 +126,8 @@ BENCHMARK(StartToTitle)->Unit(benchmark::kMillisecond)->Iterations(10);
 /// The story's rooms, each measured over whole frames after it has settled; the slowest is reported.
 void BusiestRoom(benchmark::State& state) {
     Sample game;
+    if (!Sample::StartStory())
+        return state.SkipWithError(("\"New game\" did not open the quay: " + game.Errors()).c_str());
     double slowest = 0;
     std::string_view busiest;
     double resident = 0;
@@ -145,6 +160,8 @@ BENCHMARK(BusiestRoom)->Unit(benchmark::kMillisecond)->Iterations(1);
 /// growth is counted from its end.
 void TwoHundredRoomChanges(benchmark::State& state) {
     Sample game;
+    if (!Sample::StartStory())
+        return state.SkipWithError(("\"New game\" did not open the quay: " + game.Errors()).c_str());
     const auto lap = [&](int changes) {
         for (int change = 0; change < changes; ++change) {
             if (!Sample::ChangeRoom(rooms[change % rooms.size()])) {
