@@ -106,6 +106,43 @@ TEST_F(ContentFiles, SheetsAreCutIntoNamedCells) {
     EXPECT_EQ(Content::Load<Sprite>("art/sheet.svg#2")->LocalRect(), (Rect{0, 0, 1, 0.5f}));
 }
 
+TEST_F(ContentFiles, TallImagesAreDrawnAsInOnePiece) {
+    // Stripes that end between rows and across the places where a tall image may be cut into bands.
+    const std::string stripes = R"(<rect width="40" height="70.5" fill="#ff0000"/>
+        <rect y="70.5" width="40" height="100" fill="#00ff00"/><rect y="170.5" width="40" height="400" fill="#0000ff"/>)";
+    for (const std::string& root :
+         {std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="512">)"),
+          std::string(R"(<svg height='512' viewBox='0 0 40 512' width='40'>)"),
+          // A view that is not simply the size is drawn in one piece.
+          std::string(R"svg(<svg width="40" height="512" viewBox="0 0 20 256"><g transform="scale(0.5)">)svg")}) {
+        const bool isScaled = root.find("scale") != std::string::npos;
+        WriteFile("art/stripes.svg",
+                  "<?xml version=\"1.0\"?>\n" + root + stripes + (isScaled ? "</g>" : "") + "</svg>");
+        auto texture = Content::Load<Texture>("art/stripes.svg");
+        ASSERT_TRUE(texture) << root;
+        const Bitmap& pixels = texture->Pixels();
+        ASSERT_EQ(pixels.height, 512) << root;
+        for (const auto& [row, color] : std::vector<std::pair<int, Color>>{{0, {1, 0, 0, 1}},
+                                                                           {69, {1, 0, 0, 1}},
+                                                                           {71, {0, 1, 0, 1}},
+                                                                           {169, {0, 1, 0, 1}},
+                                                                           {171, {0, 0, 1, 1}},
+                                                                           {511, {0, 0, 1, 1}}}) {
+            EXPECT_EQ(pixels.At(20, row), color) << root << " row " << row;
+        }
+        // The rows where stripes meet mix them.
+        const Color redAndGreen = pixels.At(20, 70);
+        const Color greenAndBlue = pixels.At(20, 170);
+        for (const auto [first, second] :
+             {std::pair(redAndGreen.r, redAndGreen.g), std::pair(greenAndBlue.g, greenAndBlue.b)}) {
+            EXPECT_NEAR(first + second, 1, 0.02f) << root;
+            EXPECT_GT(std::min(first, second), 0.1f) << root;
+        }
+        texture.reset();
+        Resources::UnloadUnusedAssets();
+    }
+}
+
 TEST_F(ContentFiles, AMistakeIsReportedWithItsPlaceAndLeavesTheOpenSceneOpen) {
     WriteFile("loop.json", R"({ "children": [{ "template": "loop.json" }] })");
     WriteFile("bad.png", "not a picture");
