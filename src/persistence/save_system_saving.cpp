@@ -170,7 +170,6 @@ void SaveSystem::OnAppQuit() {
         host::Guarded(this, [] { KickStarter::playerMenus()->PostScreenshotBackup(); });
     }
     while (!waitingSaves_.empty()) {
-        const auto waiting = waitingSaves_.size();
         const SaveRequest request = waitingSaves_.front();
         if (!saveOperation && MustDelaySaving()) {
             // The game that it would record has not finished loading, so the slot keeps what it had.
@@ -182,13 +181,8 @@ void SaveSystem::OnAppQuit() {
         }
         if (!saveOperation) BeginSave(RequestedFile(request));
         if (saveOperation) saveOperation->Finish();
-        if (waitingSaves_.size() < waiting) continue;
         // A handler that has not reported must not keep the process from ending.
-        if (saveOperation) {
-            OnCompleteSaveOperation(saveOperation->RequestedSave(), false, *saveOperation);
-        } else {
-            waitingSaves_.pop_front();
-        }
+        if (saveOperation) OnCompleteSaveOperation(saveOperation->RequestedSave(), false, *saveOperation);
     }
 }
 
