@@ -23,6 +23,7 @@
 #include "host/ui/selectable.h"
 #include "interaction/hotspot.h"
 #include "menus/menu.h"
+#include "menus/menu_button.h"
 #include "menus/menu_element.h"
 #include "menus/player_menus.h"
 #include "persistence/save_system.h"
@@ -90,7 +91,9 @@ public:
         while (!IsInGameplay()) {
             if (host::Time::FrameCount() >= end) return false;
             const int choice = Below(10);
-            if (choice < 7)
+            if (choice < 4)
+                TapAtOneOf(MenuPoints(true, true), "leave by a way back");
+            else if (choice < 7)
                 TapAtOneOf(MenuPoints(true), "leave by menu");
             else if (choice < 8)
                 Press(host::Control::Escape);
@@ -166,8 +169,9 @@ private:
     /// The slots of the menus that are on and that a tap would reach, not those under a menu in front. With
     /// `pausing`, only those of the pausing menu in front and of the menus that lie over its slots, if any
     /// can be reached: a player leaving a pause looks at the panel before them, not at a bar of buttons
-    /// that open more menus.
-    static std::vector<host::Vec2> MenuPoints(bool pausing = false) {
+    /// that open more menus. With `waysBack`, only the buttons that close their menu, as a player looks
+    /// for Back or Resume, if there are any.
+    static std::vector<host::Vec2> MenuPoints(bool pausing = false, bool waysBack = false) {
         const auto menus = PW::PlayerMenus::GetMenus(true);
         std::vector<const PW::Menu*> leading;
         const auto front = std::ranges::find_if(
@@ -181,6 +185,7 @@ private:
         }
         std::vector<host::Vec2> all;
         std::vector<host::Vec2> ahead;
+        std::vector<host::Vec2> back;
         const float height = static_cast<float>(host::Screen::Height());
         for (const auto& menu : menus) {
             if (!menu || !menu->IsOn()) continue;
@@ -190,11 +195,19 @@ private:
                     if (FrontMenuAt(menus, centre) != menu.get()) continue;
                     // Menus measure from the top of the screen; touches from the bottom.
                     all.emplace_back(centre.x, height - centre.y);
-                    if (leads) ahead.push_back(all.back());
+                    if (!leads) continue;
+                    ahead.push_back(all.back());
+                    if (IsWayBack(*element)) back.push_back(all.back());
                 }
             }
         }
+        if (waysBack && !back.empty()) return back;
         return ahead.empty() ? all : ahead;
+    }
+
+    static bool IsWayBack(const PW::MenuElement& element) {
+        const auto* button = dynamic_cast<const PW::MenuButton*>(&element);
+        return button && button->buttonClickType == PW::PW_ButtonClickType::TurnOffMenu;
     }
 
     /// The menu that a tap at `point` (from the top of the screen) goes to: later menus lie in front.
@@ -343,8 +356,8 @@ protected:
     static std::string Situation() {
         const auto state = PW::KickStarter::stateHandler();
         std::string text = state ? "state " + host::EnumName(state->gameState()) : "no state";
-        for (const auto& menu : PW::PlayerMenus::GetMenus()) {
-            if (menu && menu->IsOn()) text += ", menu " + menu->title + " on";
+        for (const auto& menu : PW::PlayerMenus::GetMenus(true)) {
+            if (menu && menu->IsEnabled()) text += ", menu " + menu->title + (menu->IsOn() ? " on" : " fading");
         }
         return text;
     }
