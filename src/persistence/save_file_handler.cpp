@@ -129,11 +129,10 @@ iSaveFileHandler::SaveFiles SaveFileHandler_SystemFile::GatherImportFiles(int pr
     return found;
 }
 
-void SaveFileHandler_SystemFile::SaveScreenshot(const SaveFile& saveFile) {
+void SaveFileHandler_SystemFile::SaveScreenshot(const SaveFile& saveFile, std::string_view jpeg) {
     if (!saveFile.screenShot)
         return PWDebug::LogWarning("Cannot save screenshot - SaveFile's screenshot variable is null.");
     const auto fileName = ScreenshotName(OwnStem(), saveFile.saveID, saveFile.profileID);
-    const auto jpeg = saveFile.screenShot->Pixels().EncodeJpeg();
     if (!jpeg.empty() && host::Files::WriteAtomically(fileName, jpeg))
         return PWDebug::Log("Saved screenshot: " + fileName);
     PWDebug::LogWarning(fmt::format("Could not save screenshot to file '{}'.", fileName));

@@ -38,7 +38,8 @@ public:
     /// Another game's saves; with a `boolID` of 0 or more, only those in which that global variable is true.
     virtual SaveFiles GatherImportFiles(int profileID, int boolID, const std::string& separateProjectName,
                                         const std::string& separateFilePrefix) = 0;
-    virtual void SaveScreenshot(const SaveFile& saveFile) = 0;
+    /// Writes the screenshot of `saveFile`, already encoded as JPEG.
+    virtual void SaveScreenshot(const SaveFile& saveFile, std::string_view jpeg) = 0;
 };
 
 /// Keeps each slot as a file of the data folder, with its screenshot beside it.
@@ -60,7 +61,7 @@ public:
     std::shared_ptr<SaveFile> GetSaveFile(int saveID, int profileID) override;
     SaveFiles GatherImportFiles(int profileID, int boolID, const std::string& separateProjectName,
                                 const std::string& separateFilePrefix) override;
-    void SaveScreenshot(const SaveFile& saveFile) override;
+    void SaveScreenshot(const SaveFile& saveFile, std::string_view jpeg) override;
 
 private:
     /// `stem` is the folder and prefix that the slots' files share.

@@ -3,6 +3,7 @@
 #include "core/kick_starter.h"
 #include "core/pw_debug.h"
 #include "core/settings_manager.h"
+#include "host/render/texture.h"
 #include "persistence/save_system.h"
 #include "persistence/serializer.h"
 
@@ -16,14 +17,21 @@ void SaveOperation::BeginOperation(SaveData saveData, std::vector<SingleLevelDat
     requestedSave.fileName = fileHandler_->GetFileName(saveFile.saveID, saveFile.profileID);
 
     if (!KickStarter::settingsManager()->saveWithThreading) {
+        EncodeScreenshot();
         SendSaveToFile(saveData, allLevelData, true);
         return Complete();
     }
     thread_ = std::jthread([this, game = std::move(saveData), scenes = std::move(allLevelData),
                             mayWrite = fileHandler_->SupportsSaveThreading()] {
+        EncodeScreenshot();
         SendSaveToFile(game, scenes, mayWrite);
         saveThreadComplete = true;
     });
+}
+
+// Encoding takes longer than a frame, so it is left to the thread; the pixels are not touched elsewhere.
+void SaveOperation::EncodeScreenshot() {
+    if (requestedSave.screenShot) screenshot_ = requestedSave.screenShot->Pixels().EncodeJpeg();
 }
 
 void SaveOperation::SendSaveToFile(const SaveData& saveData, const std::vector<SingleLevelData>& allLevelData,
@@ -63,6 +71,8 @@ void SaveOperation::OnAppQuit() { Finish(); }
 
 void SaveOperation::Complete() {
     WaitForThread();
+    // Before the outcome is known, since the list of saves reads the screenshot back.
+    if (requestedSave.screenShot) fileHandler_->SaveScreenshot(requestedSave, std::exchange(screenshot_, {}));
     if (!result_) Write();
     const auto [wasSuccesful, message] = result_.value();
     if (!message.empty()) wasSuccesful ? PWDebug::Log(message) : PWDebug::LogWarning(message);

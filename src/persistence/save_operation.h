@@ -33,6 +33,7 @@ protected:
 
 private:
     void OnFrame() override;
+    void EncodeScreenshot();
     void SendSaveToFile(const SaveData& saveData, const std::vector<SingleLevelData>& allLevelData, bool mayWrite);
     void Write();
     void Complete();
@@ -43,6 +44,7 @@ private:
 
     // The thread's until it sets the flag.
     std::string allData;
+    std::string screenshot_;  ///< As JPEG.
     std::optional<iSaveFileHandler::WriteResult> result_;
 
     std::atomic<bool> saveThreadComplete = false;

@@ -199,7 +199,7 @@ private:
     host::Routine RunSave(SaveRequest request);
     SaveFile RequestedFile(const SaveRequest& request) const;
     void BeginSave(const SaveFile& saveFile);
-    host::Routine TakeScreenshot(SaveFile saveFile);
+    host::Routine TakeScreenshot();
     bool MustDelaySaving() const;
     host::Routine WaitForLoad() const;
     void GatherRecords();
@@ -223,6 +223,7 @@ private:
     LoadingGame _loadingGame = LoadingGame::No;
     SelectiveLoad activeSelectiveLoad;
     bool isTakingSaveScreenshot = false;
+    std::shared_ptr<host::Texture> takenScreenshot_;  ///< Until the save that took it picks it up.
     host::Ref<SaveOperation> saveOperation;
     std::deque<SaveRequest> waitingSaves_;  ///< The first is the one under way.
     bool isRestoring_ = false;

@@ -135,9 +135,10 @@ host::Routine SaveSystem::WaitForLoad() const {
 
 host::Routine SaveSystem::RunSave(SaveRequest request) {
     co_await WaitForLoad();
-    const SaveFile saveFile = RequestedFile(request);
+    SaveFile saveFile = RequestedFile(request);
     if (SaveFileHandler_SystemFile::HasScreenshot(request.saveID)) {
-        co_await TakeScreenshot(saveFile);
+        co_await TakeScreenshot();
+        saveFile.screenShot = std::exchange(takenScreenshot_, nullptr);
         co_await WaitForLoad();
     }
     BeginSave(saveFile);
@@ -186,14 +187,12 @@ void SaveSystem::OnAppQuit() {
     }
 }
 
-host::Routine SaveSystem::TakeScreenshot(SaveFile saveFile) {
+host::Routine SaveSystem::TakeScreenshot() {
     isTakingSaveScreenshot = true;
     host::Guarded(this, [] { KickStarter::playerMenus()->PreScreenshotBackup(); });
     co_await host::EndOfFrame();
-    host::Guarded(this, [&] {
-        saveFile.screenShot = GetScreenshotTexture();
-        SaveFileHandler()->SaveScreenshot(saveFile);
-    });
+    // Only the pixels are read here; the save's operation encodes and writes them.
+    host::Guarded(this, [&] { takenScreenshot_ = GetScreenshotTexture(); });
     host::Guarded(this, [] { KickStarter::playerMenus()->PostScreenshotBackup(); });
     isTakingSaveScreenshot = false;
 }

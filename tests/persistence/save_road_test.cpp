@@ -6,6 +6,8 @@
 #include "core/event_manager.h"
 #include "core/kick_starter.h"
 #include "core/variables_manager.h"
+#include "host/render/screen.h"
+#include "host/render/texture.h"
 #include "host/storage/files.h"
 #include "interaction/hotspot.h"
 #include "persistence/level_storage.h"
@@ -215,6 +217,23 @@ TEST_F(SaveRoad, AThreadedSaveReportsOnceAndLaterSavesWaitTheirTurn) {
     EXPECT_FALSE(SaveFileText(2).empty());
     ASSERT_TRUE(LoadAndWait(2));
     ExpectAsPlayed();
+}
+
+TEST_F(SaveRoad, ASaveIsListedWithItsScreenshot) {
+    Settings().saveScreenshots = PW::SaveScreenshots::Always;
+    for (const bool threaded : {true, false}) {
+        SCOPED_TRACE(threaded ? "threaded" : "on the main thread");
+        Settings().saveWithThreading = threaded;
+        Play();
+        const int saveID = threaded ? 1 : 2;
+        ASSERT_TRUE(SaveSystem::SaveGame(saveID));
+        ASSERT_TRUE(StepUntilInRealTime([&] { return std::ranges::count(saved, saveID) == 1; }));
+        // The list was gathered again as the save reported, and found the picture already written.
+        const auto listed = KickStarter::saveSystem()->GetSaveFile(saveID);
+        ASSERT_TRUE(listed);
+        ASSERT_TRUE(listed->screenShot);
+        EXPECT_EQ(listed->screenShot->Width(), host::Screen::Width());
+    }
 }
 
 TEST_F(SaveRoad, QuittingWritesEverySaveAskedFor) {
