@@ -12,6 +12,7 @@
 #include <random>
 
 #include "core/kick_starter.h"
+#include "core/settings_manager.h"
 #include "core/state_handler.h"
 #include "host/objects/scene.h"
 #include "host/objects/time.h"
@@ -267,6 +268,15 @@ protected:
         Restart(SourceFolder() / "sample");
     }
 
+    /// A scene opened straight away is entered as the game enters it: by the first of several players. The
+    /// workshop's players stay there, and hand control back on the way out.
+    static void GiveControlToTheFirstPlayer() {
+        const auto settings = PW::KickStarter::settingsManager();
+        const auto saveSystem = PW::KickStarter::saveSystem();
+        if (settings && saveSystem && settings->playerSwitching == PW::PlayerSwitching::Allow)
+            saveSystem->SetCurrentPlayerID(settings->GetDefaultPlayerID());
+    }
+
     std::vector<std::string> Errors() const {
         std::vector<std::string> errors;
         for (const host::LogEntry& entry : Logged()) {
@@ -277,6 +287,7 @@ protected:
 
     /// Plays a scene for about `frames` frames. False, having said why, at the first fault.
     bool Play(Player& player, std::string_view scene, std::int64_t frames) {
+        GiveControlToTheFirstPlayer();
         OpenScene(scene);
         const std::int64_t end = host::Time::FrameCount() + frames;
         std::int64_t nextCheck = host::Time::FrameCount() + checkEvery;
