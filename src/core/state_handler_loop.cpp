@@ -40,7 +40,7 @@ bool IsLoading() { return IsInLoadingScene() || KickStarter::sceneChanger()->IsL
 
 void DrawCursor() {
     if (KickStarter::cursorManager()->cursorRendering == CursorRendering::Software) {
-        KickStarter::playerCursor()->DrawCursor();
+        if (const auto cursor = KickStarter::playerCursor()) cursor->DrawCursor();
     } else if (const auto inventory = KickStarter::runtimeInventory(); inventory->HasSelection()) {
         inventory->DrawSelectedInventoryCount();
     }
@@ -84,6 +84,7 @@ void StateHandler::OnFrame() {
 
 void StateHandler::UpdateInput() {
     const auto input = KickStarter::playerInput();
+    if (!input) return;
     if (gameState() == GameState::DialogOptions) input->DetectConversationInputs();
     input->UpdateInput();
     input->UpdateDirectInput(IsInGameplay());
@@ -91,7 +92,7 @@ void StateHandler::UpdateInput() {
 }
 
 void StateHandler::UpdateCursor(const SettingsManager& settings) {
-    KickStarter::playerCursor()->UpdateCursor();
+    if (const auto cursor = KickStarter::playerCursor()) cursor->UpdateCursor();
 
     const bool hidesUnhandled = settings.interactionMethod == PW_InteractionMethod::ChooseInteractionThenHotspot &&
                                 settings.hideUnhandledHotspots;
@@ -115,8 +116,8 @@ void StateHandler::UpdateMenuInput(const SettingsManager& settings) {
     const auto menus = KickStarter::playerMenus();
     menus->CheckForInput();
     // A finger arrives and presses in one frame, so the menus must see where it is before the scene does.
-    if (settings.inputMethod == InputMethod::TouchScreen &&
-        KickStarter::playerInput()->GetMouseState(true) != MouseState::Normal) {
+    const auto input = KickStarter::playerInput();
+    if (settings.inputMethod == InputMethod::TouchScreen && input && input->GetMouseState(true) != MouseState::Normal) {
         menus->UpdateAllMenus();
     }
 }
@@ -172,7 +173,7 @@ void StateHandler::OnPhysicsStep() {
         if (IsUpdated(*character)) character->_FixedUpdate();
     }
     for (DragBase* draggable : dragBases) draggable->_FixedUpdate();
-    KickStarter::playerInput()->_FixedUpdate();
+    if (const auto input = KickStarter::playerInput()) input->_FixedUpdate();
 }
 
 // The drawing pass
@@ -212,9 +213,10 @@ void StateHandler::DrawIcons(const SettingsManager& settings) {
 }
 
 void StateHandler::DrawInput() {
-    const auto input = KickStarter::playerInput();
-    if (gameState() == GameState::DialogOptions) input->DetectConversationNumerics();
-    input->DrawDragLine();
+    if (const auto input = KickStarter::playerInput()) {
+        if (gameState() == GameState::DialogOptions) input->DetectConversationNumerics();
+        input->DrawDragLine();
+    }
     for (ArrowPrompt* prompt : arrowPrompts) prompt->DrawArrows();
 }
 

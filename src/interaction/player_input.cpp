@@ -62,8 +62,10 @@ void PlayerInput::OnInitGameEngine() {
 
 bool PlayerInput::InputGetButtonDown(std::string_view axis, bool showError) const {
     if (axis.empty()) return false;
+    // A press that a menu or an action simulates counts whoever answers for the devices.
+    if (IsSimulating(axis)) return true;
     if (InputGetButtonDownDelegate) return InputGetButtonDownDelegate(axis);
-    if (host::Input::ButtonDown(axis) || IsSimulating(axis)) return true;
+    if (host::Input::ButtonDown(axis)) return true;
     if (showError && !Hub::Settings().assumeInputsDefined && !host::Input::HasBinding(axis)) {
         PWDebug::LogWarning(
             fmt::format("Cannot find Input button '{}' - please define it in Engine's Input Manager (Edit -> Project "
@@ -80,13 +82,14 @@ bool PlayerInput::InputGetButtonUp(std::string_view axis) const {
 
 bool PlayerInput::InputGetButton(std::string_view axis) const {
     if (axis.empty()) return false;
-    return InputGetButtonDelegate ? InputGetButtonDelegate(axis) : host::Input::Button(axis) || IsSimulating(axis);
+    if (IsSimulating(axis)) return true;
+    return InputGetButtonDelegate ? InputGetButtonDelegate(axis) : host::Input::Button(axis);
 }
 
 float PlayerInput::ReadAxis(std::string_view axis, float (*read)(std::string_view)) const {
     if (axis.empty()) return 0;
-    if (InputGetAxisDelegate) return InputGetAxisDelegate(axis);
-    if (const float value = read(axis); !host::Approximately(value, 0)) return value;
+    const float value = InputGetAxisDelegate ? InputGetAxisDelegate(axis) : read(axis);
+    if (!host::Approximately(value, 0)) return value;
     return IsSimulating(axis) ? menuButtonValue : 0;
 }
 

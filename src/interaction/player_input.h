@@ -58,7 +58,8 @@ public:
     host::Ref<ArrowPrompt> activeArrows;
     host::Ref<Container> activeContainer;
 
-    // A hook that is set replaces the matching read of the host's devices.
+    // A hook that is set replaces the matching read of the host's devices. A simulated button or axis
+    // counts either way.
     InputButtonDelegate InputGetButtonDownDelegate;
     InputButtonDelegate InputGetButtonUpDelegate;
     InputButtonDelegate InputGetButtonDelegate;

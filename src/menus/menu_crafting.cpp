@@ -68,8 +68,12 @@ bool MenuCrafting::HandleDefaultClick(MouseState mouseState, int slot) {
     if (selected && entry == selected && selected->CanStack()) {
         selected->AddStack();
     } else if (selected) {
-        inventory->CraftingInvCollection()->Insert(selected.get(), slot, OccupiedSlotBehaviour::FailTransfer);
+        // Deselected first, while it is still valid: once all of it is in the area, no deselection
+        // would be announced, and the menus and hotspots that hide while an item is held would stay so.
+        const int chosenUnits = selected->TransferCount();
         inventory->SetNull();
+        selected->SetTransferCount(chosenUnits);
+        inventory->CraftingInvCollection()->Insert(selected.get(), slot, OccupiedSlotBehaviour::FailTransfer);
     } else if (containerSelectMode == ContainerSelectMode::SelectItemOnly) {
         inventory->SelectItem(entry.get());
     } else if (containerSelectMode != ContainerSelectMode::CustomScript) {

@@ -54,10 +54,12 @@ void SaveOperation::OnFrame() {
     if (saveThreadComplete.exchange(false)) Complete();
 }
 
-void SaveOperation::OnAppQuit() {
+void SaveOperation::Finish() {
     WaitForThread();
     OnFrame();
 }
+
+void SaveOperation::OnAppQuit() { Finish(); }
 
 void SaveOperation::Complete() {
     WaitForThread();

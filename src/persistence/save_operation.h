@@ -25,6 +25,8 @@ public:
     const SaveFile& RequestedSave() const { return requestedSave; }
     /// Blocks until the thread, if there is one, has done its part.
     void WaitForThread();
+    /// Blocks until the file is written and the outcome reported, as it must be before the process ends.
+    void Finish();
 
 protected:
     void OnAppQuit() override;

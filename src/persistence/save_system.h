@@ -175,6 +175,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// Writes every save that has been asked for, since no later frame will.
+    void OnAppQuit() override;
 
 private:
     struct SaveRequest {
@@ -195,6 +197,8 @@ private:
     int ChooseNewSlot() const;
     host::Routine RunWaitingSaves();
     host::Routine RunSave(SaveRequest request);
+    SaveFile RequestedFile(const SaveRequest& request) const;
+    void BeginSave(const SaveFile& saveFile);
     host::Routine TakeScreenshot(SaveFile saveFile);
     bool MustDelaySaving() const;
     host::Routine WaitForLoad() const;

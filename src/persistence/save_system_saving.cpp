@@ -135,16 +135,24 @@ host::Routine SaveSystem::WaitForLoad() const {
 
 host::Routine SaveSystem::RunSave(SaveRequest request) {
     co_await WaitForLoad();
+    const SaveFile saveFile = RequestedFile(request);
+    if (SaveFileHandler_SystemFile::HasScreenshot(request.saveID)) {
+        co_await TakeScreenshot(saveFile);
+        co_await WaitForLoad();
+    }
+    BeginSave(saveFile);
+}
+
+SaveFile SaveSystem::RequestedFile(const SaveRequest& request) const {
     SaveFile saveFile{.saveID = request.saveID, .profileID = Options::GetActiveProfileID()};
     if (request.overwriteLabel) {
         saveFile.label =
             request.newLabel.empty() ? SaveFileHandler()->GetDefaultSaveLabel(request.saveID) : request.newLabel;
     }
-    if (SaveFileHandler_SystemFile::HasScreenshot(request.saveID)) {
-        co_await TakeScreenshot(saveFile);
-        co_await WaitForLoad();
-    }
+    return saveFile;
+}
 
+void SaveSystem::BeginSave(const SaveFile& saveFile) {
     const auto operation = saveOperation = GetObject().AddComponent<SaveOperation>();
     try {
         GatherRecords();
@@ -153,6 +161,28 @@ host::Routine SaveSystem::RunSave(SaveRequest request) {
         // Whoever waits for this save must hear of it, and later saves must still get their turn.
         host::ReportFailure(this, failure);
         if (operation) OnCompleteSaveOperation(saveFile, false, *operation);
+    }
+}
+
+void SaveSystem::OnAppQuit() {
+    // The save under way may wait for the end of a frame that will not come: it goes without its picture.
+    if (std::exchange(isTakingSaveScreenshot, false)) {
+        host::Guarded(this, [] { KickStarter::playerMenus()->PostScreenshotBackup(); });
+    }
+    while (!waitingSaves_.empty()) {
+        const SaveRequest request = waitingSaves_.front();
+        if (!saveOperation && MustDelaySaving()) {
+            // The game that it would record has not finished loading, so the slot keeps what it had.
+            PWDebug::LogWarning(fmt::format(
+                "Could not save to slot {} before quitting, because the game was still loading.", request.saveID));
+            waitingSaves_.pop_front();
+            EventManager::Call_OnSave(FileAccessState::Fail, request.saveID);
+            continue;
+        }
+        if (!saveOperation) BeginSave(RequestedFile(request));
+        if (saveOperation) saveOperation->Finish();
+        // A handler that has not reported must not keep the process from ending.
+        if (saveOperation) OnCompleteSaveOperation(saveOperation->RequestedSave(), false, *saveOperation);
     }
 }
 

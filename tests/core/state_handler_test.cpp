@@ -5,6 +5,7 @@
 #include "core/kick_starter.h"
 #include "core/variables_manager.h"
 #include "host/objects/time.h"
+#include "interaction/player_cursor.h"
 #include "interaction/player_input.h"
 #include "support/game_test.h"
 
@@ -102,6 +103,17 @@ TEST_F(FrameLoop, AMissingCameraOnlyTakesItsOwnSteps) {
     }
     EXPECT_TRUE(KickStarter::mainCamera());
     EXPECT_EQ(Handler().gameState(), GameState::Normal);
+}
+
+TEST_F(FrameLoop, ACutsceneWithoutInputOrCursorStillRunsAndDraws) {
+    KickStarter::playerInput()->DestroyNow();
+    KickStarter::playerCursor()->DestroyNow();
+    Handler().SetEnforceCutsceneMode(true);
+    RunActions(R"({ "type": "ActionVarSet", "variableID": 1, "intValue": 4 })");
+    // Each frame updates, takes its physics steps and draws, and would log the first empty reference.
+    StepSeconds(0.1f);
+    EXPECT_EQ(Handler().gameState(), GameState::Cutscene);
+    EXPECT_EQ(PW::GlobalVariables::GetIntegerValue(1), 4);
 }
 
 }  // namespace

@@ -217,6 +217,50 @@ TEST_F(SaveRoad, AThreadedSaveReportsOnceAndLaterSavesWaitTheirTurn) {
     ExpectAsPlayed();
 }
 
+TEST_F(SaveRoad, QuittingWritesEverySaveAskedFor) {
+    struct Case {
+        const char* name;
+        bool threaded;
+        PW::SaveScreenshots screenshots;
+    };
+    for (const Case& test : {Case{"threaded", true, PW::SaveScreenshots::Never},
+                             Case{"waiting for its picture", false, PW::SaveScreenshots::Always}}) {
+        SCOPED_TRACE(test.name);
+        Settings().saveWithThreading = test.threaded;
+        Settings().saveScreenshots = test.screenshots;
+        Play();
+        // The first is under way or waits for the end of the frame; the second waits its turn.
+        ASSERT_TRUE(SaveSystem::SaveGame(1));
+        ASSERT_TRUE(SaveSystem::SaveGame(2));
+        Relaunch();
+        EXPECT_EQ(saved, (std::vector<int>{1, 2}));
+        Begin();
+        for (int saveID : {1, 2}) {
+            ASSERT_TRUE(LoadAndWait(saveID));
+            EXPECT_EQ(loaded.back(), 1);
+            ExpectAsPlayed();
+        }
+        for (int saveID : {1, 2}) std::filesystem::remove(SaveFilePath(saveID));
+        Relaunch();
+        Begin();
+    }
+}
+
+TEST_F(SaveRoad, QuittingDuringALoadKeepsTheSlotAsItWas) {
+    GoTo(1);
+    ASSERT_TRUE(SaveAndWait(1));
+    ASSERT_TRUE(SaveAndWait(2));
+    const auto earlier = SaveFileText(2);
+    GoTo(0);
+    Play();
+    SaveSystem::LoadGame(1);
+    ASSERT_TRUE(SaveSystem::SaveGame(2));
+    Relaunch();
+    EXPECT_EQ(saved.back(), -102);
+    EXPECT_EQ(TakeLog("Could not save to slot 2 before quitting"), 1);
+    EXPECT_EQ(SaveFileText(2), earlier);
+}
+
 TEST_F(SaveRoad, NewSlotsStayBelowTheLimit) {
     // Found IDs 3 and 4 give 5; a full run above takes the lowest free from 1.
     for (int saveID : {3, 4}) ASSERT_TRUE(SaveAndWait(saveID));

@@ -7,12 +7,15 @@
 //     tap 640,360                      taps a point of the screen, in pixels with y up
 //     drag Ring Tower2                 drags from one object or point to another
 //     down Crate                       puts a finger down on an object or a point, and keeps it there
-//     move Shelf 40                    moves the finger that is down to an object or a point, over 40 frames (default
-//     20) up                               lifts the finger that is down press Escape                     presses and
-//     lets go of a control press B 0.5                      holds a control down for half a second, then lets go type
-//     Hello                       types text until var lit == True 20         runs frames until the condition holds,
-//     failing after 20 s (default 10) expect active Door               fails at once unless the condition holds shot
-//     quay                        writes quay.png into the folder of --shots
+//     move Shelf 40                    moves the finger that is down to an object or a point, over 40 frames
+//                                      (default 20)
+//     up                               lifts the finger that is down
+//     press Escape                     presses and lets go of a control
+//     press B 0.5                      holds a control down for half a second, then lets go
+//     type Hello                       types text
+//     until var lit == True 20         runs frames until the condition holds, failing after 20 s (default 10)
+//     expect active Door               fails at once unless the condition holds
+//     shot quay                        writes quay.png into the folder of --shots
 //
 // Conditions: `var LABEL == VALUE` (a global variable's displayed value), `active PATH`,
 // `inactive PATH`, `menu NAME` (on), `nomenu NAME` (off), `scene NAME` (the active scene).

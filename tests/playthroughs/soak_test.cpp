@@ -5,7 +5,8 @@
 //
 // A short run by default. For a long one:
 //     PW_SOAK_FRAMES=1000000 PW_SOAK_SEEDS=1,2,3 build/sanitize/tests --gtest_filter='Soak.*'
-// The frames are shared out among the seeds and the scenes.
+// The frames are shared out among the seeds and the scenes. With PW_SOAK_SHOTS set to a folder, the
+// screen of each fault is written there as soak-SEED.png.
 
 #include <cstdlib>
 #include <deque>
@@ -23,6 +24,7 @@
 #include "host/ui/selectable.h"
 #include "interaction/hotspot.h"
 #include "menus/menu.h"
+#include "menus/menu_button.h"
 #include "menus/menu_element.h"
 #include "menus/player_menus.h"
 #include "persistence/save_system.h"
@@ -90,8 +92,10 @@ public:
         while (!IsInGameplay()) {
             if (host::Time::FrameCount() >= end) return false;
             const int choice = Below(10);
-            if (choice < 7)
-                TapAtOneOf(MenuPoints(Below(2) == 0), "leave by menu");
+            if (choice < 4)
+                TapAtOneOf(MenuPoints(true, true), "leave by a way back");
+            else if (choice < 7)
+                TapAtOneOf(MenuPoints(true), "leave by menu");
             else if (choice < 8)
                 Press(host::Control::Escape);
             else
@@ -163,24 +167,57 @@ private:
         return points;
     }
 
-    /// The slots of the menus that are on; with `pausing`, of those that pause the game, if there are any,
-    /// since the buttons of the others may only open more menus. A menu that does not pause may still
-    /// lie over one that does, so a player leaving a pause needs both.
-    static std::vector<host::Vec2> MenuPoints(bool pausing = false) {
-        const auto menus = PW::PlayerMenus::GetMenus();
-        pausing = pausing && std::ranges::any_of(
-                                 menus, [](const auto& menu) { return menu && menu->IsOn() && menu->IsBlocking(); });
-        std::vector<host::Vec2> points;
-        const float height = static_cast<float>(host::Screen::Height());
-        for (const auto& menu : menus) {
-            if (!menu || !menu->IsOn() || (pausing && !menu->IsBlocking())) continue;
-            for (const auto& element : menu->visibleElements) {
-                // Menus measure from the top of the screen; touches from the bottom.
-                for (const host::Vec2 centre : element->GetSlotCentres(*menu))
-                    points.emplace_back(centre.x, height - centre.y);
+    /// The slots of the menus that are on and that a tap would reach, not those under a menu in front. With
+    /// `pausing`, only those of the pausing menu in front and of the menus that lie over its slots, if any
+    /// can be reached: a player leaving a pause looks at the panel before them, not at a bar of buttons
+    /// that open more menus. With `waysBack`, only the buttons that close their menu, as a player looks
+    /// for Back or Resume, if there are any.
+    static std::vector<host::Vec2> MenuPoints(bool pausing = false, bool waysBack = false) {
+        const auto menus = PW::PlayerMenus::GetMenus(true);
+        std::vector<const PW::Menu*> leading;
+        const auto front = std::ranges::find_if(
+            menus.rbegin(), menus.rend(), [](const auto& menu) { return menu && menu->IsOn() && menu->IsBlocking(); });
+        if (pausing && front != menus.rend()) {
+            leading.push_back(front->get());
+            for (const auto& element : (*front)->visibleElements) {
+                for (const host::Vec2 centre : element->GetSlotCentres(**front))
+                    leading.push_back(FrontMenuAt(menus, centre));
             }
         }
-        return points;
+        std::vector<host::Vec2> all;
+        std::vector<host::Vec2> ahead;
+        std::vector<host::Vec2> back;
+        const float height = static_cast<float>(host::Screen::Height());
+        for (const auto& menu : menus) {
+            if (!menu || !menu->IsOn()) continue;
+            const bool leads = std::ranges::find(leading, menu.get()) != leading.end();
+            for (const auto& element : menu->visibleElements) {
+                for (const host::Vec2 centre : element->GetSlotCentres(*menu)) {
+                    if (FrontMenuAt(menus, centre) != menu.get()) continue;
+                    // Menus measure from the top of the screen; touches from the bottom.
+                    all.emplace_back(centre.x, height - centre.y);
+                    if (!leads) continue;
+                    ahead.push_back(all.back());
+                    if (IsWayBack(*element)) back.push_back(all.back());
+                }
+            }
+        }
+        if (waysBack && !back.empty()) return back;
+        return ahead.empty() ? all : ahead;
+    }
+
+    static bool IsWayBack(const PW::MenuElement& element) {
+        const auto* button = dynamic_cast<const PW::MenuButton*>(&element);
+        return button && button->buttonClickType == PW::PW_ButtonClickType::TurnOffMenu;
+    }
+
+    /// The menu that a tap at `point` (from the top of the screen) goes to: later menus lie in front.
+    static const PW::Menu* FrontMenuAt(const PW::PlayerMenus::MenuList& menus, host::Vec2 point) {
+        for (auto menu = menus.rbegin(); menu != menus.rend(); ++menu) {
+            if (*menu && (*menu)->IsEnabled() && !(*menu)->ignoreMouseClicks && (*menu)->IsPointInside(point))
+                return menu->get();
+        }
+        return nullptr;
     }
 
     static std::vector<host::Vec2> SelectablePoints() {
@@ -277,6 +314,14 @@ protected:
             saveSystem->SetCurrentPlayerID(settings->GetDefaultPlayerID());
     }
 
+    /// The screen at a fault, into the folder that PW_SOAK_SHOTS names, if any.
+    static void Shoot(std::uint32_t seed) {
+        const char* folder = std::getenv("PW_SOAK_SHOTS");
+        if (!folder || !*folder) return;
+        const std::filesystem::path file = std::filesystem::path(folder) / fmt::format("soak-{}.png", seed);
+        if (!support::Driver::Screenshot(file)) ADD_FAILURE() << "Could not write " << file;
+    }
+
     std::vector<std::string> Errors() const {
         std::vector<std::string> errors;
         for (const host::LogEntry& entry : Logged()) {
@@ -322,8 +367,8 @@ protected:
     static std::string Situation() {
         const auto state = PW::KickStarter::stateHandler();
         std::string text = state ? "state " + host::EnumName(state->gameState()) : "no state";
-        for (const auto& menu : PW::PlayerMenus::GetMenus()) {
-            if (menu && menu->IsOn()) text += ", menu " + menu->title + " on";
+        for (const auto& menu : PW::PlayerMenus::GetMenus(true)) {
+            if (menu && menu->IsEnabled()) text += ", menu " + menu->title + (menu->IsOn() ? " on" : " fading");
         }
         return text;
     }
@@ -345,7 +390,7 @@ TEST_F(Soak, EverySceneTakesRandomPlay) {
         Player player(seed);
         for (const std::string& scene : scenes) {
             SCOPED_TRACE(fmt::format("seed {}, opening {}", seed, scene));
-            if (!Play(player, scene, framesEach)) return;
+            if (!Play(player, scene, framesEach)) return Shoot(seed);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "actionlists/global_variables.h"
 #include "puzzles/common/base_puzzle_controller.h"
 #include "puzzles/gallery_test.h"
+#include "puzzles/wood_balls/collectible_panel_controller.h"
 #include "puzzles/wood_balls_drags.h"
 
 namespace {
@@ -33,6 +34,23 @@ protected:
         Puzzle_Games::Wood_Balls::Scripts::SlideCart(*Find("WoodBalls/Body/Field/Rail/Cart"), x);
     }
     static const PW::GVar& Variable(std::string_view label) { return *PW::GlobalVariables::GetVariable(label); }
+
+    /// Leaves by the puzzle's own exit, waits out the hide, and shows the puzzle again.
+    void LeaveAndComeBack() {
+        for (int tap = 0; tap < 2; ++tap) {
+            Tap(ScreenPoint(*Find("WoodBalls/Exit")));
+            StepSeconds(0.3f);
+        }
+        StepSeconds(1);
+        ASSERT_FALSE(Find("WoodBalls/Body")->IsActive());
+        Show("WoodBalls");
+        ASSERT_TRUE(StepUntil([] { return BasePuzzleController::IsInputAllowed(); }, 3));
+    }
+    Puzzle_Games::Wood_Balls::Scripts::BallCounts Bin(std::string_view side) const {
+        return Find<Puzzle_Games::Wood_Balls::Scripts::CollectiblePanel::Controller>("WoodBalls/Body/Field/" +
+                                                                                     std::string(side))
+            ->Counts();
+    }
 };
 
 TEST_F(WoodBallsSampleTest, SixRedBallsInTheLeftBinWinAtTheNextCartMove) {
@@ -50,6 +68,29 @@ TEST_F(WoodBallsSampleTest, SixRedBallsInTheLeftBinWinAtTheNextCartMove) {
     EXPECT_EQ(Variable("Balls_side").GetValue(), "Left");
     EXPECT_TRUE(Find("WoodBalls/Body/LeftLight")->IsActive());
     EXPECT_FALSE(Find("WoodBalls/Body/RightLight")->IsActive());
+}
+
+TEST_F(WoodBallsSampleTest, ABallLeftOutsideTheBinsIsPutBackWithTheWholeLayout) {
+    ASSERT_TRUE(StepUntil([] { return BasePuzzleController::IsInputAllowed(); }, 3));
+    const auto red6 = Find("WoodBalls/Body/Field/Red6");
+    const host::Vec3 start = red6->LocalPosition();
+
+    // Every ball still in a bin: the layout is the player's, and stays.
+    Carry("Red6", -2.6f);
+    ASSERT_EQ(Bin("LeftBin").red, 5);
+    LeaveAndComeBack();
+    EXPECT_EQ(Bin("LeftBin").red, 5);
+    EXPECT_GT(glm::distance(red6->LocalPosition(), start), 1.f);
+
+    // A ball set down on the wall between the bins is in neither, so the authored layout comes back.
+    Carry("Red6", 0, 2.1f);
+    ASSERT_EQ(Bin("LeftBin").red + Bin("RightBin").red, 5);
+    LeaveAndComeBack();
+    EXPECT_LT(glm::distance(red6->LocalPosition(), start), 0.05f);
+    EXPECT_EQ(Bin("LeftBin").red, 4);
+    EXPECT_EQ(Bin("LeftBin").white, 2);
+    EXPECT_EQ(Bin("RightBin").red, 2);
+    EXPECT_EQ(Bin("RightBin").white, 4);
 }
 
 }  // namespace

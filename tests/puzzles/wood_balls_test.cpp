@@ -17,9 +17,11 @@ namespace {
 
 /// A small field for two red balls: the left panel holds a red and a white ball, the right panel a
 /// red one, and the cart waits between them. The side is kept in the pop-up variable 1.
+/// By default the panels hang above the field and the tests report their entries by hand; at
+/// `panelHeight` -3 they lie over the balls and count through the simulation's own triggers.
 class WoodBallsTest : public support::GameTest {
 protected:
-    WoodBallsTest() {
+    explicit WoodBallsTest(float panelHeight = 6) {
         Configure(*Managers().variablesManager, R"({ "vars": [
             { "id": 0, "label": "Balls sorted", "variableType": "Boolean" },
             { "id": 1, "label": "Fan side", "variableType": "PopUp", "popUps": ["None", "Left", "Right"] } ] })");
@@ -46,8 +48,9 @@ protected:
                   {{ "type": "BoxShape2D", "size": [1.2, 0.6], "isTrigger": true }},
                   {{ "type": "Puzzle_Games.Wood_Balls.Scripts.CartColliderPanel" }} ] }}] }},
               {}, {}, {} ] }})",
-                              Panel("Left", -4), Panel("Right", 4), BallJson("R1", -4.5f, "Red"),
-                              BallJson("W1", -3.5f, "White"), BallJson("R2", 4, "Red")));
+                              Panel("Left", -4, panelHeight), Panel("Right", 4, panelHeight),
+                              BallJson("R1", -4.5f, "Red"), BallJson("W1", -3.5f, "White"), BallJson("R2", 4, "Red")));
+        if (panelHeight < 0) return;
         Enter("Balls/R1", "Balls/Left");
         Enter("Balls/W1", "Balls/Left");
         Enter("Balls/R2", "Balls/Right");
@@ -65,13 +68,12 @@ protected:
         Enter(ball, to);
     }
 
-    /// Above the field, clear of the balls: the fixture reports the panels' entries by hand.
-    static std::string Panel(std::string_view name, float x) {
-        return fmt::format(R"({{ "name": "{}", "position": [{}, 6], "components": [
+    static std::string Panel(std::string_view name, float x, float y) {
+        return fmt::format(R"({{ "name": "{}", "position": [{}, {}], "components": [
             {{ "type": "BoxShape2D", "size": [3, 4], "isTrigger": true }},
             {{ "type": "Puzzle_Games.Wood_Balls.Scripts.ViewModel" }},
             {{ "type": "Puzzle_Games.Wood_Balls.Scripts.CollectiblePanel.Controller", "_panelType": "{}" }} ] }})",
-                           name, x, name);
+                           name, x, y, name);
     }
     static std::string BallJson(std::string_view name, float x, std::string_view colour) {
         return fmt::format(R"({{ "name": "{}", "position": [{}, -3], "components": [
@@ -88,18 +90,19 @@ protected:
     static int Side() { return PW::GlobalVariables::GetIntegerValue(1); }
     BallCounts Counts(std::string_view panel) const { return Find<CollectiblePanel::Controller>(panel)->Counts(); }
 
-    /// Lifts a ball over the others and lets it fall at `x`.
-    void Carry(std::string_view ball, float x) {
+    /// Lifts a ball over the others and sets it down at (`x`, `y`): a ball let go sleeps where it is.
+    void Carry(std::string_view ball, float x, float y) {
         const host::Vec2 from = ScreenPoint(*Find(ball));
+        const host::Vec2 up = ScreenPoint(host::Vec3(Find(ball)->Position().x, 1, 0));
         const host::Vec2 over = ScreenPoint(host::Vec3(x, 1, 0));
+        const host::Vec2 down = ScreenPoint(host::Vec3(x, y, 0));
         FingerDown(from);
-        for (int i = 1; i <= 30; ++i)
-            FingerMove(glm::mix(from, ScreenPoint(host::Vec3(Find(ball)->Position().x, 1, 0)), i / 30.f));
-        for (int i = 1; i <= 60; ++i)
-            FingerMove(glm::mix(ScreenPoint(host::Vec3(Find(ball)->Position().x, 1, 0)), over, i / 60.f));
+        for (int i = 1; i <= 30; ++i) FingerMove(glm::mix(from, up, i / 30.f));
+        for (int i = 1; i <= 60; ++i) FingerMove(glm::mix(up, over, i / 60.f));
+        for (int i = 1; i <= 30; ++i) FingerMove(glm::mix(over, down, i / 30.f));
         StepSeconds(0.5f);
-        FingerUp(over);
-        StepSeconds(1.5f);
+        FingerUp(down);
+        StepSeconds(0.5f);
     }
     void SlideCart(float x) const { Scripts::SlideCart(*Find("Balls/Cart"), x); }
 };
@@ -222,13 +225,22 @@ TEST_F(WoodBallsTest, ABallLetGoWhileInputIsOffStopsBeingDragged) {
     EXPECT_FALSE(Find<Ball>("Balls/R2")->IsDragging());
 }
 
-// This fixture reports the panels' entries by hand; a carried ball needs one whose panels count
-// through the simulation's own triggers.
-TEST_F(WoodBallsTest, DISABLED_ABallCarriedOverTheCartFallsIntoTheOtherPanel) {
+class WoodBallsFieldTest : public WoodBallsTest {
+protected:
+    WoodBallsFieldTest() : WoodBallsTest(-3) {}
+};
+
+TEST_F(WoodBallsFieldTest, ABallCarriedOverTheCartIsCountedInTheOtherPanel) {
     Show();
-    Exit("Balls/R1", "Balls/Left");
-    Carry("Balls/R1", 4.6f);
+    StepSeconds(0.1f);  // the last ball released is counted at the next physics step
+    ASSERT_EQ(Counts("Balls/Left").red, 1);
+    ASSERT_EQ(Counts("Balls/Right").red, 1);
+
+    Carry("Balls/R1", 4.9f, -2.8f);
+    EXPECT_EQ(Counts("Balls/Left").red, 0);
+    EXPECT_EQ(Counts("Balls/Left").white, 1);
     EXPECT_EQ(Counts("Balls/Right").red, 2);
+    EXPECT_GT(Find("Balls/R1")->Position().x, 4.4f);
 }
 
 }  // namespace

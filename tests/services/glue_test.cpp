@@ -89,6 +89,38 @@ TEST_F(GlueTest, AMissingMenuSkipsOnlyItsOwnStep) {
     EXPECT_GE(TakeLog("Couldn't find menu with the name 'CloseInvButton'"), 1);
 }
 
+TEST_F(GlueTest, PuttingTheHeldItemIntoTheCraftingAreaGivesTheBagItsButtonsBack) {
+    Configure(*Managers().inventoryManager, R"({ "items": [
+        { "id": 0, "label": "Wick", "carryOnStart": true }, { "id": 1, "label": "Oil", "carryOnStart": true }] })");
+    Configure(*Managers().menuManager, R"({ "menus": [
+        { "id": 0, "title": "InGame" }, { "id": 1, "title": "CloseInvButton" }, { "id": 2, "title": "InventoryButton" },
+        { "id": 3, "title": "Crafting", "elements": [{ "type": "MenuCrafting", "title": "Ingredients", "numSlots": 2 }] } ] })");
+    StartGame(R"({ "name": "Door", "components": [
+                       { "type": "BoxShape2D" }, { "type": "Hotspot" }, { "type": "AutoDisableSingleHotspots" },
+                       { "type": "DisableInGameMenu" }] })");
+    host::CallOperation(*Find("Door"), "AddInvSelItteraction");
+    const auto crafting = Menu("Crafting");
+    crafting->TurnOn(false);
+    Menu("CloseInvButton")->TurnOn(false);
+    auto& inventory = *PW::KickStarter::runtimeInventory();
+
+    // The whole of the held item goes into the area, so nothing of it is left selected.
+    for (const int item : {0, 1}) {
+        inventory.SelectItemByID(item);
+        Step(30);
+        EXPECT_TRUE(Menu("CloseInvButton")->IsOff()) << item;
+        EXPECT_FALSE(Find<PW::Hotspot>("Door")->IsOn()) << item;
+
+        EXPECT_TRUE(crafting->elements[0]->ProcessClick(*crafting, item, PW::MouseState::SingleClick));
+        Step(30);
+        EXPECT_EQ(inventory.CraftingInvCollection()->GetCount(item), 1) << item;
+        EXPECT_FALSE(inventory.HasSelection()) << item;
+        EXPECT_TRUE(Menu("CloseInvButton")->IsOn()) << "the bag can be closed again, " << item;
+        EXPECT_FALSE(Flag(57)) << item;
+        EXPECT_TRUE(Find<PW::Hotspot>("Door")->IsOn()) << item;
+    }
+}
+
 TEST_F(GlueTest, TheInventoryBarShowsWhileThePointerIsOverItUnlessLocked) {
     Configure(*Managers().menuManager, R"({ "menus": [
         { "id": 0, "title": "Inventory", "sizeType": "Manual", "manualSize": [20, 20] } ] })");

@@ -337,6 +337,17 @@ void Simulation2D::SyncColliders() {
     }
 }
 
+namespace {
+
+bool HasSensor(const b2Body& rigid) {
+    for (const b2Fixture* fixture = rigid.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (fixture->IsSensor()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Simulation2D::Step() {
     Engine& engine = *engine_;
     const PhysicsSettings2D& settings = PhysicsSettings2D::Get();
@@ -358,6 +369,8 @@ void Simulation2D::Step() {
         }
         if (!rigid.IsAwake()) rigid.SetAwake(true);
         if (rigid.GetType() == b2_staticBody) continue;
+        // A trigger is told every step what stays in it, which a body asleep would no longer notice.
+        rigid.SetSleepingAllowed(!HasSensor(rigid));
         Vec2 velocity = body.velocity_;
         const Vec2 position = FromBox(rigid.GetPosition());
         if (body.moveTarget_) velocity = (*body.moveTarget_ - position) / step;

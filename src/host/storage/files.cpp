@@ -63,7 +63,10 @@ bool Files::WriteAtomically(const fs::path& path, std::string_view bytes) {
         FlushFolder(path.parent_path());
         return true;
     }
+    // The caller reports errno: the failure's, not that of removing what it left behind.
+    const int failure = errno;
     unlink(temporary.c_str());
+    errno = failure;
     return false;
 }
 
