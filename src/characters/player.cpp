@@ -48,7 +48,7 @@ bool InGameplay() {
 
 void Player::Describe(host::Type<Player>& type) {
     type.Base<NPC>();
-    PW_FIELDS(type, jumpAnim, hotspotDetector, autoSyncHotspotState, toggleRun, runningLocked, upMovementLocked,
+    PW_FIELDS(type, id, jumpAnim, hotspotDetector, autoSyncHotspotState, toggleRun, runningLocked, upMovementLocked,
               downMovementLocked, leftMovementLocked, rightMovementLocked, freeAimLocked, jumpingLocked,
               lockHotspotHeadTurning);
     type.Operation("Jump", [](Player& player) { player.Jump(); })
@@ -501,6 +501,11 @@ void Player::LoadData(PlayerData& playerData) {
     common.leftHandIKState = playerData.leftHandIKState;
     common.rightHandIKState = playerData.rightHandIKState;
     common.spriteDirectionData = playerData.spriteDirectionData;
+    // The looks that a player shares with other characters include its clips, which its record keeps apart.
+    common.idleAnim = playerData.playerIdleAnim;
+    common.walkAnim = playerData.playerWalkAnim;
+    common.talkAnim = playerData.playerTalkAnim;
+    common.runAnim = playerData.playerRunAnim;
     if (const auto engine = GetAnimEngine()) engine->LoadPlayerData(playerData, *this);
 
     upMovementLocked = playerData.playerUpLock;

@@ -107,6 +107,8 @@ private:
     void ReleaseLockedPath();
     void SetMeshesVisible(bool visible);
 
+    /// 0 or more: the entry of the players list that this is; -1: the one player of a game without switching;
+    /// below -1: placed in a scene, for that scene alone.
     int id = -1;
     bool isBeingRemoved_ = false;
     host::Ref<Paths> lockedPath;

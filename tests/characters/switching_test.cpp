@@ -3,6 +3,7 @@
 #include "characters/player_prefab.h"
 #include "characters_fixture.h"
 #include "core/kick_starter.h"
+#include "host/animation/animator.h"
 #include "host/content/content.h"
 #include "persistence/player_data.h"
 #include "persistence/save_system.h"
@@ -47,6 +48,45 @@ TEST_F(SwitchingTest, SwitchingHandsControlToAnotherPlayerInTheScene) {
     ASSERT_TRUE(PW::KickStarter::player());
     EXPECT_EQ(PW::KickStarter::player()->ID(), 1);
     EXPECT_NE(PW::KickStarter::player().Get(), first.Get());
+}
+
+TEST_F(SwitchingTest, APlayerPlacedWithAnEntrysIdentifierIsThatEntrysInstance) {
+    StartGame(R"({ "name": "Placed", "position": [3, 1, 0], "components": [{ "type": "Player", "id": 1 }] },
+                 { "name": "Orders", "components": [{ "type": "Cutscene", "actions": [
+                    { "type": "ActionPlayerSwitch", "playerID": 1 }, { "type": "ActionPlayerSwitch", "playerID": 0 } ] }] })");
+    const auto placed = Find<PW::Player>("Placed");
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->ID(), 1);
+    ASSERT_TRUE(PW::KickStarter::player());
+    EXPECT_EQ(PW::KickStarter::player()->ID(), 0) << "the default entry starts the game";
+
+    Find<PW::ActionList>("Orders")->Interact();
+    Step(3);
+    EXPECT_EQ(host::FindAll<PW::Player>().size(), 2U) << "no second instance of the placed player is spawned";
+    EXPECT_EQ(placed->GetObject().Position(), host::Vec3(3, 1, 0));
+    const auto record = PW::KickStarter::saveSystem()->FindPlayerData(1);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->PlayerPosition(), host::Vec3(3, 1, 0)) << "handing control back records where it stood";
+}
+
+TEST_F(SwitchingTest, ASpawnedSpritePlayerWalksWithItsOwnAnimations) {
+    WriteFile("resources/sprite.json", R"({ "type": "AnimatorController", "layers": [{ "states": [
+        { "name": "idle_D" }, { "name": "idle_R" }, { "name": "walk_D" }, { "name": "walk_R" } ] }] })");
+    WriteFile("templates/Walker.json",
+              R"({ "name": "Walker", "components": [{ "type": "Player", "spriteChild": "@Sprite",
+        "idleAnimSprite": "idle", "walkAnimSprite": "walk", "turnSpeed": -1 }],
+        "children": [{ "name": "Sprite", "components": [
+            { "type": "SpriteRenderer" }, { "type": "Animator", "controller": "resources/sprite.json" } ] }] })");
+    Settings().players[0]->playerOb = host::Content::LoadTemplate("templates/Walker.json")->GetComponent<PW::Player>();
+    StartGame();
+    const auto walker = PW::KickStarter::player();
+    ASSERT_TRUE(walker);
+    ASSERT_NE(walker.Get(), Settings().players[0]->playerOb.Get());
+    EXPECT_EQ(walker->walkAnimSprite, "walk") << "its record, made from the template, gives it back its clips";
+
+    walker->MoveToPoint(walker->GetObject().Position() + host::Vec3(5, 0, 0), false, false);
+    Step(10);
+    EXPECT_TRUE(Find<host::Animator>("Walker/Sprite")->CurrentState(0).IsName("walk_R"));
 }
 
 TEST_F(SwitchingTest, AnInactivePlayerCanBeSentToASceneByName) {

@@ -111,6 +111,9 @@ std::size_t ConditionLength(const std::vector<std::string>& words, std::size_t f
 void Run(const std::vector<std::string>& words, const Arguments& arguments) {
     const std::string& command = words.front();
     if (command == "scene") {
+        // The player goes along, as through a door: with several players, the next scene gives each the
+        // belongings of its record.
+        if (const auto saveSystem = PW::KickStarter::saveSystem()) saveSystem->SaveCurrentPlayerData();
         if (!host::Scenes::Load(Word(words, 1))) throw Failure(fmt::format("no scene \"{}\"", words[1]));
         Driver::Step();
     } else if (command == "wait") {

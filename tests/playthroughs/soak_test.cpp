@@ -13,6 +13,7 @@
 #include <random>
 
 #include "core/kick_starter.h"
+#include "core/settings_manager.h"
 #include "core/state_handler.h"
 #include "host/objects/scene.h"
 #include "host/objects/time.h"
@@ -304,6 +305,15 @@ protected:
         Restart(SourceFolder() / "sample");
     }
 
+    /// A scene opened straight away is entered as the game enters it: by the first of several players. The
+    /// workshop's players stay there, and hand control back on the way out.
+    static void GiveControlToTheFirstPlayer() {
+        const auto settings = PW::KickStarter::settingsManager();
+        const auto saveSystem = PW::KickStarter::saveSystem();
+        if (settings && saveSystem && settings->playerSwitching == PW::PlayerSwitching::Allow)
+            saveSystem->SetCurrentPlayerID(settings->GetDefaultPlayerID());
+    }
+
     /// The screen at a fault, into the folder that PW_SOAK_SHOTS names, if any.
     static void Shoot(std::uint32_t seed) {
         const char* folder = std::getenv("PW_SOAK_SHOTS");
@@ -322,6 +332,7 @@ protected:
 
     /// Plays a scene for about `frames` frames. False, having said why, at the first fault.
     bool Play(Player& player, std::string_view scene, std::int64_t frames) {
+        GiveControlToTheFirstPlayer();
         OpenScene(scene);
         const std::int64_t end = host::Time::FrameCount() + frames;
         std::int64_t nextCheck = host::Time::FrameCount() + checkEvery;
