@@ -142,7 +142,15 @@ struct Simulation3D::Engine {
         return found == movers.end() ? nullptr : found->second.get();
     }
 
-    btDefaultCollisionConfiguration configuration;
+    /// Pools sized for a room's few dozen bodies rather than thousands; they grow beyond this on demand.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo sizes;
+        sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+        sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return sizes;
+    }
+
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
