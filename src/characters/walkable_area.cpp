@@ -66,6 +66,13 @@ bool BoxNearSegment(const host::Rect& box, host::Vec2 from, host::Vec2 to, float
            std::max(from.y, to.y) >= box.y - reach && std::min(from.y, to.y) <= box.YMax() + reach;
 }
 
+/// Whether the boxes around two segments, one grown by `reach`, overlap: a cheap test before the exact one.
+bool SegmentsMayMeet(host::Vec2 a, host::Vec2 b, host::Vec2 from, host::Vec2 to, float reach) {
+    return std::max(a.x, b.x) >= std::min(from.x, to.x) - reach &&
+           std::min(a.x, b.x) <= std::max(from.x, to.x) + reach &&
+           std::max(a.y, b.y) >= std::min(from.y, to.y) - reach && std::min(a.y, b.y) <= std::max(from.y, to.y) + reach;
+}
+
 }  // namespace
 
 WalkableArea::WalkableArea(std::vector<host::Shape2D> shapes, float radius, float step)
@@ -98,6 +105,7 @@ void WalkableArea::NearSpans(host::Vec2 from, host::Vec2 direction, float length
             continue;
         }
         shape.ForEachEdge([&](host::Vec2 a, host::Vec2 b) {
+            if (!SegmentsMayMeet(a, b, from, to, reach)) return;
             const Interval span = SegmentSpan(from, direction, a, b, reach);
             if (!span.IsEmpty() && span.to >= 0 && span.from <= length) spans.push_back({span.from, span.to});
         });
