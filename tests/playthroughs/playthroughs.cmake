@@ -38,3 +38,8 @@ endforeach()
 add_test(NAME Playthrough.authoring_example
     COMMAND playtest ${PROJECT_SOURCE_DIR}/docs/example ${PROJECT_SOURCE_DIR}/docs/example/play.txt
             --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/authoring_example)
+
+# The script that takes the README's screenshots, so that it keeps working.
+add_test(NAME Playthrough.readme_shots
+    COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${PROJECT_SOURCE_DIR}/docs/images/shots.txt
+            --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/readme_shots)
