@@ -89,6 +89,29 @@ TEST_F(Physics2DTest, ReenablingColliderOrBodyRepeatsEnter) {
     EXPECT_THAT(ears->heard, ElementsAre("enter Ball", "exit Ball", "enter Ball", "exit Ball", "enter Ball"));
 }
 
+TEST_F(Physics2DTest, ATriggerOnAStillBodyHearsWhatComesAndGoesLongAfter) {
+    const auto zone = Box("Zone", {0, 0}, {4, 4});
+    zone->isTrigger = true;
+    zone->GetObject().AddComponent<Body2D>()->gravityScale = 0;
+    const auto ears = zone->GetObject().AddComponent<Listener2D>();
+    // A collider without a body of its own, moved by its transform, as a walking character is.
+    const auto walker = Object::Create("Walker");
+    walker->SetPosition({10, 0, 0});
+    walker->AddComponent<CircleShape2D>();
+
+    // Long past the time after which a body left still may sleep.
+    StepSeconds(3);
+    walker->SetPosition({0, 0, 0});
+    StepSeconds(0.1f);
+    EXPECT_THAT(ears->heard, ElementsAre("enter Walker"));
+    const int stays = ears->stays;
+    StepSeconds(0.1f);
+    EXPECT_GT(ears->stays, stays);
+    walker->SetPosition({10, 0, 0});
+    StepSeconds(0.1f);
+    EXPECT_THAT(ears->heard, ElementsAre("enter Walker", "exit Walker"));
+}
+
 TEST_F(Physics2DTest, BodyTypesVelocityAndLocks) {
     const auto held = Ball("Held", {0, 5});
     held->bodyType = BodyType2D::Static;
