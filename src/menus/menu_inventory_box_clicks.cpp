@@ -141,10 +141,14 @@ std::optional<bool> MenuInventoryBox::PlaceSelected(int index) const {
     if (EntryAt(index) && !isFromElsewhere) return std::nullopt;
     if (!selected) return false;
 
+    // Deselected first, while it is still valid: once it has moved or joined a stack, no deselection would
+    // be announced, and the menus and hotspots that hide while an item is held would stay so.
+    const int chosenUnits = selected->TransferCount();
+    inventory->SetNull();
     if (isFromElsewhere || KickStarter::settingsManager()->canReorderItems) {
+        selected->SetTransferCount(chosenUnits);
         PlayerItems().Insert(selected.get(), index + LimitByCategory(GetItemList(false), index).Offset);
     }
-    inventory->SetNull();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "host/storage/preferences.h"
 #include "host/video/video_player.h"
 #include "interaction/hotspot.h"
+#include "inventory/container.h"
 #include "inventory/runtime_inventory.h"
 #include "menus/menu.h"
 #include "menus/player_menus.h"
@@ -119,6 +120,39 @@ TEST_F(GlueTest, PuttingTheHeldItemIntoTheCraftingAreaGivesTheBagItsButtonsBack)
         EXPECT_FALSE(Flag(57)) << item;
         EXPECT_TRUE(Find<PW::Hotspot>("Door")->IsOn()) << item;
     }
+}
+
+TEST_F(GlueTest, DroppingAHeldItemFromAChestIntoTheBagGivesTheBagItsButtonsBack) {
+    Configure(*Managers().inventoryManager, R"({ "items": [
+        { "id": 0, "label": "Coin", "canCarryMultiple": true, "carryOnStart": true }, { "id": 1, "label": "Rope" }] })");
+    Configure(*Managers().menuManager, R"({ "menus": [
+        { "id": 0, "title": "InGame" }, { "id": 1, "title": "CloseInvButton" }, { "id": 2, "title": "InventoryButton" },
+        { "id": 3, "title": "Inventory", "elements": [{ "type": "MenuInventoryBox", "title": "Items", "numSlots": 4 }] } ] })");
+    StartGame(R"({ "name": "Chest", "components": [
+                       { "type": "Container", "items": [{ "linkedID": 0, "count": 2 }, { "linkedID": 1, "count": 1 }] },
+                       { "type": "DisableInGameMenu" }] })");
+    host::CallOperation(*Find("Chest"), "AddInvSelItteraction");
+    const auto bag = Menu("Inventory");
+    bag->TurnOn(false);
+    Menu("CloseInvButton")->TurnOn(false);
+    auto& inventory = *PW::KickStarter::runtimeInventory();
+    const auto chest = Find<PW::Container>("Chest")->GetInvCollection();
+
+    // The rope goes into a slot of its own; the coins join the coin already carried.
+    for (const int item : {1, 0}) {
+        const auto held = chest->GetFirstInstance(item);
+        ASSERT_TRUE(held) << item;
+        inventory.SelectItem(held.get());
+        Step(30);
+        EXPECT_TRUE(Menu("CloseInvButton")->IsOff()) << item;
+
+        EXPECT_TRUE(bag->elements[0]->ProcessClick(*bag, 3, PW::MouseState::SingleClick)) << item;
+        Step(30);
+        EXPECT_FALSE(chest->Contains(item)) << item;
+        EXPECT_FALSE(inventory.HasSelection()) << item;
+        EXPECT_TRUE(Menu("CloseInvButton")->IsOn()) << "the bag can be closed again, " << item;
+    }
+    EXPECT_EQ(inventory.PlayerInvCollection()->GetCount(0), 3);
 }
 
 TEST_F(GlueTest, TheInventoryBarShowsWhileThePointerIsOverItUnlessLocked) {
