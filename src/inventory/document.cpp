@@ -1,6 +1,8 @@
 #include "inventory/document.h"
 
 #include "core/identifiers.h"
+#include "core/inventory_manager.h"
+#include "core/kick_starter.h"
 #include "host/objects/fields.h"
 #include "speech_sound/translate.h"
 
@@ -11,6 +13,11 @@ void Document::Describe(host::Type<Document>& type) {
 }
 
 Document::Document(const std::vector<int>& usedIDs) : ID(SmallestUnusedID(usedIDs)) {}
+
+std::shared_ptr<Document> Document::Find(int documentID) {
+    const auto manager = KickStarter::inventoryManager();
+    return manager ? manager->GetDocument(documentID) : nullptr;
+}
 
 std::string Document::GetTitleText(int language) const {
     return Translate(Title(), titleLineID, language, PW_TextType::Document);

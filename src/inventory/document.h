@@ -15,6 +15,8 @@ namespace PW {
 class Document : public host::Record, public ITranslatable {
 public:
     static void Describe(host::Type<Document>& type);
+    /// The inventory manager's document, or null.
+    static std::shared_ptr<Document> Find(int documentID);
 
     Document() = default;
     explicit Document(int id) : ID(id) {}

@@ -14,15 +14,6 @@
 
 namespace PW {
 
-namespace {
-
-std::shared_ptr<Document> FindDocument(int documentID) {
-    const auto manager = KickStarter::inventoryManager();
-    return manager ? manager->GetDocument(documentID) : nullptr;
-}
-
-}  // namespace
-
 void RuntimeDocuments::Describe(host::Type<RuntimeDocuments>& type) {
     type.Operation("OpenDocument", [](RuntimeDocuments& self, int documentID) { self.OpenDocument(documentID); })
         .Operation("CloseDocument", &RuntimeDocuments::CloseDocument)
@@ -54,7 +45,7 @@ void RuntimeDocuments::OpenDocument(Document* document) {
     EventManager::Call_OnHandleDocument(document, true);
 }
 
-void RuntimeDocuments::OpenDocument(int documentID) { OpenDocument(FindDocument(documentID).get()); }
+void RuntimeDocuments::OpenDocument(int documentID) { OpenDocument(Document::Find(documentID).get()); }
 
 void RuntimeDocuments::CloseDocument() {
     // Listeners still see the document as open, and one of them, the menu that shows it, closes it in turn.
@@ -89,7 +80,7 @@ std::vector<int> RuntimeDocuments::GetCollectedDocumentIDs(const std::vector<int
     auto ids = collectedDocuments;
     if (categoryIDs.empty()) return ids;
     std::erase_if(ids, [&](int id) {
-        const auto document = FindDocument(id);
+        const auto document = Document::Find(id);
         return !document || std::ranges::count(categoryIDs, document->binID) == 0;
     });
     return ids;

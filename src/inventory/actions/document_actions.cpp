@@ -1,20 +1,10 @@
 #include "inventory/actions/document_actions.h"
 
-#include "core/inventory_manager.h"
 #include "core/kick_starter.h"
 #include "inventory/document.h"
 #include "inventory/runtime_documents.h"
 
 namespace PW {
-
-namespace {
-
-std::shared_ptr<Document> FindDocument(int documentID) {
-    const auto manager = KickStarter::inventoryManager();
-    return manager ? manager->GetDocument(documentID) : nullptr;
-}
-
-}  // namespace
 
 // ActionDocumentCheck
 
@@ -76,7 +66,7 @@ float ActionDocumentCollection::Run() {
     if (!documents) return Finish();
     if (documentCollectionMethod == DocumentCollectionMethod::Clear) {
         documents->ClearCollection();
-    } else if (const auto document = FindDocument(documentID)) {
+    } else if (const auto document = Document::Find(documentID)) {
         if (documentCollectionMethod == DocumentCollectionMethod::Add) {
             documents->AddToCollection(document.get());
         } else {
@@ -105,7 +95,7 @@ std::shared_ptr<ActionDocumentOpen> ActionDocumentOpen::CreateNew(int documentID
 }
 
 void ActionDocumentOpen::AssignValues(const ActionParameters* parameters) {
-    runtimeDocument = FindDocument(AssignDocumentID(parameters, parameterID, documentID));
+    runtimeDocument = Document::Find(AssignDocumentID(parameters, parameterID, documentID));
 }
 
 bool ActionDocumentOpen::IsOpen() const {
