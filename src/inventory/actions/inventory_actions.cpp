@@ -6,6 +6,7 @@
 #include "actionlists/variables.h"
 #include "core/conditions.h"
 #include "core/hub.h"
+#include "host/objects/enums.h"
 #include "inventory/inv_instance.h"
 #include "inventory/inv_var.h"
 #include "inventory/runtime_inventory.h"
@@ -14,19 +15,6 @@
 #include "persistence/save_system.h"
 
 namespace PW {
-
-namespace {
-
-std::string_view NameOf(VariableLocation location) {
-    switch (location) {
-        case VariableLocation::Local: return "Local";
-        case VariableLocation::Component: return "Component";
-        case VariableLocation::Global: break;
-    }
-    return "Global";
-}
-
-}  // namespace
 
 // ActionInventorySet
 
@@ -493,7 +481,7 @@ void ActionInvProperty::CopyInto(GVar& variable, const InvVar& property, int mul
         LogWarning(
             fmt::format("Cannot assign {} Variable {}'s value from '{}' property because their types do not "
                         "match.",
-                        NameOf(varLocation), variable.label, property.label));
+                        host::EnumName(varLocation), variable.label, property.label));
         return;
     } else {
         switch (variable.type) {
