@@ -1,7 +1,6 @@
 #include "inventory/runtime_objectives.h"
 
 #include "core/event_manager.h"
-#include "core/hub.h"
 #include "core/identifiers.h"
 #include "core/inventory_manager.h"
 #include "core/kick_starter.h"
@@ -45,8 +44,7 @@ Instances Read(std::string_view text) {
 
 bool IsPerPlayer(int objectiveID) {
     const auto manager = KickStarter::inventoryManager();
-    return manager && Hub::Settings().playerSwitching == PlayerSwitching::Allow &&
-           manager->ObjectiveIsPerPlayer(objectiveID);
+    return manager && manager->ObjectiveIsPerPlayer(objectiveID);
 }
 
 bool IsOtherPlayers(int objectiveID, int playerID) {
