@@ -49,9 +49,7 @@ float UnloadStreamable::Run() {
 }
 
 float UnloadPreviousSceneStreamables::Run() {
-    const auto system = DynamicStreamableSystem::Instance();
-    system->ReleasePreviousObjects();
-    system->SetPreviousObjects();
+    DynamicStreamableSystem::Instance()->UnloadPreviousAssets();
     return 0;
 }
 
