@@ -35,9 +35,7 @@ void ParallaxController::SetYOffset(float yOffset) {
 }
 
 void ParallaxController::SetTransform(bool inScene) {
-    for (const ParallaxStruct& entry : parallaxes()) {
-        if (entry.parallax) entry.parallax->transformToReactTo = nullptr;
-    }
+    // Every registered layer is given its target here, so none keeps an earlier one.
     const auto player = host::Object::Find("Player");
     for (const ParallaxStruct& entry : parallaxes()) {
         if (!entry.parallax) continue;
