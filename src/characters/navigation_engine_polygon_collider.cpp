@@ -283,8 +283,7 @@ void NavigationEngine_PolygonCollider::AddCharHoles(NavigationMesh& navMesh, con
     if (polygons.empty() || !polygons[0]) return;
     host::PolygonShape2D& polygon = *polygons[0];
     const host::Object& polygonObject = polygon.GetObject();
-    const host::Vec3 scaleOffset = polygonObject.LossyScale() - host::Vec3(1);
-    if (glm::dot(scaleOffset, scaleOffset) >= 1e-10f) {
+    if (!host::Approximately(polygonObject.LossyScale(), host::Vec3(1))) {
         PWDebug::LogWarning("Cannot create evasion Polygons inside NavMesh '" + navMesh.GetObject().Name() +
                                 "' because it has a non-unit scale.",
                             &navMesh);
