@@ -26,11 +26,6 @@ namespace {
 
 bool IsZero(host::Vec3 vector) { return glm::dot(vector, vector) < 1e-10f; }
 
-host::Vec3 NormalisedOrZero(host::Vec3 vector) {
-    const float length = glm::length(vector);
-    return length > 1e-5f ? vector / length : host::Vec3(0);
-}
-
 float VerticalReductionFactor() {
     const auto sceneSettings = KickStarter::sceneSettings();
     return sceneSettings ? sceneSettings->GetVerticalReductionFactor() : 1.f;
@@ -38,7 +33,7 @@ float VerticalReductionFactor() {
 
 /// Slows movement up and down the screen, where the floor is foreshortened.
 float VerticalReduction(host::Vec3 direction, host::Vec3 axis) {
-    const float a = std::abs(glm::dot(NormalisedOrZero(direction), axis));
+    const float a = std::abs(glm::dot(host::Normalized(direction), axis));
     return (1 - a) + a * VerticalReductionFactor();
 }
 
@@ -169,7 +164,7 @@ float Char::GetMoveSpeed(bool reduceNonFacing) {
 
 float Char::GetNonFacingReductionFactor() const {
     if (!activePath || !activePath->HasNode(targetNode)) return 1;
-    const host::Vec3 toTarget = NormalisedOrZero(GetSmartPosition(activePath->nodes[targetNode]) - Position());
+    const host::Vec3 toTarget = host::Normalized(GetSmartPosition(activePath->nodes[targetNode]) - Position());
     const float dot = glm::dot(TransformForward(), toTarget);
     return std::min(1.f, dot * dot);
 }
@@ -187,7 +182,7 @@ void Char::SetMoveDirectionAsForward() {
     isReversing = false;
     host::Vec3 facing = TransformForward();
     if (SceneSettings::IsEngine2D()) facing = {facing.x, facing.z, 0};
-    moveDirection = NormalisedOrZero(facing);
+    moveDirection = host::Normalized(facing);
 }
 
 void Char::SetMoveDirectionAsBackward() {
@@ -368,7 +363,7 @@ void Char::UpdateWallReductionFactor() {
     if (SceneSettings::GetCameraPerspective() == CameraPerspective::TwoD) {
         const host::Vec2 facing = SceneSettings::IsEngine2D() ? host::Vec2(forward.x, forward.z) : host::Vec2(forward);
         const auto hit =
-            host::Queries2D::Raycast(host::Vec2(origin), NormalisedOrZero(host::Vec3(facing, 0)), wallDistance, mask);
+            host::Queries2D::Raycast(host::Vec2(origin), host::Normalized(host::Vec3(facing, 0)), wallDistance, mask);
         if (hit && wallDistance > 0) factor = hit.distance / wallDistance;
     } else {
         const auto hit = host::Physics3D::Raycast({origin, forward}, wallDistance, mask);
@@ -392,12 +387,12 @@ void Char::SetLookDirection(host::Vec3 direction, bool isInstant) {
     if (settings && settings->rotationsAffectedByVerticalReduction && SceneSettings::IsEngine2D() &&
         settings->movementMethod == MovementMethod::PointAndClick) {
         const host::Vec3 facing = TransformForward();
-        if (!host::Approximately(NormalisedOrZero(lookDirection), NormalisedOrZero({facing.x, 0, facing.z}))) {
+        if (!host::Approximately(host::Normalized(lookDirection), host::Normalized({facing.x, 0, facing.z}))) {
             if (const float factor = VerticalReductionFactor(); factor != 0) lookDirection.z /= factor;
         }
     }
     if (isInstant) Turn(true);
-    if (!host::Approximately(NormalisedOrZero(lookDirection), NormalisedOrZero(oldDirection)))
+    if (!host::Approximately(host::Normalized(lookDirection), host::Normalized(oldDirection)))
         EventManager::Call_OnSetLookDirection(this, lookDirection, isInstant);
 }
 

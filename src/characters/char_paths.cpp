@@ -41,10 +41,7 @@ void Char::SetPath(Paths* path, PathSpeed speed, int newTargetNode, int newPrevN
 
 void Char::SetPath(Paths* path, PathSpeed speed) {
     if (!path) return;
-    if (path->NodeCount() == 1) {
-        const host::Vec3 offset = path->nodes[0] - Position();
-        if (glm::dot(offset, offset) < 1e-10f) return;
-    }
+    if (path->NodeCount() == 1 && host::Approximately(path->nodes[0], Position())) return;
     SetPath(path, speed, path == ownPath.Get() ? 1 : 0, 0);
 }
 

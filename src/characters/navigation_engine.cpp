@@ -25,11 +25,7 @@ std::vector<host::Vec3> NavigationEngine::GetPointsArray(host::Vec3 startPositio
     host::Vec3 from = startPosition;
     for (const host::Vec3& target : targetPositions) {
         for (const host::Vec3& point : GetPointsArray(from, target, _char)) {
-            if (!points.empty()) {
-                const host::Vec3 offset = point - points.back();
-                if (glm::dot(offset, offset) < 1e-10f) continue;
-            }
-            points.push_back(point);
+            if (points.empty() || !host::Approximately(point, points.back())) points.push_back(point);
         }
         from = target;
     }

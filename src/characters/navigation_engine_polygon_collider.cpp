@@ -41,11 +41,6 @@ constexpr std::array<host::Vec2, 16> evasionDirections{{
     {-0.37f, 0.93f},
 }};
 
-bool IsSamePoint(host::Vec2 a, host::Vec2 b) {
-    const host::Vec2 offset = a - b;
-    return glm::dot(offset, offset) < 1e-10f;
-}
-
 std::string VectorText(host::Vec2 point) { return fmt::format("({:.2f}, {:.2f})", point.x, point.y); }
 
 /// Each `step`-th of the sixteen directions.
@@ -267,10 +262,10 @@ std::vector<host::Vec3> NavigationEngine_PolygonCollider::GetPointsArray(host::V
         if (*index < 0 || *index >= static_cast<int>(points.size())) continue;
         const host::Vec2 point = points[*index];
         // A corner on an end would repeat it.
-        if (!result.empty() && IsSamePoint(host::Vec2(result.back()), point)) continue;
+        if (!result.empty() && host::Approximately(host::Vec2(result.back()), point)) continue;
         result.emplace_back(point, startPosition.z);
     }
-    while (result.size() >= 2 && (IsSamePoint(host::Vec2(result.front()), start) ||
+    while (result.size() >= 2 && (host::Approximately(host::Vec2(result.front()), start) ||
                                   host::Approximately(host::Vec2(result.front()), ends.start))) {
         result.erase(result.begin());
     }
@@ -288,8 +283,7 @@ void NavigationEngine_PolygonCollider::AddCharHoles(NavigationMesh& navMesh, con
     if (polygons.empty() || !polygons[0]) return;
     host::PolygonShape2D& polygon = *polygons[0];
     const host::Object& polygonObject = polygon.GetObject();
-    const host::Vec3 scaleOffset = polygonObject.LossyScale() - host::Vec3(1);
-    if (glm::dot(scaleOffset, scaleOffset) >= 1e-10f) {
+    if (!host::Approximately(polygonObject.LossyScale(), host::Vec3(1))) {
         PWDebug::LogWarning("Cannot create evasion Polygons inside NavMesh '" + navMesh.GetObject().Name() +
                                 "' because it has a non-unit scale.",
                             &navMesh);

@@ -44,6 +44,51 @@ bool InGameplay() {
     return stateHandler && stateHandler->IsInGameplay();
 }
 
+/// The fields of a player's record that hold what it saves as any character does, each beside the
+/// field of a character's record that `SaveCharacter` and `LoadCharacter` use for it.
+template <class Visit>
+void ForEachCharacterField(PlayerData& player, NPCData& character, Visit visit) {
+    visit(player.playerWalkSound, character.walkSound);
+    visit(player.playerRunSound, character.runSound);
+    visit(player.playerPortraitGraphic, character.portraitGraphic);
+    visit(player.playerSpeechLabel, character.speechLabel);
+    visit(player.playerDisplayLineID, character.displayLineID);
+    visit(player.inCustomCharState, character.inCustomCharState);
+    visit(player.playerLockDirection, character.lockDirection);
+    visit(player.playerSpriteDirection, character.spriteDirection);
+    visit(player.playerLockScale, character.lockScale);
+    visit(player.playerSpriteScale, character.spriteScale);
+    visit(player.playerLockSorting, character.lockSorting);
+    visit(player.playerSortingOrder, character.sortingOrder);
+    visit(player.playerSortingLayer, character.sortingLayer);
+    visit(player.followSortingMap, character.followSortingMap);
+    visit(player.customSortingMapID, character.customSortingMapID);
+    visit(player.playerTargetNode, character.targetNode);
+    visit(player.playerPrevNode, character.prevNode);
+    visit(player.playerPathData, character.pathData);
+    visit(player.playerIsRunning, character.isRunning);
+    visit(player.playerActivePath, character.pathID);
+    visit(player.playerPathAffectY, character.pathAffectY);
+    visit(player.lastPlayerActivePath, character.lastPathID);
+    visit(player.lastPlayerTargetNode, character.lastTargetNode);
+    visit(player.lastPlayerPrevNode, character.lastPrevNode);
+    visit(player.followTargetID, character.followTargetID);
+    visit(player.followTargetIsPlayer, character.followTargetIsPlayer);
+    visit(player.followFrequency, character.followFrequency);
+    visit(player.followDistance, character.followDistance);
+    visit(player.followDistanceMax, character.followDistanceMax);
+    visit(player.followFaceWhenIdle, character.followFaceWhenIdle);
+    visit(player.followRandomDirection, character.followRandomDirection);
+    visit(player.isHeadTurning, character.isHeadTurning);
+    visit(player.headTargetID, character.headTargetID);
+    visit(player.headTargetX, character.headTargetX);
+    visit(player.headTargetY, character.headTargetY);
+    visit(player.headTargetZ, character.headTargetZ);
+    visit(player.leftHandIKState, character.leftHandIKState);
+    visit(player.rightHandIKState, character.rightHandIKState);
+    visit(player.spriteDirectionData, character.spriteDirectionData);
+}
+
 }  // namespace
 
 void Player::Describe(host::Type<Player>& type) {
@@ -395,46 +440,8 @@ void Player::SaveData(PlayerData& playerData) {
 
     NPCData common;
     SaveCharacter(common);
-    playerData.playerWalkSound = common.walkSound;
-    playerData.playerRunSound = common.runSound;
-    playerData.playerPortraitGraphic = common.portraitGraphic;
-    playerData.playerSpeechLabel = common.speechLabel;
-    playerData.playerDisplayLineID = common.displayLineID;
-    playerData.inCustomCharState = common.inCustomCharState;
-    playerData.playerLockDirection = common.lockDirection;
-    playerData.playerSpriteDirection = common.spriteDirection;
-    playerData.playerLockScale = common.lockScale;
-    playerData.playerSpriteScale = common.spriteScale;
-    playerData.playerLockSorting = common.lockSorting;
-    playerData.playerSortingOrder = common.sortingOrder;
-    playerData.playerSortingLayer = common.sortingLayer;
-    playerData.followSortingMap = common.followSortingMap;
-    playerData.customSortingMapID = common.customSortingMapID;
-    playerData.playerTargetNode = common.targetNode;
-    playerData.playerPrevNode = common.prevNode;
-    playerData.playerPathData = common.pathData;
-    playerData.playerIsRunning = common.isRunning;
-    playerData.playerActivePath = common.pathID;
-    playerData.playerPathAffectY = common.pathAffectY;
-    playerData.lastPlayerActivePath = common.lastPathID;
-    playerData.lastPlayerTargetNode = common.lastTargetNode;
-    playerData.lastPlayerPrevNode = common.lastPrevNode;
-    playerData.followTargetID = common.followTargetID;
-    playerData.followTargetIsPlayer = common.followTargetIsPlayer;
-    playerData.followFrequency = common.followFrequency;
-    playerData.followDistance = common.followDistance;
-    playerData.followDistanceMax = common.followDistanceMax;
-    playerData.followFaceWhenIdle = common.followFaceWhenIdle;
-    playerData.followRandomDirection = common.followRandomDirection;
+    ForEachCharacterField(playerData, common, [](auto& stored, const auto& saved) { stored = saved; });
     playerData.followAcrossScenes = followAcrossScenes;
-    playerData.isHeadTurning = common.isHeadTurning;
-    playerData.headTargetID = common.headTargetID;
-    playerData.headTargetX = common.headTargetX;
-    playerData.headTargetY = common.headTargetY;
-    playerData.headTargetZ = common.headTargetZ;
-    playerData.leftHandIKState = common.leftHandIKState;
-    playerData.rightHandIKState = common.rightHandIKState;
-    playerData.spriteDirectionData = common.spriteDirectionData;
 
     playerData.playerLockedPath = IsLockedToPath();
     playerData.playerLockedPathReversing = lockedPathCanReverse;
@@ -460,47 +467,9 @@ void Player::LoadData(PlayerData& playerData) {
     runSpeedScale = playerData.playerRunSpeed;
 
     NPCData common;
-    common.walkSound = playerData.playerWalkSound;
-    common.runSound = playerData.playerRunSound;
-    common.portraitGraphic = playerData.playerPortraitGraphic;
+    ForEachCharacterField(playerData, common, [](const auto& stored, auto& loaded) { loaded = stored; });
     common.walkSpeed = playerData.playerWalkSpeed;
     common.runSpeed = playerData.playerRunSpeed;
-    common.speechLabel = playerData.playerSpeechLabel;
-    common.displayLineID = playerData.playerDisplayLineID;
-    common.inCustomCharState = playerData.inCustomCharState;
-    common.lockDirection = playerData.playerLockDirection;
-    common.spriteDirection = playerData.playerSpriteDirection;
-    common.lockScale = playerData.playerLockScale;
-    common.spriteScale = playerData.playerSpriteScale;
-    common.lockSorting = playerData.playerLockSorting;
-    common.sortingOrder = playerData.playerSortingOrder;
-    common.sortingLayer = playerData.playerSortingLayer;
-    common.followSortingMap = playerData.followSortingMap;
-    common.customSortingMapID = playerData.customSortingMapID;
-    common.targetNode = playerData.playerTargetNode;
-    common.prevNode = playerData.playerPrevNode;
-    common.pathData = playerData.playerPathData;
-    common.isRunning = playerData.playerIsRunning;
-    common.pathID = playerData.playerActivePath;
-    common.pathAffectY = playerData.playerPathAffectY;
-    common.lastPathID = playerData.lastPlayerActivePath;
-    common.lastTargetNode = playerData.lastPlayerTargetNode;
-    common.lastPrevNode = playerData.lastPlayerPrevNode;
-    common.followTargetID = playerData.followTargetID;
-    common.followTargetIsPlayer = playerData.followTargetIsPlayer;
-    common.followFrequency = playerData.followFrequency;
-    common.followDistance = playerData.followDistance;
-    common.followDistanceMax = playerData.followDistanceMax;
-    common.followFaceWhenIdle = playerData.followFaceWhenIdle;
-    common.followRandomDirection = playerData.followRandomDirection;
-    common.isHeadTurning = playerData.isHeadTurning;
-    common.headTargetID = playerData.headTargetID;
-    common.headTargetX = playerData.headTargetX;
-    common.headTargetY = playerData.headTargetY;
-    common.headTargetZ = playerData.headTargetZ;
-    common.leftHandIKState = playerData.leftHandIKState;
-    common.rightHandIKState = playerData.rightHandIKState;
-    common.spriteDirectionData = playerData.spriteDirectionData;
     // The looks that a player shares with other characters include its clips, which its record keeps apart.
     common.idleAnim = playerData.playerIdleAnim;
     common.walkAnim = playerData.playerWalkAnim;

@@ -10,11 +10,6 @@ namespace {
 
 constexpr int noParent = 100000;
 
-bool IsSamePoint(host::Vec2 a, host::Vec2 b) {
-    const host::Vec2 offset = a - b;
-    return glm::dot(offset, offset) < 1e-10f;
-}
-
 void FillRow(int row, const std::vector<host::Vec2>& points, const WalkableArea& area, WeightMatrix& weights) {
     const int count = static_cast<int>(points.size());
     for (int j = row; j < count; ++j) {
@@ -34,7 +29,7 @@ std::vector<host::Vec2> AddEndsToList(const std::vector<host::Vec2>& vertices, h
     std::vector<host::Vec2> points{start, end};
     points.reserve(vertices.size() + 2);
     for (const host::Vec2& vertex : vertices) {
-        if (skipEnds && (IsSamePoint(vertex, start) || IsSamePoint(vertex, end))) continue;
+        if (skipEnds && (host::Approximately(vertex, start) || host::Approximately(vertex, end))) continue;
         points.push_back(vertex);
     }
     return points;

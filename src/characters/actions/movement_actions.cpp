@@ -29,7 +29,7 @@ void StopFollowingIfNPC(Char& character) {
 
 /// Faces along the leg between two points, if they differ.
 void FaceAlong(Char& character, host::Vec3 from, host::Vec3 to) {
-    if (host::SqrLength(to - from) < 1e-10f) return;
+    if (host::Approximately(to, from)) return;
     character.SetLookDirection(Char::LookDirectionAlong(to - from), true);
 }
 
