@@ -61,16 +61,11 @@ Interval SegmentSpan(host::Vec2 origin, host::Vec2 direction, host::Vec2 a, host
     return span;
 }
 
-bool BoxNearSegment(const host::Rect& box, host::Vec2 from, host::Vec2 to, float reach) {
-    return std::max(from.x, to.x) >= box.x - reach && std::min(from.x, to.x) <= box.XMax() + reach &&
-           std::max(from.y, to.y) >= box.y - reach && std::min(from.y, to.y) <= box.YMax() + reach;
-}
-
-/// Whether the boxes around two segments, one grown by `reach`, overlap: a cheap test before the exact one.
-bool SegmentsMayMeet(host::Vec2 a, host::Vec2 b, host::Vec2 from, host::Vec2 to, float reach) {
-    return std::max(a.x, b.x) >= std::min(from.x, to.x) - reach &&
-           std::min(a.x, b.x) <= std::max(from.x, to.x) + reach &&
-           std::max(a.y, b.y) >= std::min(from.y, to.y) - reach && std::min(a.y, b.y) <= std::max(from.y, to.y) + reach;
+/// Whether the box from `low` to `high`, grown by `reach`, overlaps the box around the segment: a cheap
+/// test before the exact one.
+bool BoundsNearSegment(host::Vec2 low, host::Vec2 high, host::Vec2 from, host::Vec2 to, float reach) {
+    return std::max(from.x, to.x) >= low.x - reach && std::min(from.x, to.x) <= high.x + reach &&
+           std::max(from.y, to.y) >= low.y - reach && std::min(from.y, to.y) <= high.y + reach;
 }
 
 }  // namespace
@@ -98,14 +93,15 @@ void WalkableArea::NearSpans(host::Vec2 from, host::Vec2 direction, float length
     const float reach = radius_ + edgeTolerance;
     const host::Vec2 to = from + direction * length;
     for (const host::Shape2D& shape : shapes_) {
-        if (!BoxNearSegment(shape.box, from, to, reach)) continue;
+        if (!BoundsNearSegment({shape.box.x, shape.box.y}, {shape.box.XMax(), shape.box.YMax()}, from, to, reach))
+            continue;
         if (shape.paths.empty()) {
             const Interval span = CircleSpan(from, direction, shape.centre, shape.radius + reach);
             if (!span.IsEmpty()) spans.push_back({span.from, span.to});
             continue;
         }
         shape.ForEachEdge([&](host::Vec2 a, host::Vec2 b) {
-            if (!SegmentsMayMeet(a, b, from, to, reach)) return;
+            if (!BoundsNearSegment(glm::min(a, b), glm::max(a, b), from, to, reach)) return;
             const Interval span = SegmentSpan(from, direction, a, b, reach);
             if (!span.IsEmpty() && span.to >= 0 && span.from <= length) spans.push_back({span.from, span.to});
         });
