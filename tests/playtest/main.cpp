@@ -146,10 +146,7 @@ void Run(const std::vector<std::string>& words, const Arguments& arguments) {
         if (!control) throw Failure(fmt::format("no control \"{}\"", words[1]));
         const auto seconds = words.size() > 2 ? host::ParseFloat(words[2]) : 0.f;
         if (!seconds || *seconds < 0) throw Failure("press takes seconds to hold");
-        Driver::SetControl(*control, 1);
-        Driver::StepSeconds(*seconds);
-        Driver::SetControl(*control, 0);
-        Driver::Step();
+        Driver::Press(*control, *seconds);
     } else if (command == "type") {
         Driver::TypeText(Word(words, 1));
     } else if (command == "until") {

@@ -75,8 +75,9 @@ void Driver::Click(host::Vec2 point, host::Control button) {
 
 void Driver::SetControl(host::Control control, float value) { Send(host::ControlEvent{control, value}); }
 
-void Driver::Press(host::Control control) {
+void Driver::Press(host::Control control, float seconds) {
     SetControl(control, 1);
+    StepSeconds(seconds);
     SetControl(control, 0);
     Step();
 }

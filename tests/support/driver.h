@@ -30,7 +30,8 @@ public:
     static void Click(host::Vec2 point, host::Control button = host::Control::MouseLeft);
     /// Sets a key, button or axis.
     static void SetControl(host::Control control, float value);
-    static void Press(host::Control control);
+    /// Presses a control and lets go of it, `seconds` later.
+    static void Press(host::Control control, float seconds = 0);
     static void TypeText(std::string_view text);
 
     /// The object at a "Parent/Child" path from a root, active or not; else any active one of that name.

@@ -154,10 +154,7 @@ void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight,
 void Animator::SolveGoals() {
     look_ = {};
     hands_ = {};
-    for (const auto& listener : GetComponents<IKListener>()) {
-        const auto* component = dynamic_cast<const Component*>(listener.Get());
-        if (component && component->IsActiveAndEnabled()) Guarded(component, [&] { listener->OnAnimatorIK(0); });
-    }
+    Deliver<IKListener>(&GetObject(), [](IKListener& listener) { listener.OnAnimatorIK(0); });
 
     const auto turnToLook = [this](Object* bone, float weight) {
         if (!bone || weight <= 0) return;

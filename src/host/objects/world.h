@@ -145,4 +145,14 @@ void Guarded(const Entity* context, Callback&& callback) {
     }
 }
 
+/// Calls `call(handler)`, guarded, for each enabled `Handler` on the object, which may be null.
+template <class Handler, class Call>
+void Deliver(const Object* object, Call call) {
+    if (!object) return;
+    for (const auto& handler : object->GetComponents<Handler>()) {
+        const Ref<Component> component = handler.template As<Component>();
+        if (component && component->IsActiveAndEnabled()) Guarded(component, [&] { call(*handler); });
+    }
+}
+
 }  // namespace host

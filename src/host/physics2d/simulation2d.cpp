@@ -233,7 +233,6 @@ void Simulation2D::SyncColliders() {
         if (body && bodies_.Contains(body)) mover = engine.movers[body].get();
 
         // What the fixtures are made from: the shape as its body sees it, or where it lies.
-        const Shape2D& shape = collider->WorldShape();
         const Object& object = collider->GetObject();
         const Pose2D frame = mover ? Pose2D::Of(mover->body->GetObject()) : Pose2D{Vec2(0), 0};
         const Pose2D own = Pose2D::Of(object);
@@ -258,6 +257,9 @@ void Simulation2D::SyncColliders() {
                                              [](float a, float b) { return std::abs(a - b) <= sameness; });
         if (same) continue;
 
+        // Built only now: a moving body's collider has a new world shape every step, and an unchanged
+        // signature needs none.
+        const Shape2D& shape = collider->WorldShape();
         engine.Remove(piece);
         piece.signature = std::move(signature);
         piece.generation = collider->enableCount_ + (mover ? 1000 * mover->enlistments : 0);

@@ -84,16 +84,6 @@ struct SelectionHandler : virtual EventHandler {
     virtual void OnSubmit() {}
 };
 
-/// Calls `call(handler)` for each enabled `Handler` on the object, which may be null.
-template <class Handler, class Call>
-void Deliver(const Object* object, Call call) {
-    if (!object) return;
-    for (const auto& handler : object->GetComponents<Handler>()) {
-        const Ref<Component> component = handler.template As<Component>();
-        if (component && component->IsActiveAndEnabled()) Guarded(component, [&] { call(*handler); });
-    }
-}
-
 /// The object itself, or its nearest ancestor, that has an enabled `Handler`.
 template <class Handler>
 Ref<Object> FindHandler(Object* object) {

@@ -19,8 +19,6 @@ void DoorsTweenController::Describe(host::Type<DoorsTweenController>& type) {
         .Operation("Open", &DoorsTweenController::Open);
 }
 
-float DoorsTweenController::MoveTime() const { return _animationSettings ? _animationSettings->DoorMoveTime : 0.5f; }
-
 void DoorsTweenController::SetInitialState() {
     if (!_animationSettings) return;
     const float closed = _animationSettings->MinDoorPosition;
@@ -40,15 +38,15 @@ void DoorsTweenController::PlayDoorClip() const {
 }
 
 void DoorsTweenController::MoveDoors(float distance) const {
-    if (_leftDoor) host::Tween::MoveLocalX(*_leftDoor, -distance, MoveTime());
-    if (_rightDoor) host::Tween::MoveLocalX(*_rightDoor, distance, MoveTime());
+    if (_leftDoor) host::Tween::MoveLocalX(*_leftDoor, -distance, _animationSettings->DoorMoveTime);
+    if (_rightDoor) host::Tween::MoveLocalX(*_rightDoor, distance, _animationSettings->DoorMoveTime);
 }
 
 host::Routine DoorsTweenController::Open() {
     if (!_animationSettings) co_return;
     PlayDoorClip();
     MoveDoors(_animationSettings->MaxDoorPosition);
-    co_await host::Seconds(MoveTime());
+    co_await host::Seconds(_animationSettings->DoorMoveTime);
 }
 
 host::Routine DoorsTweenController::Close(std::function<void()> completion) {
@@ -60,7 +58,7 @@ host::Routine DoorsTweenController::Close(std::function<void()> completion) {
     if (near(_leftDoor) && near(_rightDoor)) co_return;
     PlayDoorClip();
     MoveDoors(closed);
-    co_await host::Seconds(MoveTime());
+    co_await host::Seconds(_animationSettings->DoorMoveTime);
     if (completion) completion();
 }
 

@@ -39,8 +39,8 @@ public:
 
 private:
     void PlayDoorClip() const;
+    /// Only with animation settings.
     void MoveDoors(float distance) const;
-    float MoveTime() const;
 };
 
 }  // namespace Puzzle_Games::SlidingBlocks::Scripts
