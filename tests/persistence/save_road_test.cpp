@@ -236,6 +236,29 @@ TEST_F(SaveRoad, ASaveIsListedWithItsScreenshot) {
     }
 }
 
+// A window may have any size, odd ones too, and the factor shrinks it by any amount.
+TEST_F(SaveRoad, AScreenshotHasTheAskedSizeAtEveryWindowSize) {
+    Settings().saveScreenshots = PW::SaveScreenshots::Always;
+    struct Case {
+        int width, height;
+        float factor;
+    };
+    for (const Case& test : {Case{1366, 766, 0.25f}, Case{1279, 719, 0.25f}, Case{1281, 721, 0.25f},
+                             Case{1919, 1079, 0.25f}, Case{641, 361, 0.25f}, Case{1025, 577, 0.25f},
+                             Case{1281, 721, 0.5f}, Case{641, 361, 0.1f}, Case{9, 7, 0.2f}, Case{1280, 720, 1}}) {
+        SCOPED_TRACE(fmt::format("{}x{} at {}", test.width, test.height, test.factor));
+        host::Screen::Resize(test.width, test.height);
+        Settings().screenshotResolutionFactor = test.factor;
+        Step();
+        ASSERT_TRUE(SaveAndWait(1));
+        ASSERT_EQ(saved.back(), 1);
+        const auto listed = KickStarter::saveSystem()->GetSaveFile(1);
+        ASSERT_TRUE(listed && listed->screenShot);
+        EXPECT_EQ(listed->screenShot->Width(), static_cast<int>(test.width * test.factor));
+        EXPECT_EQ(listed->screenShot->Height(), static_cast<int>(test.height * test.factor));
+    }
+}
+
 TEST_F(SaveRoad, QuittingWritesEverySaveAskedFor) {
     struct Case {
         const char* name;
