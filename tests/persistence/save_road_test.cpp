@@ -16,6 +16,7 @@
 #include "persistence/scene_changer.h"
 #include "persistence/serializer.h"
 #include "speech_sound/music.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace {
@@ -167,10 +168,11 @@ TEST_F(SaveRoad, AFailedWriteIsReportedAndKeepsTheEarlierSave) {
     const auto earlier = SaveFileText(1);
     ASSERT_FALSE(earlier.empty());
 
-    // A folder in the way of the temporary file makes every write fail.
-    std::filesystem::create_directories(SaveFilePath(1).string() + ".tmp/blocked");
     GlobalVariables::SetIntegerValue(1, 9);
-    ASSERT_TRUE(SaveAndWait(1));
+    {
+        const support::FullDisk full;
+        ASSERT_TRUE(SaveAndWait(1));
+    }
     EXPECT_EQ(saved.back(), -101);
     EXPECT_EQ(TakeLog("Could not save data to file"), 1);
     EXPECT_EQ(SaveFileText(1), earlier);
