@@ -190,9 +190,13 @@ TEST_F(SaveRoad, ADamagedFileFailsToLoadAndLeavesTheGameAlone) {
     GlobalVariables::SetIntegerValue(1, 4);
     Find<PW::Hotspot>("Door")->TurnOn();
 
-    for (const std::string& damaged :
-         {good.substr(0, good.size() / 2), good.substr(0, good.find("||")), std::string("Binary||"),
-          good.substr(0, 40) + "#" + good.substr(41), std::string("<?xml version=\"1.0\"?><SaveData>")}) {
+    const std::vector<std::string> damages{good.substr(0, good.size() / 2),
+                                           good.substr(0, good.find("||")),
+                                           "Binary||",
+                                           good.substr(0, 40) + "#" + good.substr(41),
+                                           "<?xml version=\"1.0\"?><SaveData>",
+                                           ""};
+    for (const std::string& damaged : damages) {
         ASSERT_TRUE(host::Files::WriteAtomically(SaveFilePath(1), damaged));
         ASSERT_TRUE(LoadAndWait(1));
         EXPECT_EQ(loaded.back(), 0);
@@ -200,7 +204,8 @@ TEST_F(SaveRoad, ADamagedFileFailsToLoadAndLeavesTheGameAlone) {
         EXPECT_TRUE(Find<PW::Hotspot>("Door")->IsOn());
         EXPECT_EQ(KickStarter::saveSystem()->loadingGame(), PW::LoadingGame::No);
     }
-    TakeLog("Could not read save file");
+    // Each names the file.
+    EXPECT_EQ(TakeLog("Could not read save file '" + SaveFilePath(1).string() + "': "), std::ssize(damages));
 
     // Nothing is left waiting: a save still goes through.
     ASSERT_TRUE(host::Files::WriteAtomically(SaveFilePath(1), good));
