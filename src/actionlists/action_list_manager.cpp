@@ -283,7 +283,12 @@ void ActionListManager::RestorePlayerOfQueue() const {
 
     const auto player = KickStarter::player();
     if (player && player->ID() == playerIDOnStartQueue) return;
-    if (player) player->Halt();
+    if (player) {
+        // The replayed switch hands this player back its record, and what it was given since must be in it,
+        // since the replay does not give it again.
+        KickStarter::saveSystem()->SaveCurrentPlayerData();
+        player->Halt();
+    }
     if (const auto entry = settings->GetPlayerPrefab(playerIDOnStartQueue)) entry->SpawnInScene(true);
 }
 
