@@ -284,8 +284,8 @@ void ActionListManager::RestorePlayerOfQueue() const {
     const auto player = KickStarter::player();
     if (player && player->ID() == playerIDOnStartQueue) return;
     if (player) {
-        // The replayed switch hands this player back its record, and what it was given since must be in it,
-        // since the replay does not give it again.
+        // The replayed switch gives this player its record back, and the replay does not give again what it
+        // was given since the switch, so that must be in the record.
         KickStarter::saveSystem()->SaveCurrentPlayerData();
         player->Halt();
     }
