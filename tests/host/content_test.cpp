@@ -150,6 +150,7 @@ TEST_F(ContentFiles, AMistakeIsReportedWithItsPlaceAndLeavesTheOpenSceneOpen) {
     WriteFile("bad.svg", "<svg");
     WriteFile("bad.wav", "not a sound");
     WriteFile("bad.json", R"({ "type": "Recipe", "others": 1 })");
+    WriteFile("templates/lamp.json", R"({ "components": [{ "type": "Gizmo" }] })");
     std::filesystem::create_symlink("/etc/hostname", GameFolder() / "link.png");
     LoadScene(R"({ "name": "Stays" })");
 
@@ -162,6 +163,8 @@ TEST_F(ContentFiles, AMistakeIsReportedWithItsPlaceAndLeavesTheOpenSceneOpen) {
         {R"({ "name": "Door", "components": [{ "type": "Gizmo" }] })", R"(Door: unknown type "Gizmo")"},
         {R"({ "name": "Door", "layer": "Attic" })", R"(Door: unknown layer "Attic")"},
         {R"({ "name": "Door", "template": "loop.json" })", "the template loop.json contains itself"},
+        {R"({ "template": "templates/lamp.json" })", R"(second.json: templates/lamp.json: lamp: unknown type "Gizmo")"},
+        {R"({ "template": "templates/gone.json" })", "second.json: there is no file templates/gone.json"},
         {gadget(R"("sped": 1)"), R"(Door/Gadget: unknown field "sped")"},
         {gadget(R"("speed": "fast")"), R"(Door/Gadget: speed: expected a number, found "fast")"},
         {gadget(R"("speed": "NaN")"), R"(Door/Gadget: speed: expected a number, found "NaN")"},
@@ -194,6 +197,19 @@ TEST_F(ContentFiles, AMistakeIsReportedWithItsPlaceAndLeavesTheOpenSceneOpen) {
         ASSERT_EQ(TakeLog(message), 1) << message;
         EXPECT_TRUE(Object::Find("Stays"));
     }
+}
+
+TEST_F(ContentFiles, AScenePathThatLeadsNowhereIsNamedByItsPlaceInTheGameFile) {
+    LoadScene(R"({ "name": "Stays" })");
+    OpenScene("third");
+    EXPECT_EQ(TakeLog("game.json: scenes[2]: there is no file scenes/third.json"), 1);
+    EXPECT_TRUE(Object::Find("Stays"));
+
+    WriteFile("game.json", R"({ "name": "Test", "scenes": ["../outside.json"] })");
+    Restart();
+    Scenes::Load(0);
+    Scenes::ApplyRequests();
+    EXPECT_EQ(TakeLog(R"(game.json: scenes[0]: the path "../outside.json" is not inside the game's folder)"), 1);
 }
 
 TEST(JsonForm, StoredTextSpellsItsInfinitiesAndReadsThemBack) {

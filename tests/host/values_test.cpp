@@ -80,7 +80,7 @@ TEST_F(Runs, PreferencesOutliveTheRunAndSurviveFailureAndDamage) {
     Preferences::SetInt("scene", 3);
     std::filesystem::create_directory(file.string() + ".tmp");
     EXPECT_FALSE(Preferences::SetInt("scene", 4));
-    EXPECT_EQ(TakeLog("Cannot write the preferences"), 1);
+    EXPECT_EQ(TakeLog("Cannot write the preferences to " + file.string() + ": Is a directory"), 1);
     std::filesystem::remove(file.string() + ".tmp");
     Restart();
     EXPECT_EQ(Preferences::GetInt("scene"), 3);

@@ -32,7 +32,11 @@ Vec3 ReadScale(const Json& json) {
     return json.AsArray().size() == 2 ? Vec3(ReadAuthored<Vec2>(json), 1) : ReadAuthored<Vec3>(json);
 }
 
-std::string PlaceOf(const std::string& file, const Object& object) { return file + ": " + object.Path(); }
+/// An object not yet named, as one whose template names it, is placed by its file alone.
+std::string PlaceOf(const std::string& file, const Object& object) {
+    const std::string path = object.Path();
+    return path.empty() ? file : file + ": " + path;
+}
 
 }  // namespace
 
