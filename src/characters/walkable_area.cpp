@@ -9,11 +9,15 @@ namespace PW {
 namespace {
 
 // The host's collider queries count a circle within this of an edge as touching it.
-constexpr float edgeTolerance = 1e-5f;
-constexpr float unbounded = std::numeric_limits<float>::infinity();
+constexpr double edgeTolerance = 1e-5;
+constexpr double unbounded = std::numeric_limits<double>::infinity();
+
+// Spans are worked out in double precision: far from the origin, a float cannot tell apart the two
+// ends of a sample circle, and the square of a distance loses every figure that a span needs.
+using Point = glm::dvec2;
 
 struct Interval {
-    float from = unbounded, to = -unbounded;
+    double from = unbounded, to = -unbounded;
 
     bool IsEmpty() const { return from > to; }
     void Join(Interval other) {
@@ -24,35 +28,35 @@ struct Interval {
 };
 
 /// The t at which `origin + direction × t` (direction of unit length) lies within `reach` of `centre`.
-Interval CircleSpan(host::Vec2 origin, host::Vec2 direction, host::Vec2 centre, float reach) {
-    const host::Vec2 offset = origin - centre;
-    const float b = glm::dot(direction, offset);
-    const float c = glm::dot(offset, offset) - reach * reach;
-    const float discriminant = b * b - c;
-    if (discriminant < 0) return {};
-    const float root = std::sqrt(discriminant);
+Interval CircleSpan(Point origin, Point direction, Point centre, double reach) {
+    const Point offset = origin - centre;
+    const double b = glm::dot(direction, offset);
+    const Point across = offset - direction * b;
+    const double halfChord = reach * reach - glm::dot(across, across);
+    if (halfChord < 0) return {};
+    const double root = std::sqrt(halfChord);
     return {-b - root, -b + root};
 }
 
 /// The t at which `low ≤ start + rate × t ≤ high`.
-Interval LinearSpan(float start, float rate, float low, float high) {
-    if (std::abs(rate) < 1e-12f) return start >= low && start <= high ? Interval{-unbounded, unbounded} : Interval{};
-    float a = (low - start) / rate;
-    float b = (high - start) / rate;
+Interval LinearSpan(double start, double rate, double low, double high) {
+    if (std::abs(rate) < 1e-12) return start >= low && start <= high ? Interval{-unbounded, unbounded} : Interval{};
+    double a = (low - start) / rate;
+    double b = (high - start) / rate;
     if (a > b) std::swap(a, b);
     return {a, b};
 }
 
 /// The t at which the line comes within `reach` of the segment: a capsule, so one interval.
-Interval SegmentSpan(host::Vec2 origin, host::Vec2 direction, host::Vec2 a, host::Vec2 b, float reach) {
+Interval SegmentSpan(Point origin, Point direction, Point a, Point b, double reach) {
     Interval span = CircleSpan(origin, direction, a, reach);
     span.Join(CircleSpan(origin, direction, b, reach));
-    const host::Vec2 edge = b - a;
-    const float length = glm::length(edge);
+    const Point edge = b - a;
+    const double length = glm::length(edge);
     if (length > 0) {
-        const host::Vec2 along = edge / length;
-        const host::Vec2 across(-along.y, along.x);
-        const host::Vec2 offset = origin - a;
+        const Point along = edge / length;
+        const Point across(-along.y, along.x);
+        const Point offset = origin - a;
         const Interval beside = LinearSpan(glm::dot(offset, across), glm::dot(direction, across), -reach, reach);
         const Interval within = LinearSpan(glm::dot(offset, along), glm::dot(direction, along), 0, length);
         Interval slab{std::max(beside.from, within.from), std::min(beside.to, within.to)};
@@ -89,20 +93,21 @@ bool WalkableArea::Overlaps(host::Vec2 point, float radius) const {
 
 bool WalkableArea::IsInsideAny(host::Vec2 point) const { return Overlaps(point, 0); }
 
-void WalkableArea::NearSpans(host::Vec2 from, host::Vec2 direction, float length, std::vector<Span>& spans) const {
-    const float reach = radius_ + edgeTolerance;
-    const host::Vec2 to = from + direction * length;
+void WalkableArea::NearSpans(Point from, Point direction, double length, std::vector<Span>& spans) const {
+    const double reach = radius_ + edgeTolerance;
+    const host::Vec2 start(from), end(from + direction * length);
+    const auto box = static_cast<float>(reach);
     for (const host::Shape2D& shape : shapes_) {
-        if (!BoundsNearSegment({shape.box.x, shape.box.y}, {shape.box.XMax(), shape.box.YMax()}, from, to, reach))
+        if (!BoundsNearSegment({shape.box.x, shape.box.y}, {shape.box.XMax(), shape.box.YMax()}, start, end, box))
             continue;
         if (shape.paths.empty()) {
-            const Interval span = CircleSpan(from, direction, shape.centre, shape.radius + reach);
+            const Interval span = CircleSpan(from, direction, Point(shape.centre), shape.radius + reach);
             if (!span.IsEmpty()) spans.push_back({span.from, span.to});
             continue;
         }
         shape.ForEachEdge([&](host::Vec2 a, host::Vec2 b) {
-            if (!BoundsNearSegment(glm::min(a, b), glm::max(a, b), from, to, reach)) return;
-            const Interval span = SegmentSpan(from, direction, a, b, reach);
+            if (!BoundsNearSegment(glm::min(a, b), glm::max(a, b), start, end, box)) return;
+            const Interval span = SegmentSpan(from, direction, Point(a), Point(b), reach);
             if (!span.IsEmpty() && span.to >= 0 && span.from <= length) spans.push_back({span.from, span.to});
         });
     }
@@ -110,39 +115,49 @@ void WalkableArea::NearSpans(host::Vec2 from, host::Vec2 direction, float length
 }
 
 bool WalkableArea::IsLineClear(host::Vec2 from, host::Vec2 to) const {
-    const float length = glm::length(to - from);
-    if (length <= 1e-5f) return true;
-    const host::Vec2 direction = (to - from) / length;
+    const Point start(from), offset = Point(to) - start;
+    const double length = glm::length(offset);
+    if (length <= 1e-5) return true;
+    // A line too long to measure crosses no ground that content can mean.
+    if (!std::isfinite(length) || !(step_ > 0)) return false;
+    const Point direction = offset / length;
 
     // Between the spans where a sample is near some edge, no edge is crossed, so each shape is either
-    // wholly around such a gap or wholly away from it: one test tells for the whole gap.
+    // wholly around such a gap or wholly away from it: one test in the middle of the gap tells for all
+    // of its samples. The samples are counted, not summed: a sum of small steps stops growing on a long
+    // line.
     thread_local std::vector<Span> spans;
     spans.clear();
-    NearSpans(from, direction, length, spans);
+    NearSpans(start, direction, length, spans);
 
+    const double step = step_;
+    const double samples = std::ceil(length / step);
+    const auto sampleAfter = [&](double k, double first) { return std::max(k + 1, std::min(samples, first)); };
     std::size_t next = 0;
-    float coveredTo = -unbounded;
-    std::size_t testedAt = spans.size() + 1;
-    bool gapIsInside = false;
-    for (float t = 0; t < length; t += step_) {
+    double coveredTo = -unbounded;
+    for (double k = 0; k < samples;) {
+        const double t = k * step;
         while (next < spans.size() && spans[next].from <= t) coveredTo = std::max(coveredTo, spans[next++].to);
-        if (t <= coveredTo) continue;
-        if (testedAt != next) {
-            gapIsInside = IsInsideAny(from + direction * t);
-            testedAt = next;
+        if (t <= coveredTo) {
+            k = sampleAfter(k, std::floor(coveredTo / step) + 1);
+            continue;
         }
-        if (!gapIsInside) return false;
+        const double gapEnd = next < spans.size() ? std::min(spans[next].from, length) : length;
+        if (!IsInsideAny(host::Vec2(start + direction * ((t + gapEnd) / 2)))) return false;
+        k = next < spans.size() ? sampleAfter(k, std::ceil(spans[next].from / step)) : samples;
     }
     return true;
 }
 
 host::Vec2 WalkableArea::GetLineIntersect(host::Vec2 from, host::Vec2 to) const {
+    constexpr int samples = 25;  // Steps of 4 % of the line.
     const float length = glm::length(to - from);
+    if (!std::isfinite(length)) return host::Vec2(0);
     const host::Vec2 direction = length > 1e-5f ? (to - from) / length : host::Vec2(0);
     const float radius = length * 0.02f;
     int found = 0;
-    for (float t = 0; t < length; t += 2 * radius) {
-        const host::Vec2 point = from + direction * t;
+    for (int i = 0; i < samples; ++i) {
+        const host::Vec2 point = from + direction * (2 * radius * static_cast<float>(i));
         if (Overlaps(point, radius) && ++found == 2) return point;
         if (radius <= 0) break;
     }

@@ -31,11 +31,11 @@ public:
 
 private:
     struct Span {
-        float from, to;
+        double from, to;
     };
 
     /// Where along the line a sample circle comes within reach of an edge or of a round shape.
-    void NearSpans(host::Vec2 from, host::Vec2 direction, float length, std::vector<Span>& spans) const;
+    void NearSpans(glm::dvec2 from, glm::dvec2 direction, double length, std::vector<Span>& spans) const;
     bool IsInsideAny(host::Vec2 point) const;
 
     std::vector<host::Shape2D> shapes_;

@@ -80,7 +80,7 @@ TEST_F(WaitingActions, AFilmThatCannotBeOpenedFinishes) {
               R"({ "type": "ActionMovie", "movieClipType": "VideoPlayer", "videoPlayer": "@Screen",
                    "willWait": true })");
     EXPECT_TRUE(StepUntil(HasFinished, 3));
-    EXPECT_EQ(TakeLog("Screen could not open its clip"), 1);
+    EXPECT_EQ(TakeLog("Screen could not open its clip video/broken.mp4."), 1);
 }
 
 }  // namespace

@@ -37,6 +37,23 @@ TEST(WalkableArea, ALineIsClearOnlyWhileEverySampleTouchesTheGround) {
     }
 }
 
+TEST(WalkableArea, AFloorFarBeyondTheScreenIsTestedAsQuicklyAsASmallOne) {
+    // A sum of steps of 0.04 stops growing near 670,000.
+    for (const float half : {1.36e6f, 3e8f}) {
+        host::Shape2D ground = Square(half);
+        ground.paths.push_back({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+        const PW::WalkableArea area({ground}, 0.02f, 0.04f);
+        const float near = half * 0.99f;
+        EXPECT_TRUE(area.IsLineClear({-near, -near}, {near, -near})) << half;
+        EXPECT_FALSE(area.IsLineClear({-near, 0}, {near, 0})) << half;
+        EXPECT_FALSE(area.IsLineClear({-near, -near}, {-2 * half, -near})) << half;
+        EXPECT_NE(area.GetLineIntersect({-2 * half, 0}, {0, -near}), host::Vec2(0)) << half;
+    }
+    const PW::WalkableArea area({Square(4)}, 0.02f, 0.04f);
+    EXPECT_FALSE(area.IsLineClear({0, 0}, {3e38f, -3e38f})) << "a length beyond a float's";
+    EXPECT_EQ(area.GetLineIntersect({0, 0}, {3e38f, -3e38f}), host::Vec2(0));
+}
+
 TEST(RouteGraph, DijkstraFindsTheShortestWayOrNone) {
     // 0 and 1 cannot see each other; 0-2-1 is longer than 0-3-1.
     PW::WeightMatrix weights(4);

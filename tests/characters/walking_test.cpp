@@ -67,6 +67,21 @@ TEST_F(WalkingTest, ATapBeyondAHoleWalksThePlayerRoundItFacingItsWay) {
     EXPECT_EQ(player->GetSpriteDirectionSuffix(true), "R");
 }
 
+TEST_F(WalkingTest, AFloorReachingFarOffScreenOpensAndIsWalkedAcross) {
+    for (const std::string_view far : {"-1360000", "-9000000"}) {
+        std::string floor(floorAndHole);
+        floor.replace(floor.find("[-8, -4]"), 8, "[" + std::string(far) + ", -4]");
+        StartGame(floor + ",\n" + Character("Player", "Player", -5, -1.5f), Navigation("Floor"));
+        StepSeconds(0.5f);
+        const auto player = PW::KickStarter::player();
+        ASSERT_TRUE(player);
+        Tap(ScreenPoint({5, -1.5f, 0}));
+        ASSERT_TRUE(StepUntil([&] { return !player->GetPath() && player->charState == PW::CharState::Idle; }, 20))
+            << far;
+        EXPECT_NEAR(player->GetObject().Position().x, 5, 0.35f) << far;
+    }
+}
+
 TEST_F(WalkingTest, TheSortingMapOrdersAndScalesByDepth) {
     StartWalkingScene();
     const auto player = PW::KickStarter::player();

@@ -6,6 +6,7 @@
 #include "host/objects/copy.h"
 #include "host/objects/scene.h"
 #include "host/render/renderer.h"
+#include "host/text/strings.h"
 #include "support/world_test.h"
 
 namespace host {
@@ -149,6 +150,7 @@ TEST_F(ContentFiles, AMistakeIsReportedWithItsPlaceAndLeavesTheOpenSceneOpen) {
     WriteFile("bad.svg", "<svg");
     WriteFile("bad.wav", "not a sound");
     WriteFile("bad.json", R"({ "type": "Recipe", "others": 1 })");
+    WriteFile("templates/lamp.json", R"({ "components": [{ "type": "Gizmo" }] })");
     std::filesystem::create_symlink("/etc/hostname", GameFolder() / "link.png");
     LoadScene(R"({ "name": "Stays" })");
 
@@ -161,8 +163,19 @@ TEST_F(ContentFiles, AMistakeIsReportedWithItsPlaceAndLeavesTheOpenSceneOpen) {
         {R"({ "name": "Door", "components": [{ "type": "Gizmo" }] })", R"(Door: unknown type "Gizmo")"},
         {R"({ "name": "Door", "layer": "Attic" })", R"(Door: unknown layer "Attic")"},
         {R"({ "name": "Door", "template": "loop.json" })", "the template loop.json contains itself"},
+        {R"({ "template": "templates/lamp.json" })", R"(second.json: templates/lamp.json: lamp: unknown type "Gizmo")"},
+        {R"({ "template": "templates/gone.json" })", "second.json: there is no file templates/gone.json"},
         {gadget(R"("sped": 1)"), R"(Door/Gadget: unknown field "sped")"},
         {gadget(R"("speed": "fast")"), R"(Door/Gadget: speed: expected a number, found "fast")"},
+        {gadget(R"("speed": "NaN")"), R"(Door/Gadget: speed: expected a number, found "NaN")"},
+        {gadget(R"("speed": "-Infinity")"), R"(speed: expected a number, found "-Infinity")"},
+        {gadget(R"("speed": 1e38)"), R"(Door/Gadget: speed: 1e+38 is out of range)"},
+        {gadget(R"("speed": 1e999)"), "number overflow"},
+        {R"({ "name": "Door", "position": [0, "Infinity"] })",
+         R"(Door: position: expected a number, found "Infinity")"},
+        {R"({ "name": "Door", "rotation": [0, 0, -2e7] })", R"(Door: rotation: -20000000 is out of range)"},
+        {R"({ "name": "Door", "scale": 1e10 })", R"(Door: scale: 10000000000 is out of range)"},
+        {R"({ "name": "Door", "scale": [1, "NaN"] })", R"(Door: scale: expected a number, found "NaN")"},
         {gadget(R"("mood": "Glad")"), R"(mood: unknown value "Glad"; it can be Calm, Cross)"},
         {gadget(R"("steps": [{}, { "numbr": 1 }])"), R"(steps[1]: unknown field "numbr")"},
         {gadget(R"("steps": [{ "next": "$gone" }])"), R"(steps[0].next: nothing has the "$id")"},
@@ -183,6 +196,30 @@ TEST_F(ContentFiles, AMistakeIsReportedWithItsPlaceAndLeavesTheOpenSceneOpen) {
         EXPECT_TRUE(Logged()[0].message.starts_with("scenes/second.json: ")) << Logged()[0].message;
         ASSERT_EQ(TakeLog(message), 1) << message;
         EXPECT_TRUE(Object::Find("Stays"));
+    }
+}
+
+TEST_F(ContentFiles, AScenePathThatLeadsNowhereIsNamedByItsPlaceInTheGameFile) {
+    LoadScene(R"({ "name": "Stays" })");
+    OpenScene("third");
+    EXPECT_EQ(TakeLog("game.json: scenes[2]: there is no file scenes/third.json"), 1);
+    EXPECT_TRUE(Object::Find("Stays"));
+
+    WriteFile("game.json", R"({ "name": "Test", "scenes": ["../outside.json"] })");
+    Restart();
+    Scenes::Load(0);
+    Scenes::ApplyRequests();
+    EXPECT_EQ(TakeLog(R"(game.json: scenes[0]: the path "../outside.json" is not inside the game's folder)"), 1);
+}
+
+TEST(JsonForm, StoredTextSpellsItsInfinitiesAndReadsThemBack) {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    for (const float value : {infinity, -infinity, std::nanf("")}) {
+        const Json stored = Json::Parse(ToJson(value, JsonStyle::Stored).Dump());
+        EXPECT_EQ(ToText(FromJson<float>(stored, JsonStyle::Stored)), ToText(value));
+        EXPECT_EQ(
+            ToText(FromJson<Vec2>(Json::Parse(ToJson(Vec2(value), JsonStyle::Stored).Dump()), JsonStyle::Stored).y),
+            ToText(value));
     }
 }
 

@@ -62,6 +62,33 @@ TEST_F(Physics3DTest, FallingBodyEntersAndLeavesTrigger) {
     EXPECT_LT(ball->Position().y, -0.9f);
 }
 
+TEST_F(Physics3DTest, ReenablingColliderOrBodyRepeatsEnter) {
+    const auto zone = Place("Zone", {0, 0, 0}, {4, 4, 4});
+    zone->isTrigger = true;
+    const auto zoneEars = zone->GetObject().AddComponent<Listener3D>();
+    const auto ball = Drop("Ball", {0, 0, 0});
+    ball->useGravity = false;
+    const auto floor = Place("Floor", {0, -0.5f, 10}, {4, 1, 4});
+    const auto crate = Drop("Crate", {0, 0.5f, 10});
+    const auto crateEars = crate->GetObject().AddComponent<Listener3D>();
+    StepSeconds(0.1f);
+    EXPECT_THAT(zoneEars->heard, ElementsAre("enter Ball"));
+    EXPECT_THAT(crateEars->heard, ElementsAre("touch Floor"));
+
+    zone->SetEnabled(false);
+    zone->SetEnabled(true);
+    floor->SetEnabled(false);
+    floor->SetEnabled(true);
+    StepSeconds(0.1f);
+    EXPECT_THAT(zoneEars->heard, ElementsAre("enter Ball", "exit Ball", "enter Ball"));
+    EXPECT_THAT(crateEars->heard, ElementsAre("touch Floor", "part Floor", "touch Floor"));
+
+    ball->SetEnabled(false);
+    ball->SetEnabled(true);
+    StepSeconds(0.1f);
+    EXPECT_THAT(zoneEars->heard, ElementsAre("enter Ball", "exit Ball", "enter Ball", "exit Ball", "enter Ball"));
+}
+
 /// Destroys whatever enters its trigger.
 class Trap : public Component, public TriggerListener3D {
 public:

@@ -83,7 +83,7 @@ TEST_F(Runs, PreferencesOutliveTheRunAndSurviveFailureAndDamage) {
         const support::FullDisk full;
         EXPECT_FALSE(Preferences::SetInt("scene", 4));
     }
-    EXPECT_EQ(TakeLog("Cannot write the preferences"), 1);
+    EXPECT_EQ(TakeLog("Cannot write the preferences to " + file.string() + ": File too large"), 1);
     Restart();
     EXPECT_EQ(Preferences::GetInt("scene"), 3);
     EXPECT_EQ(Preferences::GetString("scene", "none"), "none");

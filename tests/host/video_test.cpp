@@ -128,7 +128,7 @@ TEST_F(VideoTest, AFilmThatCannotBeOpenedFails) {
         EXPECT_TRUE(player->HasFailed()) << fields;
         EXPECT_FALSE(player->IsPlaying());
     }
-    EXPECT_EQ(TakeLog("Cannot open the film"), 1);
+    EXPECT_EQ(TakeLog("Cannot open the film video/broken.mp4"), 1);
 }
 
 TEST_F(VideoTest, AFullScreenFilmHoldsTheGameUntilItEndsOrIsSkipped) {

@@ -222,16 +222,24 @@ TEST_F(RecordStreams, DamagedTextFormsAreRefusedNeverTrusted) {
         const auto pick = [&](std::size_t bound) {
             return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
         };
+        int refused = 0;
         for (int round = 0; round < 1500; ++round) {
             std::string text = original;
-            if (round % 3 == 0) text.resize(pick(text.size()));
+            const bool isCut = round % 3 == 0;
+            if (isCut) text.resize(pick(text.size()));
             if (round % 3 == 1) text[pick(text.size())] = static_cast<char>(pick(128));
             if (round % 3 == 2) text.insert(pick(text.size()), text.substr(pick(text.size())));
             try {
-                form->DeserializeObject<PW::SaveData>(text);
+                const auto read = form->DeserializeObject<PW::SaveData>(text);
+                // What is taken is a whole save, which reads back as it was written.
+                EXPECT_FALSE(isCut) << form->GetSaveMethod() << " took a text cut short: " << text;
+                const auto written = form->SerializeObject(read);
+                EXPECT_EQ(form->SerializeObject(form->DeserializeObject<PW::SaveData>(written)), written);
             } catch (const host::FormatError&) {
+                ++refused;
             }
         }
+        EXPECT_GE(refused, 500) << form->GetSaveMethod();
     }
 }
 

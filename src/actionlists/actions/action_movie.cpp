@@ -68,7 +68,9 @@ void ActionMovie::FollowPause(GameState state) {
 float ActionMovie::Await() {
     if (!runtimeVideoPlayer || !runtimeVideoPlayer->IsActiveAndEnabled()) return StopWaiting();
     if (runtimeVideoPlayer->HasFailed()) {
-        LogWarning(fmt::format("Cannot play video - {} could not open its clip.", runtimeVideoPlayer->Name()),
+        const auto& clip = runtimeVideoPlayer->clip;
+        LogWarning(fmt::format("Cannot play video - {} could not open its clip{}.", runtimeVideoPlayer->Name(),
+                               clip ? " " + clip->Path() : ""),
                    runtimeVideoPlayer);
         return StopWaiting();
     }

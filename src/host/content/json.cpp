@@ -107,19 +107,21 @@ int Json::AsInt() const {
 
 std::int64_t Json::AsLong() const { return As<std::int64_t>("a whole number"); }
 
-float Json::AsFloat() const {
+float Json::AsFloat() const { return ToFloat(AsDouble()); }
+
+float Json::ToFloat(double value) {
     constexpr double largest = std::numeric_limits<float>::max();
-    const double value = AsDouble();
     return static_cast<float>(std::isfinite(value) ? Clamp(value, -largest, largest) : value);
 }
 
 double Json::AsDouble() const {
     if (IsInteger()) return static_cast<double>(AsLong());
-    // JSON has no infinities, so they are written as text.
-    if (const auto spelled = IsString() ? ParseDouble(AsString()) : std::nullopt; spelled && !std::isfinite(*spelled)) {
-        return *spelled;
-    }
     return As<double>("a number");
+}
+
+std::optional<double> Json::SpelledNumber() const {
+    const auto spelled = IsString() ? ParseDouble(AsString()) : std::nullopt;
+    return spelled && !std::isfinite(*spelled) ? spelled : std::nullopt;
 }
 
 const std::string& Json::AsString() const { return As<std::string>("a text"); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,8 +54,14 @@ public:
     bool AsBool() const;
     int AsInt() const;
     std::int64_t AsLong() const;
+    /// Written text is not a number here, not even "Infinity": see `SpelledNumber`.
     float AsFloat() const;
     double AsDouble() const;
+    /// JSON has no infinities, so `Dump` writes them as text, "Infinity", "-Infinity" or "NaN"; this
+    /// reads such a text back, and is empty for anything else.
+    std::optional<double> SpelledNumber() const;
+    /// The nearest float; beyond a float's range, its largest.
+    static float ToFloat(double value);
     const std::string& AsString() const;
     const Array& AsArray() const;
     const Members& AsObject() const;

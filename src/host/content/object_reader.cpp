@@ -18,13 +18,25 @@ int ReadLayer(const Json& json) {
     return layer;
 }
 
-/// One number for all axes, or a list in which z may be left out.
-Vec3 ReadScale(const Json& json) {
-    if (json.IsNumber()) return Vec3(json.AsFloat());
-    return json.AsArray().size() == 2 ? Vec3(FromJson<Vec2>(json), 1) : FromJson<Vec3>(json);
+/// A value as an author writes it.
+template <class T>
+T ReadAuthored(const Json& json) {
+    T value{};
+    ValueReader(ValueReader::Source::GameFile).Read(ValueTypeOf<T>(), &value, json);
+    return value;
 }
 
-std::string PlaceOf(const std::string& file, const Object& object) { return file + ": " + object.Path(); }
+/// One number for all axes, or a list in which z may be left out.
+Vec3 ReadScale(const Json& json) {
+    if (json.IsNumber()) return Vec3(ReadAuthored<float>(json));
+    return json.AsArray().size() == 2 ? Vec3(ReadAuthored<Vec2>(json), 1) : ReadAuthored<Vec3>(json);
+}
+
+/// An object not yet named, as one whose template names it, is placed by its file alone.
+std::string PlaceOf(const std::string& file, const Object& object) {
+    const std::string path = object.Path();
+    return path.empty() ? file : file + ": " + path;
+}
 
 }  // namespace
 
@@ -93,9 +105,9 @@ void ObjectReader::SetProperty(Object& object, const std::string& name, const Js
     } else if (name == "layer") {
         object.layer_ = ReadLayer(value);
     } else if (name == "position") {
-        object.SetLocalPosition(At(name, [&] { return FromJson<Vec3>(value); }));
+        object.SetLocalPosition(At(name, [&] { return ReadAuthored<Vec3>(value); }));
     } else if (name == "rotation") {
-        object.SetLocalRotation(At(name, [&] { return FromJson<Quat>(value); }));
+        object.SetLocalRotation(At(name, [&] { return ReadAuthored<Quat>(value); }));
     } else if (name == "scale") {
         object.SetLocalScale(At(name, [&] { return ReadScale(value); }));
     } else if (name != "name" && name != "template" && name != "components" && name != "children") {

@@ -11,6 +11,10 @@ namespace {
 
 using Kind = ValueType::Kind;
 
+/// Beyond this a float keeps no fraction: no place, size, speed or time of a game lies there, and the
+/// geometry of a walkable area can no longer tell its edges apart.
+constexpr double largestContentNumber = 1e7;
+
 int ReadEnum(const EnumInfo& info, const Json& json) {
     if (!json.IsString()) return json.AsInt();
     if (const auto value = info.ValueOf(json.AsString())) return *value;
@@ -19,16 +23,31 @@ int ReadEnum(const EnumInfo& info, const Json& json) {
     throw ContentError(fmt::format("unknown value \"{}\"; it can be {}", json.AsString(), Join(names, ", ")));
 }
 
-/// Numbers past the fewest may be left out, and are then `rest`.
-void ReadFloats(float* values, int fewest, int most, float rest, const Json& json) {
+std::string WrongKind(std::string_view what) {
+    return fmt::format("\"{}\" is not of the kind that belongs here", what);
+}
+
+}  // namespace
+
+double ValueReader::Number(const Json& json) const {
+    if (source_ != Source::GameFile) {
+        if (const auto spelled = json.SpelledNumber()) return *spelled;
+        return json.AsDouble();
+    }
+    const double value = json.AsDouble();
+    if (!(std::abs(value) <= largestContentNumber)) throw ContentError(fmt::format("{} is out of range", value));
+    return value;
+}
+
+void ValueReader::ReadFloats(float* values, int fewest, int most, float rest, const Json& json) const {
     const Json::Array& numbers = json.AsArray();
     if (std::ssize(numbers) < fewest || std::ssize(numbers) > most) {
         throw ContentError(fmt::format("expected {} numbers, found {}", most, numbers.size()));
     }
-    for (int i = 0; i < most; ++i) values[i] = i < std::ssize(numbers) ? numbers[i].AsFloat() : rest;
+    for (int i = 0; i < most; ++i) values[i] = i < std::ssize(numbers) ? Float(numbers[i]) : rest;
 }
 
-Color ReadColor(const Json& json) {
+Color ValueReader::ReadColor(const Json& json) const {
     if (!json.IsString()) {
         std::array<float, 4> values{};
         ReadFloats(values.data(), 3, 4, 1, json);
@@ -37,12 +56,6 @@ Color ReadColor(const Json& json) {
     if (const auto color = ParseColor(json.AsString())) return *color;
     throw ContentError(fmt::format("unknown colour \"{}\"", json.AsString()));
 }
-
-std::string WrongKind(std::string_view what) {
-    return fmt::format("\"{}\" is not of the kind that belongs here", what);
-}
-
-}  // namespace
 
 const ClassInfo& ValueReader::ClassNamed(const Json& name) {
     if (const ClassInfo* type = Types().Find(name.AsString())) return *type;
@@ -66,15 +79,20 @@ void ValueReader::ReadValue(const ValueType& type, void* value, const Json& json
         case Kind::Bool: *static_cast<bool*>(value) = json.AsBool(); break;
         case Kind::Int: *static_cast<int*>(value) = json.AsInt(); break;
         case Kind::Long: *static_cast<std::int64_t*>(value) = json.AsLong(); break;
-        case Kind::Float: *static_cast<float*>(value) = json.AsFloat(); break;
-        case Kind::Double: *static_cast<double*>(value) = json.AsDouble(); break;
+        case Kind::Float: *static_cast<float*>(value) = Float(json); break;
+        case Kind::Double: *static_cast<double*>(value) = Number(json); break;
         case Kind::String: *static_cast<std::string*>(value) = json.IsNull() ? "" : json.AsString(); break;
         case Kind::Enum: *static_cast<int*>(value) = ReadEnum(type.enumInfo(), json); break;
         case Kind::Floats:
             ReadFloats(static_cast<float*>(value), type.count == 3 ? 2 : type.count, type.count, 0, json);
             break;
         case Kind::Color: *static_cast<Color*>(value) = ReadColor(json); break;
-        case Kind::Rotation: *static_cast<Quat*>(value) = FromEuler(FromJson<Vec3>(json)); break;
+        case Kind::Rotation: {
+            Vec3 angles;
+            ReadFloats(&angles.x, 2, 3, 0, json);
+            *static_cast<Quat*>(value) = FromEuler(angles);
+            break;
+        }
         case Kind::List: ReadList(type, value, json); break;
         case Kind::Optional:
             type.resize(value, json.IsNull() ? 0 : 1);

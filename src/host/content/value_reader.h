@@ -44,6 +44,13 @@ public:
     /// Resolves the "$name" references and runs the after-load steps, the innermost first.
     void Finish();
 
+    /// A number as the source may write it: stored JSON spells its infinities, and content writes no
+    /// infinity and no number beyond what a game can mean.
+    double Number(const Json& json) const;
+    float Float(const Json& json) const { return Json::ToFloat(Number(json)); }
+    /// Numbers past the fewest may be left out, and are then `rest`.
+    void ReadFloats(float* values, int fewest, int most, float rest, const Json& json) const;
+
     /// The registered class that a "type" member names.
     static const ClassInfo& ClassNamed(const Json& name);
 
@@ -57,6 +64,7 @@ private:
     void ReadList(const ValueType& type, void* value, const Json& json);
     void ReadRecord(const ValueType& type, void* value, const Json& json);
     void ReadReference(const ValueType& type, void* value, const Json& json);
+    Color ReadColor(const Json& json) const;
     static void RunPending(std::vector<Pending>& pending);
 
     Source source_;

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "host/content/content.h"
 #include "host/content/game_file.h"
 #include "host/content/object_reader.h"
+#include "host/content/value_reader.h"
 #include "host/objects/world.h"
 #include "host/text/log.h"
 
@@ -101,7 +103,12 @@ private:
 
     std::optional<std::vector<Object*>> Read(int buildIndex) const {
         try {
-            return ObjectReader::ReadScene(GameFile::Current().scenes[buildIndex]);
+            const std::string& path = GameFile::Current().scenes[buildIndex];
+            // A scene that is not there is a mistake of the game file's.
+            At(fmt::format("game.json: scenes[{}]", buildIndex), [&] {
+                if (!Content::Exists(path)) throw ContentError(fmt::format("there is no file {}", path));
+            });
+            return ObjectReader::ReadScene(path);
         } catch (const ContentError& error) {
             Log::Error(error.what());
         }

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "host/objects/time.h"
+#include "host/objects/touches.h"
 
 namespace host {
 namespace {
@@ -429,64 +430,40 @@ void Simulation2D::WriteBack() {
     }
 }
 
-namespace {
-
-/// Delivers a touch to the listeners on a collider's object and on its body's.
-template <class Listener, class Call>
-void Tell(const Collider2D& collider, Call call) {
-    Object* objects[] = {&collider.GetObject(), nullptr};
-    if (const auto body = Body2D::Of(collider); body && &body->GetObject() != objects[0])
-        objects[1] = &body->GetObject();
-    for (Object* object : objects) {
-        if (!object) continue;
-        for (const Ref<Listener>& listener : object->GetComponents<Listener>()) {
-            if (listener) Guarded(listener.GetEntity(), [&] { call(*listener); });
-        }
-    }
-}
-
-}  // namespace
-
 void Simulation2D::ReportTouches() {
-    std::map<Pair, Touch> now;
+    Touches<Collider2D> now;
     for (b2Contact* contact = engine_->world.GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;
         const auto* a = reinterpret_cast<const Engine::Piece*>(contact->GetFixtureA()->GetUserData().pointer);
         const auto* b = reinterpret_cast<const Engine::Piece*>(contact->GetFixtureB()->GetUserData().pointer);
         if (!a || !b || !a->collider || !b->collider || a == b) continue;
         if (b->collider.Get() < a->collider.Get()) std::swap(a, b);
-        now.try_emplace(Pair(a->collider, a->generation, b->collider, b->generation),
-                        Touch{a->collider, b->collider, a->collider->isTrigger || b->collider->isTrigger});
+        now.try_emplace(Touch<Collider2D>::KeyOf(a->collider, a->generation, b->collider, b->generation),
+                        Touch<Collider2D>{a->collider, b->collider, a->collider->isTrigger || b->collider->isTrigger});
     }
     const auto previous = std::exchange(touching_, now);
-
-    const auto both = [](const Touch& touch) { return touch.a && touch.b; };
-    // Leaving comes first, so that a collider enabled again leaves before it enters.
-    for (const auto& [key, touch] : previous) {
-        if (now.contains(key) || !both(touch)) continue;
-        if (touch.isTrigger) {
-            Tell<TriggerListener2D>(*touch.a, [&](auto& l) { l.OnTriggerExit2D(*touch.b); });
-            if (both(touch)) Tell<TriggerListener2D>(*touch.b, [&](auto& l) { l.OnTriggerExit2D(*touch.a); });
-        } else {
-            Tell<ContactListener2D>(*touch.a, [&](auto& l) { l.OnCollisionExit2D(*touch.b); });
-            if (both(touch)) Tell<ContactListener2D>(*touch.b, [&](auto& l) { l.OnCollisionExit2D(*touch.a); });
+    host::ReportTouches(previous, now, [](TouchChange change, Collider2D& collider, Collider2D& other) {
+        Object& object = collider.GetObject();
+        const auto body = Body2D::Of(collider);
+        Object* bodyObject = body ? &body->GetObject() : nullptr;
+        switch (change) {
+            case TouchChange::TriggerEnter:
+                TellOfTouch<TriggerListener2D>(object, bodyObject, [&](auto& l) { l.OnTriggerEnter2D(other); });
+                break;
+            case TouchChange::TriggerStay:
+                TellOfTouch<TriggerListener2D>(object, bodyObject, [&](auto& l) { l.OnTriggerStay2D(other); });
+                break;
+            case TouchChange::TriggerExit:
+                TellOfTouch<TriggerListener2D>(object, bodyObject, [&](auto& l) { l.OnTriggerExit2D(other); });
+                break;
+            case TouchChange::CollisionEnter:
+                TellOfTouch<ContactListener2D>(object, bodyObject, [&](auto& l) { l.OnCollisionEnter2D(other); });
+                break;
+            case TouchChange::CollisionExit:
+                TellOfTouch<ContactListener2D>(object, bodyObject, [&](auto& l) { l.OnCollisionExit2D(other); });
+                break;
         }
-    }
-    for (const auto& [key, touch] : now) {
-        const bool isNew = !previous.contains(key);
-        if (!both(touch)) continue;
-        if (touch.isTrigger) {
-            if (isNew) {
-                Tell<TriggerListener2D>(*touch.a, [&](auto& l) { l.OnTriggerEnter2D(*touch.b); });
-                if (both(touch)) Tell<TriggerListener2D>(*touch.b, [&](auto& l) { l.OnTriggerEnter2D(*touch.a); });
-            }
-            if (both(touch)) Tell<TriggerListener2D>(*touch.a, [&](auto& l) { l.OnTriggerStay2D(*touch.b); });
-            if (both(touch)) Tell<TriggerListener2D>(*touch.b, [&](auto& l) { l.OnTriggerStay2D(*touch.a); });
-        } else if (isNew) {
-            Tell<ContactListener2D>(*touch.a, [&](auto& l) { l.OnCollisionEnter2D(*touch.b); });
-            if (both(touch)) Tell<ContactListener2D>(*touch.b, [&](auto& l) { l.OnCollisionEnter2D(*touch.a); });
-        }
-    }
+    });
 }
 
 }  // namespace host

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <map>
 #include <memory>
-#include <tuple>
 
+#include "host/objects/touches.h"
 #include "host/objects/world.h"
 #include "host/physics2d/body2d.h"
 
@@ -27,13 +26,6 @@ public:
 
 private:
     struct Engine;
-    /// Two colliders, each with how often it has been enabled, so that an off and on between two
-    /// steps counts as leaving and entering again.
-    using Pair = std::tuple<const Collider2D*, int, const Collider2D*, int>;
-    struct Touch {
-        Ref<Collider2D> a, b;
-        bool isTrigger = false;
-    };
 
     void Sync();
     void SyncBodies();
@@ -44,7 +36,7 @@ private:
 
     std::unique_ptr<Engine> engine_;
     Registry<Body2D> bodies_;
-    std::map<Pair, Touch> touching_;
+    Touches<Collider2D> touching_;
 };
 
 }  // namespace host

@@ -45,7 +45,10 @@ void Body3D::AddTorque(Vec3 torque, ForceMode mode) {
     }
 }
 
-void Body3D::OnEnable() { Simulation3D::Get().Enlist(*this); }
+void Body3D::OnEnable() {
+    ++enableCount_;
+    Simulation3D::Get().Enlist(*this);
+}
 void Body3D::OnDisable() { Simulation3D::Get().Dismiss(*this); }
 
 void FixedJoint::Describe(Type<FixedJoint>& type) {

@@ -92,6 +92,7 @@ private:
     Vec3 velocityChange_{0};
     Vec3 spinChange_{0};
     Vec3 angularImpulse_{0};
+    int enableCount_ = 0;  ///< Tells the simulation of an off and on between two steps.
 };
 
 /// Holds its object's body as it now lies relative to another, or to the world.

@@ -45,7 +45,10 @@ Bounds Collider3D::WorldBounds() const {
     return LocalBounds().Transformed(GetObject().LocalToWorld());
 }
 
-void Collider3D::OnEnable() { PerRun<Registry<Collider3D>>().Add(this); }
+void Collider3D::OnEnable() {
+    ++enableCount_;
+    PerRun<Registry<Collider3D>>().Add(this);
+}
 
 void Collider3D::OnDisable() { PerRun<Registry<Collider3D>>().Remove(this); }
 

@@ -57,7 +57,9 @@ protected:
 
 private:
     friend struct Solid;
+    friend class Simulation3D;
 
+    int enableCount_ = 0;  ///< Tells the simulation of an off and on between two steps.
     mutable std::shared_ptr<Solid> solid_;
 };
 

@@ -7,6 +7,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "host/objects/time.h"
+#include "host/objects/touches.h"
 #include "host/render/mesh.h"
 
 namespace host {
@@ -160,7 +161,14 @@ struct Simulation3D::Engine {
     std::map<const Body3D*, std::unique_ptr<Mover>> movers;
     std::vector<Link> links;
     Registry<CharacterController> controllers;
+    /// Grows `reach` to hold the bounds of one more collision object.
+    void Widen(const Bounds& box) {
+        reach = hasReach ? Bounds{glm::min(reach.min, box.min), glm::max(reach.max, box.max)} : box;
+        hasReach = true;
+    }
+
     Bounds reach;  ///< Around every collision object.
+    bool hasReach = false;
 };
 
 namespace {
@@ -223,20 +231,6 @@ void Shape(Solid& solid) {
         }
     }
     solid.shape->setUserPointer(&solid);
-}
-
-/// Delivers a touch to the listeners on a collider's object and on its body's.
-template <class Listener, class Call>
-void Tell(Collider3D& collider, Call call) {
-    Object* objects[] = {&collider.GetObject(), nullptr};
-    if (Body3D* body = Simulation3D::Get().BodyOf(collider); body && &body->GetObject() != objects[0])
-        objects[1] = &body->GetObject();
-    for (Object* object : objects) {
-        if (!object) continue;
-        for (const Ref<Listener>& listener : object->GetComponents<Listener>()) {
-            if (listener) Guarded(listener.GetEntity(), [&] { call(*listener); });
-        }
-    }
 }
 
 /// Collects what a ray or a swept shape meets, as content filters it.
@@ -362,9 +356,19 @@ void Simulation3D::Sync() {
 }
 
 void Simulation3D::SyncSolids() {
+    // Kept until no compound shape can hold them.
+    const auto retired = RetireSolids();
+    engine_->controllers.Clear();
+    engine_->reach = {};
+    engine_->hasReach = false;
+    for (Collider3D* collider : Collider3D::All()) SyncSolid(*collider);
+    ReshapeMovers();
+    SyncBodySettings();
+}
+
+std::vector<std::shared_ptr<Solid>> Simulation3D::RetireSolids() {
     Engine& engine = *engine_;
     const auto& colliders = Collider3D::All();
-    // Kept until no compound shape can hold them.
     std::vector<std::shared_ptr<Solid>> retired;
     for (auto entry = engine.solids.begin(); entry != engine.solids.end();) {
         Solid& solid = *entry->second;
@@ -381,106 +385,111 @@ void Simulation3D::SyncSolids() {
         retired.push_back(entry->second);
         entry = engine.solids.erase(entry);
     }
+    return retired;
+}
 
-    engine.controllers.Clear();
-    engine.reach = {};
-    bool first = true;
-    for (Collider3D* collider : colliders) {
-        auto& slot = Solid::Slot(*collider);
-        if (!slot) {
-            slot = std::make_shared<Solid>();
-            slot->collider = collider;
-            engine.solids[collider] = slot;
-        }
-        Solid& solid = *slot;
-        const bool isController = dynamic_cast<CharacterController*>(collider) != nullptr;
-        if (isController) engine.controllers.Add(static_cast<CharacterController*>(collider));
-        Body3D* body = collider->isTrigger || isController ? nullptr : BodyOf(*collider);
-        Collider3D::Form form = collider->GetForm();
-        if (body && form.kind == Collider3D::Form::Kind::Mesh) form.kind = Collider3D::Form::Kind::Hull;
-
-        if (!solid.shape || solid.stale || form != solid.form || body != solid.body ||
-            collider->isTrigger != solid.isTrigger) {
-            if (solid.object && solid.object->getBroadphaseHandle())
-                engine.world.removeCollisionObject(solid.object.get());
-            solid.object.reset();
-            if (Mover* mover = engine.MoverOf(solid.body)) {
-                std::erase(mover->parts, &solid);
-                mover->reshape = true;
-            }
-            solid.form = form;
-            solid.stale = false;
-            solid.isTrigger = collider->isTrigger;
-            solid.isController = isController;
-            solid.body = body;
-            Shape(solid);
-            if (Mover* mover = engine.MoverOf(body)) {
-                mover->parts.push_back(&solid);
-                mover->reshape = true;
-            } else {
-                solid.object = std::make_unique<btCollisionObject>();
-                solid.object->setCollisionShape(solid.shape.get());
-                solid.object->setUserPointer(&solid);
-                solid.object->setWorldTransform(PlacementOf(*collider, isController));
-                solid.placedVersion = collider->GetObject().PlacementVersion();
-                int flags = 0;
-                int group = btBroadphaseProxy::StaticFilter;
-                int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
-                if (isController) {
-                    flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-                    group = btBroadphaseProxy::CharacterFilter;
-                    mask = btBroadphaseProxy::AllFilter;
-                } else if (BodyOf(*collider)) {
-                    group = btBroadphaseProxy::DefaultFilter;
-                    mask = btBroadphaseProxy::AllFilter;
-                } else {
-                    flags |= btCollisionObject::CF_STATIC_OBJECT;
-                }
-                if (collider->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-                solid.object->setCollisionFlags(flags);
-                solid.object->setActivationState(DISABLE_DEACTIVATION);
-                engine.world.addCollisionObject(solid.object.get(), group, mask);
-            }
-        }
-
-        if (solid.object) {
-            Grip(*solid.object, collider->material.get());
-            if (const auto version = collider->GetObject().PlacementVersion(); version != solid.placedVersion) {
-                solid.object->setWorldTransform(PlacementOf(*collider, isController));
-                engine.world.updateSingleAabb(solid.object.get());
-                solid.placedVersion = version;
-            }
-        } else if (solid.body) {
-            const Object& owner = solid.body->GetObject();
-            const btTransform relative =
-                Placement(owner.Position(), owner.Rotation()).inverse() * PlacementOf(*collider, false);
-            const bool moved =
-                !(relative.getOrigin() - solid.partPlacement.getOrigin()).fuzzyZero() ||
-                std::abs(std::abs(relative.getRotation().dot(solid.partPlacement.getRotation())) - 1) > 1e-6f;
-            if (moved) {
-                solid.partPlacement = relative;
-                if (Mover* mover = engine.MoverOf(solid.body)) mover->reshape = true;
-            }
-        }
+void Simulation3D::SyncSolid(Collider3D& collider) {
+    Engine& engine = *engine_;
+    auto& slot = Solid::Slot(collider);
+    if (!slot) {
+        slot = std::make_shared<Solid>();
+        slot->collider = &collider;
+        engine.solids[&collider] = slot;
+    }
+    Solid& solid = *slot;
+    const bool isController = dynamic_cast<CharacterController*>(&collider) != nullptr;
+    if (isController) engine.controllers.Add(static_cast<CharacterController*>(&collider));
+    Body3D* body = collider.isTrigger || isController ? nullptr : BodyOf(collider);
+    Collider3D::Form form = collider.GetForm();
+    if (body && form.kind == Collider3D::Form::Kind::Mesh) form.kind = Collider3D::Form::Kind::Hull;
+    if (!solid.shape || solid.stale || form != solid.form || body != solid.body ||
+        collider.isTrigger != solid.isTrigger) {
+        RebuildSolid(solid, std::move(form), body, isController);
+    }
+    PlaceSolid(solid, isController);
+    if (solid.object) {
         btVector3 least, greatest;
-        if (solid.object) {
-            solid.object->getCollisionShape()->getAabb(solid.object->getWorldTransform(), least, greatest);
-            const Bounds box{FromBullet(least), FromBullet(greatest)};
-            engine.reach =
-                first ? box : Bounds{glm::min(engine.reach.min, box.min), glm::max(engine.reach.max, box.max)};
-            first = false;
+        solid.object->getCollisionShape()->getAabb(solid.object->getWorldTransform(), least, greatest);
+        engine.Widen({FromBullet(least), FromBullet(greatest)});
+    }
+}
+
+void Simulation3D::RebuildSolid(Solid& solid, Collider3D::Form form, Body3D* body, bool isController) {
+    Engine& engine = *engine_;
+    Collider3D& collider = *solid.collider;
+    if (solid.object && solid.object->getBroadphaseHandle()) engine.world.removeCollisionObject(solid.object.get());
+    solid.object.reset();
+    if (Mover* mover = engine.MoverOf(solid.body)) {
+        std::erase(mover->parts, &solid);
+        mover->reshape = true;
+    }
+    solid.form = std::move(form);
+    solid.stale = false;
+    solid.isTrigger = collider.isTrigger;
+    solid.isController = isController;
+    solid.body = body;
+    Shape(solid);
+    if (Mover* mover = engine.MoverOf(body)) {
+        mover->parts.push_back(&solid);
+        mover->reshape = true;
+        return;
+    }
+    solid.object = std::make_unique<btCollisionObject>();
+    solid.object->setCollisionShape(solid.shape.get());
+    solid.object->setUserPointer(&solid);
+    solid.object->setWorldTransform(PlacementOf(collider, isController));
+    solid.placedVersion = collider.GetObject().PlacementVersion();
+    int flags = 0;
+    int group = btBroadphaseProxy::StaticFilter;
+    int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+    if (isController) {
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        group = btBroadphaseProxy::CharacterFilter;
+        mask = btBroadphaseProxy::AllFilter;
+    } else if (BodyOf(collider)) {
+        group = btBroadphaseProxy::DefaultFilter;
+        mask = btBroadphaseProxy::AllFilter;
+    } else {
+        flags |= btCollisionObject::CF_STATIC_OBJECT;
+    }
+    if (collider.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    solid.object->setCollisionFlags(flags);
+    solid.object->setActivationState(DISABLE_DEACTIVATION);
+    engine.world.addCollisionObject(solid.object.get(), group, mask);
+}
+
+void Simulation3D::PlaceSolid(Solid& solid, bool isController) {
+    Engine& engine = *engine_;
+    Collider3D& collider = *solid.collider;
+    if (solid.object) {
+        Grip(*solid.object, collider.material.get());
+        if (const auto version = collider.GetObject().PlacementVersion(); version != solid.placedVersion) {
+            solid.object->setWorldTransform(PlacementOf(collider, isController));
+            engine.world.updateSingleAabb(solid.object.get());
+            solid.placedVersion = version;
+        }
+    } else if (solid.body) {
+        const Object& owner = solid.body->GetObject();
+        const btTransform relative =
+            Placement(owner.Position(), owner.Rotation()).inverse() * PlacementOf(collider, false);
+        const bool moved =
+            !(relative.getOrigin() - solid.partPlacement.getOrigin()).fuzzyZero() ||
+            std::abs(std::abs(relative.getRotation().dot(solid.partPlacement.getRotation())) - 1) > 1e-6f;
+        if (moved) {
+            solid.partPlacement = relative;
+            if (Mover* mover = engine.MoverOf(solid.body)) mover->reshape = true;
         }
     }
+}
 
+void Simulation3D::ReshapeMovers() {
+    Engine& engine = *engine_;
     for (auto& [key, owned] : engine.movers) {
         Mover& mover = *owned;
         if (mover.inWorld) {
             btVector3 least, greatest;
             mover.rigid->getAabb(least, greatest);
-            const Bounds box{FromBullet(least), FromBullet(greatest)};
-            engine.reach =
-                first ? box : Bounds{glm::min(engine.reach.min, box.min), glm::max(engine.reach.max, box.max)};
-            first = false;
+            engine.Widen({FromBullet(least), FromBullet(greatest)});
         }
         if (!mover.reshape) continue;
         mover.reshape = false;
@@ -496,9 +505,11 @@ void Simulation3D::SyncSolids() {
         engine.world.addRigidBody(mover.rigid.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         mover.inWorld = true;
     }
+}
 
-    // Then the bodies' own settings, and what content did to them since the last step.
-    for (auto& [key, owned] : engine.movers) {
+void Simulation3D::SyncBodySettings() {
+    // The bodies' own settings, and what content did to them since the last step.
+    for (auto& [key, owned] : engine_->movers) {
         Mover& mover = *owned;
         Body3D& body = *mover.body;
         btRigidBody& rigid = *mover.rigid;
@@ -528,7 +539,7 @@ void Simulation3D::SyncSolids() {
                 rigid.setInterpolationWorldTransform(placement);
                 rigid.activate(true);
             }
-            if (mover.inWorld) engine.world.updateSingleAabb(&rigid);
+            if (mover.inWorld) engine_->world.updateSingleAabb(&rigid);
         }
         mover.writtenVersion = object.PlacementVersion();
         rigid.setLinearFactor(ToBullet(Factors(body.freezePosition)));
@@ -684,7 +695,7 @@ void Simulation3D::BreakJoints() {
 }
 
 void Simulation3D::ReportTouches() {
-    std::map<Pair, Touch> now;
+    Touches<Collider3D> now;
     btDispatcher& dispatcher = engine_->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
@@ -694,39 +705,40 @@ void Simulation3D::ReportTouches() {
             const Solid* a = SolidAt(manifold.getBody0(), point.m_index0);
             const Solid* b = SolidAt(manifold.getBody1(), point.m_index1);
             if (!a || !b || !a->collider || !b->collider || a == b) continue;
-            now.try_emplace(Ordered(a->collider, b->collider),
-                            Touch{a->collider, b->collider, a->collider->isTrigger || b->collider->isTrigger});
+            if (b->collider.Get() < a->collider.Get()) std::swap(a, b);
+            now.try_emplace(
+                Touch<Collider3D>::KeyOf(a->collider, Enablings(*a->collider), b->collider, Enablings(*b->collider)),
+                Touch<Collider3D>{a->collider, b->collider, a->collider->isTrigger || b->collider->isTrigger});
         }
     }
     const auto previous = std::exchange(touching_, now);
+    host::ReportTouches(previous, now, [this](TouchChange change, Collider3D& collider, Collider3D& other) {
+        Object& object = collider.GetObject();
+        Body3D* body = BodyOf(collider);
+        Object* bodyObject = body ? &body->GetObject() : nullptr;
+        switch (change) {
+            case TouchChange::TriggerEnter:
+                TellOfTouch<TriggerListener3D>(object, bodyObject, [&](auto& l) { l.OnTriggerEnter(other); });
+                break;
+            case TouchChange::TriggerStay:
+                TellOfTouch<TriggerListener3D>(object, bodyObject, [&](auto& l) { l.OnTriggerStay(other); });
+                break;
+            case TouchChange::TriggerExit:
+                TellOfTouch<TriggerListener3D>(object, bodyObject, [&](auto& l) { l.OnTriggerExit(other); });
+                break;
+            case TouchChange::CollisionEnter:
+                TellOfTouch<ContactListener3D>(object, bodyObject, [&](auto& l) { l.OnCollisionEnter(other); });
+                break;
+            case TouchChange::CollisionExit:
+                TellOfTouch<ContactListener3D>(object, bodyObject, [&](auto& l) { l.OnCollisionExit(other); });
+                break;
+        }
+    });
+}
 
-    // Leaving comes first, so that a collider enabled again leaves before it enters.
-    for (const auto& [key, touch] : previous) {
-        if (now.contains(key)) continue;
-        if (!touch.a || !touch.b) continue;
-        if (touch.isTrigger) {
-            Tell<TriggerListener3D>(*touch.a, [&](auto& l) { l.OnTriggerExit(*touch.b); });
-            if (touch.a && touch.b) Tell<TriggerListener3D>(*touch.b, [&](auto& l) { l.OnTriggerExit(*touch.a); });
-        } else {
-            Tell<ContactListener3D>(*touch.a, [&](auto& l) { l.OnCollisionExit(*touch.b); });
-            if (touch.a && touch.b) Tell<ContactListener3D>(*touch.b, [&](auto& l) { l.OnCollisionExit(*touch.a); });
-        }
-    }
-    for (const auto& [key, touch] : now) {
-        const bool isNew = !previous.contains(key);
-        if (!touch.a || !touch.b) continue;
-        if (touch.isTrigger) {
-            if (isNew) {
-                Tell<TriggerListener3D>(*touch.a, [&](auto& l) { l.OnTriggerEnter(*touch.b); });
-                if (touch.a && touch.b) Tell<TriggerListener3D>(*touch.b, [&](auto& l) { l.OnTriggerEnter(*touch.a); });
-            }
-            if (touch.a && touch.b) Tell<TriggerListener3D>(*touch.a, [&](auto& l) { l.OnTriggerStay(*touch.b); });
-            if (touch.a && touch.b) Tell<TriggerListener3D>(*touch.b, [&](auto& l) { l.OnTriggerStay(*touch.a); });
-        } else if (isNew) {
-            Tell<ContactListener3D>(*touch.a, [&](auto& l) { l.OnCollisionEnter(*touch.b); });
-            if (touch.a && touch.b) Tell<ContactListener3D>(*touch.b, [&](auto& l) { l.OnCollisionEnter(*touch.a); });
-        }
-    }
+int Simulation3D::Enablings(const Collider3D& collider) const {
+    const Body3D* body = BodyOf(collider);
+    return collider.enableCount_ + (body ? 1000 * body->enableCount_ : 0);
 }
 
 std::vector<Hit3D> Simulation3D::Cast(const Ray& ray, float radius, float length, LayerMask mask, Triggers triggers,

@@ -5,11 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "host/objects/touches.h"
 #include "host/objects/world.h"
 #include "host/physics3d/body3d.h"
 #include "host/physics3d/physics3d.h"
 
 namespace host {
+
+struct Solid;
 
 /// The run's 3D simulation: it mirrors the enabled colliders, bodies and joints, steps them every
 /// physics step and answers the queries of `Physics3D`. It is made by the first 3D collider or body
@@ -48,26 +51,32 @@ public:
 private:
     struct Engine;
     using Pair = std::pair<const Collider3D*, const Collider3D*>;
-    struct Touch {
-        Ref<Collider3D> a, b;
-        bool isTrigger = false;
-    };
 
     static Pair Ordered(const Collider3D* a, const Collider3D* b) { return a < b ? Pair(a, b) : Pair(b, a); }
 
     void SyncSolids();
+    /// Takes the solids of colliders no longer enabled out of the simulation.
+    std::vector<std::shared_ptr<Solid>> RetireSolids();
+    void SyncSolid(Collider3D& collider);
+    void RebuildSolid(Solid& solid, Collider3D::Form form, Body3D* body, bool isController);
+    void PlaceSolid(Solid& solid, bool isController);
+    /// Rebuilds the compound shapes of bodies whose parts changed.
+    void ReshapeMovers();
+    void SyncBodySettings();
     void SyncBodies();
     void SyncJoints();
     void Step();
     void WriteBack();
     void BreakJoints();
     void ReportTouches();
+    /// How often the collider and its body have been enabled.
+    int Enablings(const Collider3D& collider) const;
 
     std::unique_ptr<Engine> engine_;
     Registry<Body3D> bodies_;
     Registry<FixedJoint> joints_;
     std::map<Pair, std::pair<Ref<Collider3D>, Ref<Collider3D>>> ignored_;
-    std::map<Pair, Touch> touching_;
+    Touches<Collider3D> touching_;
     Vec3 gravity_{0, -9.81f, 0};
 };
 

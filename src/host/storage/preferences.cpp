@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <map>
+#include <system_error>
 
 #include "host/objects/world.h"
 #include "host/storage/files.h"
@@ -42,8 +44,12 @@ public:
             values_[std::string(key)] = std::move(value);
         }
         if (Files::DataFolder().empty()) return true;
+        errno = 0;
         isStored_ = Files::WriteAtomically(path_, Json(Json::Members(values_.begin(), values_.end())).Dump());
-        if (!isStored_) Log::Error("Cannot write the preferences to " + path_.string());
+        if (!isStored_) {
+            Log::Error(fmt::format("Cannot write the preferences to {}: {}", path_.string(),
+                                   std::generic_category().message(errno != 0 ? errno : EIO)));
+        }
         return isStored_;
     }
 

@@ -140,7 +140,7 @@ void VideoPlayer::Open() {
     failed_ = !decoder_;
     if (failed_) {
         playing_ = false;
-        if (clip) Log::Warning("Cannot open the film " + clip->name, this);
+        if (clip) Log::Warning("Cannot open the film " + clip->Path(), this);
         return;
     }
     openClip_ = clip;
@@ -197,6 +197,7 @@ void RegisterVideoTypes(TypeRegistry& types) {
     Content::AddMediaLoader<VideoClip>({".mp4", ".webm", ".ogv", ".mov", ".avi"},
                                        [](const std::string& path, std::string_view) -> std::shared_ptr<Asset> {
                                            auto clip = std::make_shared<VideoClip>();
+                                           clip->path = path;
                                            clip->file = Content::Resolve(path);
                                            return clip;
                                        });

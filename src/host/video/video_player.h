@@ -16,6 +16,10 @@ class VideoDecoder;
 /// A film. Content names a ".mp4", ".webm", ".ogv", ".mov" or ".avi" file, which is opened by its player.
 class VideoClip : public Asset {
 public:
+    /// As the game's folder names it, or the clip's name when code made it.
+    const std::string& Path() const { return path.empty() ? name : path; }
+
+    std::string path;
     std::filesystem::path file;
 };
 
