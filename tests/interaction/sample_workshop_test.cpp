@@ -59,5 +59,15 @@ TEST_F(SampleWorkshopTest, TheMouseIsAFingerAfterTheTitleToo) {
     EXPECT_TRUE(StepUntil([] { return !IsMenuOn("Pause"); }, 2)) << "the pause menu's buttons take clicks";
 }
 
+TEST_F(SampleWorkshopTest, APressThatTakesTheDrawerDoesNotWalkTheKeeper) {
+    OpenWorkshop();
+    if (HasFatalFailure()) return;
+    const host::Vec3 start = KeeperAt();
+    Drag(ScreenPoint(*Find("Draggables/Drawer/Knob")), ScreenPoint(Find("Targets/KnobOut")->Position()));
+    StepSeconds(2);
+    EXPECT_TRUE(IsTrue("WorkshopDrawerOpen")) << "the drawer came out";
+    EXPECT_LT(glm::distance(KeeperAt(), start), 0.05f) << "she stays where she stood";
+}
+
 }  // namespace
 }  // namespace interaction_tests
