@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "host/input/input.h"
 #include "host/math/curve.h"
 #include "host/objects/object.h"
+#include "host/objects/time.h"
 #include "interaction/input_states.h"
 
 namespace PW {
@@ -176,6 +178,9 @@ public:
     void ResetDragMovement() { dragSpeed = 0; }
     void SetActiveDragElement(MenuDrag* element);
     void EnforcePreInventoryDragState();
+    /// Called when an item is selected. Only a press that begins from then on may drop it.
+    void OnItemSelected() { selectionFrame = host::Time::FrameCount(); }
+    bool HasPressedSinceSelection() const { return pressFrame >= selectionFrame; }
 
     bool IsDragObjectHeld() const { return !heldObjectDatas.empty(); }
     bool IsDragObjectHeld(const DragBase* dragBase) const;
@@ -256,7 +261,9 @@ private:
     bool lastClickWasDouble = false;
     float lastclickTime = 0;
     bool resetMouseClickThisFrame = false;
-    float touchTime = 0;  ///< -1 marks a short touch that has just ended.
+    std::int64_t pressFrame = -1;      ///< When the pointer or a finger last went down.
+    std::int64_t selectionFrame = -1;  ///< When an item was last selected.
+    float touchTime = 0;               ///< -1 marks a short touch that has just ended.
     host::Vec2 controllerCursor{0};
     bool mouseIsOnScreen = true;
     bool canCycleInteractionInput = true;
