@@ -1,10 +1,13 @@
 // The sample's workshop as a desktop player meets it: reached from the title by the mouse, which stands in
 // for a finger there as on the title, with its draggables, its pause menu and its bell.
+#include <fmt/format.h>
+
 #include "actionlists/g_var.h"
 #include "actionlists/global_variables.h"
 #include "characters/player.h"
 #include "core/kick_starter.h"
 #include "host/objects/scene.h"
+#include "interaction/player_qte.h"
 #include "menus/menu.h"
 #include "menus/player_menus.h"
 #include "support/world_test.h"
@@ -67,6 +70,30 @@ TEST_F(SampleWorkshopTest, APressThatTakesTheDrawerDoesNotWalkTheKeeper) {
     StepSeconds(2);
     EXPECT_TRUE(IsTrue("WorkshopDrawerOpen")) << "the drawer came out";
     EXPECT_LT(glm::distance(KeeperAt(), start), 0.05f) << "she stays where she stood";
+}
+
+TEST_F(SampleWorkshopTest, TheFirstPressAfterThePauseMenuReachesAQuickTimeEvent) {
+    OpenWorkshop();
+    if (HasFatalFailure()) return;
+    auto& qte = *PW::KickStarter::playerQTE();
+    const host::Vec2 floor{300, 150};
+    for (const bool byTap : {false, true}) {
+        for (const float after : {0.f, 0.1f, 0.3f}) {
+            const auto way = fmt::format("{} {} s after Resume", byTap ? "a tap" : "a key", after);
+            // An empty name is a tap on a touch screen.
+            ASSERT_TRUE(qte.StartSinglePressQTE(byTap ? "" : "Jump", 5)) << way;
+            Press(host::Control::Escape);
+            ASSERT_TRUE(StepUntil([] { return IsMenuOn("Pause"); }, 2));
+            StepSeconds(0.5f);
+            Click(resume);
+            StepSeconds(after);
+            EXPECT_EQ(qte.GetState(), PW::QTEState::None) << way << ": the click on Resume is not for it";
+            byTap ? Click(floor) : Press(host::Control::J);
+            EXPECT_EQ(qte.GetState(), PW::QTEState::Win) << way;
+            ASSERT_TRUE(StepUntil([] { return !IsMenuOn("Pause"); }, 2));
+            StepSeconds(0.5f);
+        }
+    }
 }
 
 }  // namespace
