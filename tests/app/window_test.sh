@@ -26,9 +26,42 @@ play() {
     kill -TERM "$pid"
     wait "$pid" || fail "the game did not close cleanly"
 }
+# How many pixels of two screenshots differ, beyond what the window's own light and shade may vary.
+differ() { compare -metric AE -fuzz 10% "$scratch/$1.png" "$scratch/$2.png" null: 2>&1; }
+shoot() { import -window root "$scratch/$1.png"; }
+
+# A desktop player's way through the workshop, by the mouse alone: from the title by its link, a walk,
+# the lamp's hotspot, and back to the title by the pause menu. The window is 1280x720 at the origin.
+walk_the_workshop() {
+    local whole=921600
+    rm -rf "$scratch/data"
+    "$program" "$game" --data-dir "$scratch/data" 2>"$scratch/said" &
+    local pid=$!
+    xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+    sleep 2
+    shoot title
+    xdotool mousemove 1200 660 sleep 0.3 click 1 sleep 4
+    shoot workshop
+    (($(differ title workshop) > whole / 2)) || fail "the title's Workshop link took no click"
+    xdotool mousemove 300 570 sleep 0.3 click 1 sleep 4
+    shoot walked
+    (($(differ workshop walked) > whole / 10)) || fail "a click on the workshop's floor walked nobody"
+    # The lamp shows the room through the keeper's eyes for a while.
+    xdotool mousemove 755 132 sleep 0.3 click 1 sleep 1.5
+    shoot lamp
+    (($(differ walked lamp) > whole / 3)) || fail "a click on the lamp did not use it"
+    sleep 8
+    xdotool key Escape sleep 1 mousemove 640 550 sleep 0.3 click 1 sleep 4
+    shoot left
+    (($(differ title left) < whole / 100)) || fail "the pause menu's Title screen took no click"
+    kill -TERM "$pid"
+    wait "$pid" || fail "the game did not close cleanly after the workshop"
+}
+
 # On the virtual display.
 if [[ -n $scratch ]]; then
     play
+    walk_the_workshop
     exit
 fi
 scratch=$(mktemp -d)
