@@ -1,5 +1,7 @@
 #include "interaction/gamepad_cursor.h"
 
+#include <algorithm>
+
 #include "core/hub.h"
 #include "host/objects/fields.h"
 #include "host/render/camera.h"
@@ -40,9 +42,11 @@ void Gamepad_Cursor::OnAfterInputUpdate() {
     const auto input = PW::KickStarter::playerInput();
     const auto settings = PW::KickStarter::settingsManager();
     host::Vec2 position = input ? input->mousePosition : virtualMouse->position;
-    const bool touching = host::Input::TouchCount() > 0;
-    if (touching && settings && settings->inputMethod == PW::InputMethod::TouchScreen)
-        position = host::Input::GetTouch(0).position;
+    // A touch that a pointer's button made is no finger: this pointer's own would hold its button down.
+    const auto fingers = host::Input::Touches();
+    const auto finger = std::ranges::find_if(fingers, [](const host::Touch& touch) { return !touch.isSimulated; });
+    const bool touching = finger != fingers.end();
+    if (touching && settings && settings->inputMethod == PW::InputMethod::TouchScreen) position = finger->position;
     virtualMouse->position = position;
     virtualMouse->delta = position;
 

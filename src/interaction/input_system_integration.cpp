@@ -22,6 +22,13 @@ struct SchemeEvent {
     host::Event<void()> event;
 };
 
+/// What the bridges found before the first of them turned touch simulation on. Scenes overlap when one
+/// replaces another, so the last bridge to go gives it back.
+struct TouchSimulationBefore {
+    int enabledBridges = 0;
+    bool wasSimulated = false;
+};
+
 }  // namespace
 
 void InputSystemIntegration::Describe(host::Type<InputSystemIntegration>& type) {
@@ -51,6 +58,8 @@ void InputSystemIntegration::OnEnable() {
             action->performed.Subscribe(this, &InputSystemIntegration::OnControllerUsed);
         }
     }
+    auto& before = host::PerRun<TouchSimulationBefore>();
+    if (before.enabledBridges++ == 0) before.wasSimulated = host::Input::IsTouchSimulated();
     host::Input::SetTouchSimulation(true);
 }
 
@@ -59,7 +68,10 @@ void InputSystemIntegration::OnDisable() {
         action->Disable();
         action->performed.UnsubscribeAll(this);
     }
-    host::Input::SetTouchSimulation(false);
+    auto& before = host::PerRun<TouchSimulationBefore>();
+    if (before.enabledBridges > 0 && --before.enabledBridges == 0) {
+        host::Input::SetTouchSimulation(before.wasSimulated);
+    }
 }
 
 void InputSystemIntegration::OnDestroy() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/enums.h"
@@ -12,6 +14,7 @@
 #include "host/input/input.h"
 #include "host/math/curve.h"
 #include "host/objects/object.h"
+#include "host/objects/time.h"
 #include "interaction/input_states.h"
 
 namespace PW {
@@ -175,6 +178,9 @@ public:
     void ResetDragMovement() { dragSpeed = 0; }
     void SetActiveDragElement(MenuDrag* element);
     void EnforcePreInventoryDragState();
+    /// Called when an item is selected. Only a press that begins from then on may drop it.
+    void OnItemSelected() { selectionFrame = host::Time::FrameCount(); }
+    bool HasPressedSinceSelection() const { return pressFrame >= selectionFrame; }
 
     bool IsDragObjectHeld() const { return !heldObjectDatas.empty(); }
     bool IsDragObjectHeld(const DragBase* dragBase) const;
@@ -182,6 +188,8 @@ public:
     std::vector<std::shared_ptr<HeldObjectData>> GetHeldObjectData() const { return heldObjectDatas; }
     host::Vec3 GetDragForce(const DragBase* dragBase) const;
     float GetDragMovementSlowDown() const;
+    /// Whether a press here would take hold of a draggable, rather than be a tap on what lies behind it.
+    bool IsPointerOverGrabbable() const;
     /// Lets go of every held object.
     void LetGo();
 
@@ -236,6 +244,8 @@ private:
     DragState ChoosePlayerDrag() const;
     void UpdateDrag();
     void AttemptGrab();
+    /// The draggable that a press at the pointer would take, and where.
+    std::pair<host::Ref<DragBase>, host::Vec3> FindGrabbable() const;
     void UpdateDragLine();
     void OnGrabMoveable(DragBase* dragBase);
     void OnDropMoveable(DragBase* dragBase);
@@ -251,7 +261,9 @@ private:
     bool lastClickWasDouble = false;
     float lastclickTime = 0;
     bool resetMouseClickThisFrame = false;
-    float touchTime = 0;  ///< -1 marks a short touch that has just ended.
+    std::int64_t pressFrame = -1;      ///< When the pointer or a finger last went down.
+    std::int64_t selectionFrame = -1;  ///< When an item was last selected.
+    float touchTime = 0;               ///< -1 marks a short touch that has just ended.
     host::Vec2 controllerCursor{0};
     bool mouseIsOnScreen = true;
     bool canCycleInteractionInput = true;

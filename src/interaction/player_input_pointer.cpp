@@ -75,11 +75,13 @@ void PlayerInput::DecodeInput(bool skippedMovie) {
     // Before the buttons are read, so that a drag state outlives its hold by the frame in which things are dropped.
     if (mouseState == MouseState::Normal) dragState = DragState::None;
     resetMouseClickThisFrame = false;
+    const MouseState before = mouseState;
     switch (Hub::Settings().inputMethod) {
         case InputMethod::MouseAndKeyboard: UpdateMouseInput(); break;
         case InputMethod::KeyboardOrController: UpdateControllerInput(); break;
         case InputMethod::TouchScreen: UpdateTouchInput(); break;
     }
+    if (before == MouseState::Normal && mouseState != MouseState::Normal) pressFrame = host::Time::FrameCount();
     SetDoubleClickState();
 
     if (Hub::Interactions().GetHotspotMovingTo()) ClearFreeAimInput();

@@ -289,8 +289,10 @@ bool PlayerInteraction::IsDroppingInventory() const {
     const auto& input = Hub::Input();
     switch (input.GetMouseState(false)) {
         case MouseState::Normal:
-            return settings.InventoryDragDrop() && (input.GetDragState() == DragState::Inventory ||
-                                                    (input.CanClick() && input.GetDragState() == DragState::None));
+            // An item that an action selects while nothing is held waits for the player's own press.
+            return settings.InventoryDragDrop() && input.HasPressedSinceSelection() &&
+                   (input.GetDragState() == DragState::Inventory ||
+                    (input.CanClick() && input.GetDragState() == DragState::None));
         case MouseState::RightClick:
             return (settings.GetRightClickInventory() == RightClickInventory::DeselectsItem &&
                     settings.GetInventoryInteractions() == InventoryInteractions::Single) ||

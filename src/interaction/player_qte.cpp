@@ -96,6 +96,15 @@ void PlayerQTE::SkipQTE() {
 }
 
 void PlayerQTE::UpdateQTE() {
+    const std::int64_t frame = host::Time::FrameCount();
+    const bool isBackFromPause = std::exchange(lastUpdateFrame, frame) != frame - 1;
+    const int fingers = Hub::Input().InputTouchCount();
+    // A finger that went down while the game was paused, on a pause menu's button say, was not meant for this.
+    if (fingers == 0) {
+        fingersFromPause = false;
+    } else if (isBackFromPause) {
+        fingersFromPause = true;
+    }
     if (!QTEIsActive()) return;
     if (host::Time::Now() > endTime) return Lose();
     switch (qteType) {
@@ -109,10 +118,12 @@ void PlayerQTE::UpdateQTE() {
 
 bool PlayerQTE::IsTap() const { return inputName == tapName; }
 
+int PlayerQTE::TouchCount() const { return fingersFromPause ? 0 : Hub::Input().InputTouchCount(); }
+
 void PlayerQTE::UpdateSinglePress() {
     const auto& input = Hub::Input();
     if (IsTap()) {
-        if (input.InputTouchCount() > 0) Win();
+        if (TouchCount() > 0) Win();
         return;
     }
     if (input.InputGetButtonDown(inputName)) return Win();
@@ -122,7 +133,7 @@ void PlayerQTE::UpdateSinglePress() {
 
 void PlayerQTE::UpdateHold() {
     const auto& input = Hub::Input();
-    const bool held = IsTap() ? input.InputTouchCount() > 0 : input.InputGetButton(inputName);
+    const bool held = IsTap() ? TouchCount() > 0 : input.InputGetButton(inputName);
     if (held) {
         if (lastPressTime <= 0) {
             lastPressTime = host::Time::Now();
@@ -139,7 +150,7 @@ void PlayerQTE::UpdateHold() {
 
 void PlayerQTE::UpdateMash() {
     const auto& input = Hub::Input();
-    const bool pressed = IsTap() ? input.InputTouchCount() > 1 : input.InputGetButtonDown(inputName);
+    const bool pressed = IsTap() ? TouchCount() > 1 : input.InputGetButtonDown(inputName);
     if (pressed) {
         if (canMash) {
             ++numPresses;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "host/objects/object.h"
@@ -48,6 +49,8 @@ private:
                float threshold = 0.2f);
     void Finish(bool won);
     bool IsTap() const;
+    /// The fingers down, but none while those of a paused moment are still down.
+    int TouchCount() const;
     void UpdateSinglePress();
     void UpdateHold();
     void UpdateMash();
@@ -79,6 +82,9 @@ private:
     float currentRotations = 0;
     float maxRotation = 0;
     host::Vec2 lastFrameRotationInput{0};
+
+    std::int64_t lastUpdateFrame = -1;
+    bool fingersFromPause = false;
 };
 
 }  // namespace PW

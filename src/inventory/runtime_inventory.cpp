@@ -139,7 +139,10 @@ void RuntimeInventory::SelectItem(InvInstance* instance, SelectItemMode mode) {
     instance->SetTransferCount(instance->GetItemStackingMode() == ItemStackingMode::All ? 0 : 1);
     EventManager::Call_OnChangeInventory(nullptr, instance, InventoryEventType::Select);
     PlayerMenus::ResetInventoryBoxes();
-    if (const auto input = KickStarter::playerInput()) input->EnforcePreInventoryDragState();
+    if (const auto input = KickStarter::playerInput()) {
+        input->OnItemSelected();
+        input->EnforcePreInventoryDragState();
+    }
 }
 
 void RuntimeInventory::SelectItemByID(int itemID, SelectItemMode mode, bool ignoreInventory) {

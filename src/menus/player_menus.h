@@ -104,6 +104,8 @@ public:
     void CheckCrossfade(const Menu& menu);
     void UpdatePauseMenusRecord();
     bool ArePauseMenusOn(const Menu* excludingMenu = nullptr) const;
+    /// Whether a pause menu is on that is not on its way out.
+    bool ArePauseMenusStaying() const;
     void ForceOffAllMenus(bool onlyPausing = false);
     void UpdatePauseBackground(bool fadeIn);
 

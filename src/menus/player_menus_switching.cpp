@@ -54,6 +54,10 @@ bool PlayerMenus::ArePauseMenusOn(const Menu* excludingMenu) const {
     return AnyMenu([&](const Menu& menu) { return &menu != excludingMenu && menu.IsEnabled() && menu.IsBlocking(); });
 }
 
+bool PlayerMenus::ArePauseMenusStaying() const {
+    return AnyMenu([](const Menu& menu) { return menu.IsEnabled() && !menu.IsFadingOut() && menu.IsBlocking(); });
+}
+
 void PlayerMenus::ForceOffAllMenus(bool onlyPausing) {
     ForEachMenu([&](Menu& menu) {
         if (menu.IsEnabled() && (!onlyPausing || menu.IsBlocking())) menu.ForceOff(true);

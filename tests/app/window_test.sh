@@ -64,10 +64,45 @@ save_at_odd_size() {
     wait "$pid" || fail "the game did not close cleanly after saving at 1279x719"
 }
 
+# How many pixels of two screenshots differ, beyond what the window's own light and shade may vary.
+differ() { compare -metric AE -fuzz 10% "$scratch/$1.png" "$scratch/$2.png" null: 2>&1; }
+shoot() { import -window root "$scratch/$1.png"; }
+
+# A desktop player's way through the workshop, by the mouse alone: from the title by its link, the lamp's
+# hotspot while the view is still where the room opens, a walk, and back to the title by the pause menu.
+# The window is 1280x720 at the origin.
+walk_the_workshop() {
+    local whole=921600
+    rm -rf "$scratch/data"
+    "$program" "$game" --data-dir "$scratch/data" 2>"$scratch/said" &
+    local pid=$!
+    xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+    sleep 2
+    shoot title
+    xdotool mousemove 1200 660 sleep 0.3 click 1 sleep 4
+    shoot workshop
+    (($(differ title workshop) > whole / 2)) || fail "the title's Workshop link took no click"
+    # The lamp shows the room through the keeper's eyes for a while.
+    xdotool mousemove 640 132 sleep 0.3 click 1 sleep 1.5
+    shoot lamp
+    (($(differ workshop lamp) > whole / 3)) || fail "a click on the lamp did not use it"
+    sleep 8
+    shoot back
+    xdotool mousemove 300 570 sleep 0.3 click 1 sleep 4
+    shoot walked
+    (($(differ back walked) > whole / 10)) || fail "a click on the workshop's floor walked nobody"
+    xdotool key Escape sleep 1 mousemove 640 550 sleep 0.3 click 1 sleep 4
+    shoot left
+    (($(differ title left) < whole / 100)) || fail "the pause menu's Title screen took no click"
+    kill -TERM "$pid"
+    wait "$pid" || fail "the game did not close cleanly after the workshop"
+}
+
 # On the virtual display.
 if [[ -n $scratch ]]; then
     play
     save_at_odd_size
+    walk_the_workshop
     exit
 fi
 scratch=$(mktemp -d)
@@ -83,4 +118,4 @@ for display in "" ":4711"; do
         fail "a missing display \"$display\" took more than one line"
 done
 
-timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$program" "$game" "$scratch"
+timeout 240 xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$program" "$game" "$scratch"

@@ -53,6 +53,52 @@ TEST_F(ActionsTest, SkippingMoveToPointPutsTheWalkerAtTheEnd) {
     EXPECT_FALSE(walker->GetPath());
 }
 
+TEST_F(ActionsTest, AWalkCutShortStandsStillOnItsMark) {
+    const struct {
+        const char* name;
+        std::string action;
+        bool skips;  ///< Else the time limit ends it.
+        host::Vec3 mark;
+        const char* facing;
+    } cases[] = {
+        {"move to point, skipped",
+         R"({ "type": "ActionCharPathFind", "charToMove": "@Walker", "marker": "@Spot", "faceAfter": true })",
+         true,
+         {4, 2, 0},
+         "L"},
+        {"move to point, out of time",
+         R"({ "type": "ActionCharPathFind", "charToMove": "@Walker", "marker": "@Spot", "doTimeLimit": true,
+              "maxTime": 1 })",
+         false,
+         {4, 2, 0},
+         "R"},
+        {"move along a path, skipped",
+         R"({ "type": "ActionCharMove", "charToMove": "@Walker", "movePath": "@Track" })",
+         true,
+         {4, -2, 0},
+         "R"},
+    };
+    for (const auto& c : cases) {
+        StartGame(std::string(room) + R"(, { "name": "Track", "components": [
+                      { "type": "Paths", "nodes": [[-4, -2, 0], [0, -2, 0], [4, -2, 0]] }] },)" +
+                      Character("NPC", "Walker", -4, -2) + R"(, { "name": "Orders", "components": [{ "type": "Cutscene",
+                      "actions": [)" +
+                      c.action.substr(0, c.action.size() - 1) + R"(, "willWait": true }] }] })",
+                  Navigation("Floor"));
+        walker = Find<PW::NPC>("Walker");
+        orders = Find<PW::ActionList>("Orders");
+        orders->Interact();
+        StepSeconds(0.5f);
+        ASSERT_TRUE(walker->GetPath()) << c.name << ": walking at full speed";
+        if (c.skips) orders->Skip();
+        ASSERT_TRUE(StepUntil([&] { return !orders->AreActionsRunning(); }, 2)) << c.name;
+        Step(10);
+        EXPECT_LT(glm::distance(walker->GetObject().Position(), c.mark), 1e-4f) << c.name << ": no slide past it";
+        EXPECT_EQ(walker->charState, PW::CharState::Idle) << c.name;
+        EXPECT_EQ(walker->GetSpriteDirectionSuffix(true), c.facing) << c.name;
+    }
+}
+
 TEST_F(ActionsTest, SkippingAlongAPathOfOneNodeKeepsTheFacing) {
     StartRoom(R"({ "type": "ActionCharMove", "charToMove": "@Walker", "movePath": "@Stop", "willWait": true })");
     walker->SetLookDirection({-1, 0, 0}, true);

@@ -49,6 +49,30 @@ TEST_F(InputDevices, NamedAxesSmoothKeysAndActionsReportChanges) {
     EXPECT_FALSE(Input::HasBinding("Up"));
 }
 
+TEST_F(InputDevices, UnderTouchSimulationAVirtualPointersPressIsAFinger) {
+    for (const bool simulated : {true, false}) {
+        Input::SetTouchSimulation(simulated);
+        const auto pointer = std::make_shared<VirtualPointer>(VirtualPointer{"Pad", {9, 9}});
+        Input::AddVirtualPointer(pointer);
+        pointer->leftButton = true;
+        Step();
+        ASSERT_EQ(Input::TouchCount(), simulated ? 1 : 0);
+        if (!simulated) continue;
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+        EXPECT_EQ(Input::GetTouch(0).position, Vec2(9, 9));
+        EXPECT_TRUE(Input::GetTouch(0).isSimulated);
+        pointer->position = {20, 9};
+        Step();
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+        EXPECT_EQ(Input::GetTouch(0).delta, Vec2(11, 0));
+        pointer->leftButton = false;
+        Step();
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+        Step();
+        EXPECT_EQ(Input::TouchCount(), 0);
+    }
+}
+
 TEST_F(InputDevices, AVirtualPointerIsCurrentUntilTheRealOneMoves) {
     const auto pointer = std::make_shared<VirtualPointer>(VirtualPointer{"Pad", {9, 9}, {}, true});
     Input::AddVirtualPointer(pointer);

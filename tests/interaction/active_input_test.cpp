@@ -143,6 +143,21 @@ TEST_F(BridgeTest, ReEnablingLeavesOneHandlerOnEachAction) {
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(BridgeTest, GoingAwayGivesBackTheTouchSimulationItFound) {
+    for (const bool simulatedBefore : {false, true}) {
+        host::Input::SetTouchSimulation(simulatedBefore);
+        StartWithBridge(false);
+        EXPECT_TRUE(host::Input::IsTouchSimulated()) << simulatedBefore;
+        auto& bridge = *Find<InputSystemIntegration>("Bridge");
+        bridge.SetEnabled(false);
+        EXPECT_EQ(host::Input::IsTouchSimulated(), simulatedBefore);
+        bridge.SetEnabled(true);
+        bridge.GetObject().Destroy();
+        Step();
+        EXPECT_EQ(host::Input::IsTouchSimulated(), simulatedBefore) << "destroyed";
+    }
+}
+
 TEST_F(BridgeTest, ButtonsWithoutAnActionReadFalse) {
     StartWithBridge(false);
     auto& input = *PW::KickStarter::playerInput();

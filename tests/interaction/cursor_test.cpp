@@ -3,6 +3,8 @@
 #include "host/input/input.h"
 #include "interaction/cursor_icon.h"
 #include "interaction/gamepad_cursor.h"
+#include "interaction/input_states.h"
+#include "interaction/player_input.h"
 #include "interaction_fixture.h"
 
 namespace interaction_tests {
@@ -36,6 +38,22 @@ TEST_F(GamepadCursorTest, TheControllersSouthButtonPressesTheVirtualPointer) {
     SetControl(host::Control::PadSouth, 1);
     Step();
     EXPECT_FALSE(host::Input::IsHeld(host::Control::MouseLeft)) << "the pointer left with the component";
+}
+
+TEST_F(GamepadCursorTest, InATouchGameTheSouthButtonTaps) {
+    Settings().inputMethod = PW::InputMethod::TouchScreen;
+    host::Input::SetTouchSimulation(true);
+    StartGame(R"({ "name": "Pad", "components": [{ "type": "Gamepad_Cursor" }] })");
+    host::Input::SetHasController(true);
+    StepSeconds(0.5f);
+    SetControl(host::Control::PadSouth, 1);
+    ASSERT_EQ(host::Input::TouchCount(), 1);
+    EXPECT_EQ(host::Input::GetTouch(0).phase, host::TouchPhase::Began);
+    EXPECT_EQ(PW::KickStarter::playerInput()->GetMouseState(), PW::MouseState::SingleClick);
+    SetControl(host::Control::PadSouth, 0);
+    Step();
+    EXPECT_EQ(host::Input::TouchCount(), 0) << "its own finger holds the button down no longer";
+    EXPECT_FALSE(host::Input::IsHeld(host::Control::MouseLeft));
 }
 
 }  // namespace

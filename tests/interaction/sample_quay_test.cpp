@@ -176,6 +176,19 @@ TEST_P(SampleQuayWays, ATapOnTheTimetableLabelsItWalksTurnsAndReadsIt) {
     EXPECT_TRUE(StepUntil([] { return IsTrue("ReadTimetable"); }, 20)) << "its list ran to the end";
 }
 
+TEST_F(SampleQuayTest, ByControllerTheLockersReelsTurn) {
+    OpenQuay(Device::Controller, false);
+    if (HasFatalFailure()) return;
+    Touch(Device::Controller, ScreenPoint(*Find("Hotspots/Locker")));
+    ASSERT_TRUE(StepUntil([this] { return Find("Puzzles/Locker/Canvas")->IsActive(); }, 10));
+    StepSeconds(0.5f);
+    const auto reel = PW::GlobalVariables::GetVariable("LockerReel1");
+    ASSERT_TRUE(reel);
+    const int before = reel->IntegerValue();
+    Touch(Device::Controller, ScreenPoint(*Find("Puzzles/Locker/Canvas/Reel1")));
+    EXPECT_TRUE(StepUntil([&] { return reel->IntegerValue() != before; }, 2)) << "the framework's pointer turns it";
+}
+
 INSTANTIATE_TEST_SUITE_P(EachWay, SampleQuayWays,
                          testing::Values(Way{Device::Finger, false}, Way{Device::Finger, true},
                                          Way{Device::Pointer, false}, Way{Device::Pointer, true},

@@ -145,6 +145,47 @@ TEST_F(InventoryBoxTest, ATapSelectsAnItemAndARightClickPutsItBack) {
     EXPECT_FALSE(Inventory().HasSelection());
 }
 
+TEST_F(InventoryBoxTest, WithDragAndDropOnlyAPressAfterTheSelectionDropsIt) {
+    Settings().inventoryDragDrop = true;
+    StartWithBox(R"("maxSlots": 6, "orientation": "Horizontal", "displayType": "IconOnly")");
+    const host::Vec2 nothing{600, 300};
+    for (const auto method : {PW::InputMethod::TouchScreen, PW::InputMethod::MouseAndKeyboard}) {
+        const bool byFinger = method == PW::InputMethod::TouchScreen;
+        const auto name = byFinger ? "touch" : "mouse";
+        Settings().inputMethod = method;
+        StepSeconds(0.5f);
+
+        RunActions(R"({ "type": "ActionInventorySelect", "invID": 3 })");
+        StepSeconds(0.5f);
+        ASSERT_TRUE(Inventory().HasSelection()) << name << ": an idle frame drops nothing";
+        byFinger ? Tap(nothing) : Click(nothing);
+        StepSeconds(0.5f);
+        EXPECT_FALSE(Inventory().HasSelection()) << name << ": a press and release on nothing drops it";
+
+        PW::KickStarter::stateHandler()->SetEnforceCutsceneMode(true);
+        Step();
+        Inventory().SelectItemByID(4);
+        StepSeconds(0.5f);
+        PW::KickStarter::stateHandler()->SetEnforceCutsceneMode(false);
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Inventory().HasSelection()) << name << ": selected in a cutscene, kept after it";
+        Inventory().SetNull();
+
+        // The press that selects from the box drops the item where it is let go.
+        const host::Vec2 slot = PointerAt(*Menu("Bag"), *Box(), 2);
+        if (byFinger) {
+            Drag(slot, nothing);
+        } else {
+            MovePointer(slot);
+            SetControl(host::Control::MouseLeft, 1);
+            for (int i = 1; i <= 10; ++i) MovePointer(host::Lerp(slot, nothing, static_cast<float>(i) / 10));
+            SetControl(host::Control::MouseLeft, 0);
+        }
+        StepSeconds(0.5f);
+        EXPECT_FALSE(Inventory().HasSelection()) << name << ": dragged from the box onto nothing";
+    }
+}
+
 TEST_F(InventoryBoxTest, AnItemsInteractionMenuListsTheOtherItems) {
     Settings().interactionMethod = PW::PW_InteractionMethod::ChooseInteractionThenHotspot;
     Settings().inventoryInteractions = PW::InventoryInteractions::Multiple;

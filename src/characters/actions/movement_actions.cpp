@@ -33,6 +33,13 @@ void FaceAlong(Char& character, host::Vec3 from, host::Vec3 to) {
     character.SetLookDirection(Char::LookDirectionAlong(to - from), true);
 }
 
+/// Ends a walk that a skip puts on its mark. An ended path alone leaves the walker slowing down from
+/// its speed, which would carry it on past the mark.
+void EndWalkOnMark(Char& character) {
+    character.EndPath();
+    character.Halt();
+}
+
 // Move along path
 
 class ActionCharMove : public CharacterAction {
@@ -106,12 +113,12 @@ public:
         if (!path || path->NodeCount() == 0) return;
         const auto& nodes = path->nodes;
         if (path->pathType == PW_PathType::ForwardOnly) {
-            runtimeChar->EndPath();
+            EndWalkOnMark(*runtimeChar);
             runtimeChar->Teleport(nodes.back());
             // A path of one node has no last leg: the facing stays.
             if (nodes.size() >= 2) FaceAlong(*runtimeChar, nodes[nodes.size() - 2], nodes.back());
         } else if (path->pathType == PW_PathType::ReverseOnly) {
-            runtimeChar->EndPath();
+            EndWalkOnMark(*runtimeChar);
             runtimeChar->Teleport(path->GetObject().Position());
             if (nodes.size() >= 2) FaceAlong(*runtimeChar, nodes[1], nodes[0]);
         } else {
@@ -223,7 +230,7 @@ public:
 
     void Skip() override {
         if (!runtimeChar || !runtimeMarker) return;
-        runtimeChar->EndPath();
+        EndWalkOnMark(*runtimeChar);
         StopFollowingIfNPC(*runtimeChar);
         const host::Vec3 target = Target();
         const std::vector<host::Vec3> route = Route(target);

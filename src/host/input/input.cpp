@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t controlCount = static_cast<std::size_t>(Control::MouseWheel) + 1;
 constexpr int simulatedFinger = 0;
+constexpr int virtualPointerFinger = -1;
 
 std::size_t IndexOf(Control control) {
     const auto index = static_cast<std::size_t>(control);
@@ -59,7 +60,10 @@ private:
         for (const Control motion : {Control::MouseX, Control::MouseY, Control::MouseWheel})
             values[IndexOf(motion)] = 0;
         std::erase_if(touches, IsOver);
-        for (Touch& touch : touches) touch = {touch.fingerId, touch.position, Vec2(0), TouchPhase::Stationary};
+        for (Touch& touch : touches) {
+            touch.delta = Vec2(0);
+            touch.phase = TouchPhase::Stationary;
+        }
     }
 
     bool HasChanged(Control control) const { return pressed[IndexOf(control)] || released[IndexOf(control)]; }
@@ -93,7 +97,7 @@ private:
 
     bool TakeLeftButton(bool isDown) {
         const bool isFinger = isDown ? simulatesTouch : mouseIsFinger_;
-        if (isFinger && !ApplyTouch({simulatedFinger, isDown ? TouchPhase::Began : TouchPhase::Ended, pointer}))
+        if (isFinger && !ApplyTouch({simulatedFinger, isDown ? TouchPhase::Began : TouchPhase::Ended, pointer}, true))
             return false;
         mouseIsFinger_ = isDown && isFinger;
         mouseIsDown_ = isDown;
@@ -105,7 +109,7 @@ private:
     bool Take(const PointerMoveEvent& event) {
         // A press or release is seen where it happened.
         if (HasChanged(Control::MouseLeft) || HasChanged(Control::MouseRight)) return false;
-        if (mouseIsFinger_) ApplyTouch({simulatedFinger, TouchPhase::Moved, event.position});
+        if (mouseIsFinger_) ApplyTouch({simulatedFinger, TouchPhase::Moved, event.position}, true);
         const Vec2 motion = event.motion.value_or(event.position - pointer);
         values[IndexOf(Control::MouseX)] += motion.x;
         values[IndexOf(Control::MouseY)] += motion.y;
@@ -126,11 +130,11 @@ private:
         return true;
     }
 
-    bool ApplyTouch(const TouchEvent& event) {
+    bool ApplyTouch(const TouchEvent& event, bool isSimulated = false) {
         const auto touch = std::ranges::find(touches, event.fingerId, &Touch::fingerId);
         if (touch == touches.end()) {
             if (event.phase == TouchPhase::Began)
-                touches.push_back({event.fingerId, event.position, Vec2(0), event.phase});
+                touches.push_back({event.fingerId, event.position, Vec2(0), event.phase, isSimulated});
             return true;
         }
         if (touch->phase == TouchPhase::Began || IsOver(*touch)) return false;
@@ -160,7 +164,22 @@ private:
         isVirtualCurrent_ = !realPointerChanged_ && (isVirtualCurrent_ || changed);
         if (changed) lastVirtual_ = *device;
         if (!device) lastVirtual_.leftButton = false;
+        FollowVirtualFinger();
         UpdateLeftButton();
+    }
+
+    /// The virtual pointer's left button is a finger as the mouse's is, from a press made while it is current.
+    void FollowVirtualFinger() {
+        const Vec2 position = lastVirtual_.position;
+        if (!virtualIsFinger_) {
+            const bool isPress = lastVirtual_.leftButton && !virtualWasDown_ && isVirtualCurrent_ && simulatesTouch;
+            if (isPress) virtualIsFinger_ = ApplyTouch({virtualPointerFinger, TouchPhase::Began, position}, true);
+        } else if (!lastVirtual_.leftButton) {
+            virtualIsFinger_ = !ApplyTouch({virtualPointerFinger, TouchPhase::Ended, position}, true);
+        } else {
+            ApplyTouch({virtualPointerFinger, TouchPhase::Moved, position}, true);
+        }
+        virtualWasDown_ = lastVirtual_.leftButton;
     }
 
     bool mouseIsDown_ = false;
@@ -169,6 +188,8 @@ private:
     bool realPointerChanged_ = false;
     bool isVirtualCurrent_ = false;
     VirtualPointer lastVirtual_;
+    bool virtualWasDown_ = false;
+    bool virtualIsFinger_ = false;
 };
 
 Devices& State() { return PerRun<Devices>(); }

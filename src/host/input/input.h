@@ -22,6 +22,7 @@ struct Touch {
     Vec2 position{0};
     Vec2 delta{0};
     TouchPhase phase = TouchPhase::Canceled;
+    bool isSimulated = false;  ///< Made by a pointer's left button, under touch simulation.
 };
 
 /// A key that went down, or a character that was typed, or both.
@@ -100,7 +101,7 @@ public:
     static int TouchCount();
     /// A cancelled touch at (0, 0) for a bad index.
     static Touch GetTouch(int index);
-    /// While on, the held left button is a finger.
+    /// While on, the held left button of the current pointer, real or virtual, is a finger.
     static void SetTouchSimulation(bool on);
     static bool IsTouchSimulated();
 

@@ -2,6 +2,7 @@
 
 #include "actionlists/g_var.h"
 #include "actionlists/global_variables.h"
+#include "core/event_manager.h"
 #include "host/objects/world.h"
 #include "interaction/input_system_integration.h"
 
@@ -37,12 +38,19 @@ void BasePuzzleController::SetIsPuzzleWon(bool won) { host::PerRun<Shared>().isP
 void BasePuzzleController::OnPuzzleShow() {
     // Not guarded against a second show: each show follows the input once more, as hides undo one each.
     InputSystemIntegration::OnControlSchemeChanged().Subscribe(this, &BasePuzzleController::OnControlSchemeChanged);
+    PW::EventManager::OnEnterGameState().Subscribe(this, &BasePuzzleController::OnEnterGameState);
     SetUpPuzzle();
 }
 
 void BasePuzzleController::OnPuzzleHide() {
     InputSystemIntegration::OnControlSchemeChanged().Unsubscribe(this, &BasePuzzleController::OnControlSchemeChanged);
+    PW::EventManager::OnEnterGameState().Unsubscribe(this, &BasePuzzleController::OnEnterGameState);
     DisablePuzzle();
+}
+
+void BasePuzzleController::OnEnterGameState(PW::GameState gameState) {
+    // A pause menu opens over the puzzle: what the finger lets go of there is not a move.
+    if (gameState == PW::GameState::Paused) OnControlSchemeChanged();
 }
 
 void BasePuzzleController::SetPuzzleWon() {
@@ -54,6 +62,9 @@ void BasePuzzleController::OnStart() {
     if (useDebugStart) SetUpPuzzle();
 }
 
-void BasePuzzleController::OnDestroy() { InputSystemIntegration::OnControlSchemeChanged().UnsubscribeAll(this); }
+void BasePuzzleController::OnDestroy() {
+    InputSystemIntegration::OnControlSchemeChanged().UnsubscribeAll(this);
+    PW::EventManager::OnEnterGameState().UnsubscribeAll(this);
+}
 
 }  // namespace Puzzle_Games

@@ -4,6 +4,10 @@
 
 #include "host/objects/object.h"
 
+namespace PW {
+enum class GameState;
+}
+
 namespace Puzzle_Games {
 
 /// The base of every puzzle's controller: how the framework shows and hides a puzzle, and how a solved
@@ -47,6 +51,9 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
+
+private:
+    void OnEnterGameState(PW::GameState gameState);
 };
 
 }  // namespace Puzzle_Games

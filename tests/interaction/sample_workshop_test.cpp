@@ -1,0 +1,100 @@
+// The sample's workshop as a desktop player meets it: reached from the title by the mouse, which stands in
+// for a finger there as on the title, with its draggables, its pause menu and its bell.
+#include <fmt/format.h>
+
+#include "actionlists/g_var.h"
+#include "actionlists/global_variables.h"
+#include "characters/player.h"
+#include "core/kick_starter.h"
+#include "host/objects/scene.h"
+#include "interaction/player_qte.h"
+#include "menus/menu.h"
+#include "menus/player_menus.h"
+#include "support/world_test.h"
+
+namespace interaction_tests {
+namespace {
+
+class SampleWorkshopTest : public support::WorldTest {
+protected:
+    /// "Resume" on the pause menu, in pixels with y up.
+    static constexpr host::Vec2 resume{640, 514};
+
+    /// Opens the title as the desktop program does, and clicks its way into the workshop.
+    void OpenWorkshop() {
+        Restart(SourceFolder() / "sample");
+        host::Input::SetTouchSimulation(true);
+        host::Scenes::Load(0);
+        host::Scenes::ApplyRequests();
+        StepSeconds(1);
+        Click(ScreenPoint(*Find("Hotspots/Workshop")));
+        ASSERT_TRUE(StepUntil([] { return host::Scenes::Active()->Name() == "workshop"; })) << "the title's click";
+        StepSeconds(1.5f);
+    }
+
+    static host::Vec3 KeeperAt() { return PW::KickStarter::player()->GetObject().Position(); }
+
+    static bool IsTrue(std::string_view label) {
+        const auto variable = PW::GlobalVariables::GetVariable(label);
+        return variable && variable->BooleanValue();
+    }
+
+    static bool IsMenuOn(std::string_view name) {
+        const auto menu = PW::PlayerMenus::GetMenuWithName(name);
+        return menu && menu->IsOn();
+    }
+};
+
+TEST_F(SampleWorkshopTest, TheMouseIsAFingerAfterTheTitleToo) {
+    OpenWorkshop();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(host::Input::IsTouchSimulated()) << "the title's bridge gave back what it found";
+
+    const host::Vec3 start = KeeperAt();
+    Click({300, 150});
+    StepSeconds(3);
+    EXPECT_GT(glm::distance(KeeperAt(), start), 1.f) << "a click on the boards walks the keeper";
+
+    Press(host::Control::Escape);
+    ASSERT_TRUE(StepUntil([] { return IsMenuOn("Pause"); }, 2));
+    StepSeconds(0.5f);
+    Click(resume);
+    EXPECT_TRUE(StepUntil([] { return !IsMenuOn("Pause"); }, 2)) << "the pause menu's buttons take clicks";
+}
+
+TEST_F(SampleWorkshopTest, APressThatTakesTheDrawerDoesNotWalkTheKeeper) {
+    OpenWorkshop();
+    if (HasFatalFailure()) return;
+    const host::Vec3 start = KeeperAt();
+    Drag(ScreenPoint(*Find("Draggables/Drawer/Knob")), ScreenPoint(Find("Targets/KnobOut")->Position()));
+    StepSeconds(2);
+    EXPECT_TRUE(IsTrue("WorkshopDrawerOpen")) << "the drawer came out";
+    EXPECT_LT(glm::distance(KeeperAt(), start), 0.05f) << "she stays where she stood";
+}
+
+TEST_F(SampleWorkshopTest, TheFirstPressAfterThePauseMenuReachesAQuickTimeEvent) {
+    OpenWorkshop();
+    if (HasFatalFailure()) return;
+    auto& qte = *PW::KickStarter::playerQTE();
+    const host::Vec2 floor{300, 150};
+    for (const bool byTap : {false, true}) {
+        for (const float after : {0.f, 0.1f, 0.3f}) {
+            const auto way = fmt::format("{} {} s after Resume", byTap ? "a tap" : "a key", after);
+            // An empty name is a tap on a touch screen.
+            ASSERT_TRUE(qte.StartSinglePressQTE(byTap ? "" : "Jump", 5)) << way;
+            Press(host::Control::Escape);
+            ASSERT_TRUE(StepUntil([] { return IsMenuOn("Pause"); }, 2));
+            StepSeconds(0.5f);
+            Click(resume);
+            StepSeconds(after);
+            EXPECT_EQ(qte.GetState(), PW::QTEState::None) << way << ": the click on Resume is not for it";
+            byTap ? Click(floor) : Press(host::Control::J);
+            EXPECT_EQ(qte.GetState(), PW::QTEState::Win) << way;
+            ASSERT_TRUE(StepUntil([] { return !IsMenuOn("Pause"); }, 2));
+            StepSeconds(0.5f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace interaction_tests
