@@ -96,9 +96,10 @@ Color Bitmap::Sample(Vec2 uv) const {
 
 Bitmap Bitmap::Scaled(int newWidth, int newHeight) const {
     if (newWidth == width && newHeight == height) return *this;
-    // A linear filter skips pixels when it shrinks by more than half, so it goes there in steps.
+    // A linear filter skips pixels when it shrinks by more than half, so it goes there in steps. Each
+    // step rounds up, so that it stays above the goal and is never the same call again.
     if (newWidth > 0 && newHeight > 0 && newWidth * 2 < width && newHeight * 2 < height) {
-        return Scaled(width / 2, height / 2).Scaled(newWidth, newHeight);
+        return Scaled((width + 1) / 2, (height + 1) / 2).Scaled(newWidth, newHeight);
     }
     Bitmap scaled(newWidth, newHeight);
     if (!bytes.empty() && !scaled.bytes.empty()) {
