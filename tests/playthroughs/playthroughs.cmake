@@ -43,3 +43,9 @@ add_test(NAME Playthrough.authoring_example
 add_test(NAME Playthrough.readme_shots
     COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${PROJECT_SOURCE_DIR}/docs/images/shots.txt
             --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/readme_shots)
+
+# Screenshots go only where they are asked for.
+add_test(NAME Playtest.ShotsOnlyWhereAsked
+    COMMAND ${CMAKE_COMMAND} -D PLAYTEST=$<TARGET_FILE:playtest> -D GAME=${PROJECT_SOURCE_DIR}/docs/example
+            -D WORK=${CMAKE_CURRENT_BINARY_DIR}/playtest-shots-where-asked
+            -P ${CMAKE_CURRENT_LIST_DIR}/shots_where_asked.cmake)
