@@ -180,6 +180,8 @@ bool PlayerMovement::TapMayMovePlayer() const {
     if (!player || player->AllDirectionsLocked()) return false;
     if (menus && (menus->IsInteractionMenuOn() || menus->IsMouseOverMenu())) return false;
     if (interaction && interaction->IsMouseOverHotspot()) return false;
+    // The press takes hold of it on the next frame.
+    if (input->IsPointerOverGrabbable()) return false;
     return KickStarter::playerCursor() != nullptr;
 }
 

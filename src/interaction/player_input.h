@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/enums.h"
@@ -182,6 +183,8 @@ public:
     std::vector<std::shared_ptr<HeldObjectData>> GetHeldObjectData() const { return heldObjectDatas; }
     host::Vec3 GetDragForce(const DragBase* dragBase) const;
     float GetDragMovementSlowDown() const;
+    /// Whether a press here would take hold of a draggable, rather than be a tap on what lies behind it.
+    bool IsPointerOverGrabbable() const;
     /// Lets go of every held object.
     void LetGo();
 
@@ -236,6 +239,8 @@ private:
     DragState ChoosePlayerDrag() const;
     void UpdateDrag();
     void AttemptGrab();
+    /// The draggable that a press at the pointer would take, and where.
+    std::pair<host::Ref<DragBase>, host::Vec3> FindGrabbable() const;
     void UpdateDragLine();
     void OnGrabMoveable(DragBase* dragBase);
     void OnDropMoveable(DragBase* dragBase);

@@ -115,22 +115,33 @@ void PlayerInput::UpdateDrag() {
 
 void PlayerInput::AttemptGrab() {
     if (IsDragObjectHeld()) return LetGo();
-    const auto camera = KickStarter::CameraMain();
-    if (!std::exchange(canDragMoveable, false) || !camera) return;
-
-    const auto hit =
-        host::Physics3D::Raycast(camera->ScreenPointToRay(mousePosition), Hub::Settings().moveableRaycastLength,
-                                 Hub::Interactions().HotspotLayerMask());
-    if (!hit || PressBelongsToHotspot(hit.collider->GetObject())) return;
-
-    auto target = hit.collider->GetComponent<DragBase>();
-    if (!target || !target->CanGrab()) target = hit.Owner()->GetComponent<DragBase>();
-    if (!target || !target->CanGrab()) return;
+    if (!std::exchange(canDragMoveable, false)) return;
+    const auto [target, point] = FindGrabbable();
+    if (!target) return;
 
     // What the last drag ended on must not push this object.
     deltaDragMouse = {0, 0};
-    lastCameraPosition = camera->GetObject().Position();
-    target->Grab(hit.point);
+    lastCameraPosition = KickStarter::CameraMain()->GetObject().Position();
+    target->Grab(point);
+}
+
+std::pair<host::Ref<DragBase>, host::Vec3> PlayerInput::FindGrabbable() const {
+    const auto camera = KickStarter::CameraMain();
+    if (!camera) return {};
+    const auto hit =
+        host::Physics3D::Raycast(camera->ScreenPointToRay(mousePosition), Hub::Settings().moveableRaycastLength,
+                                 Hub::Interactions().HotspotLayerMask());
+    if (!hit || PressBelongsToHotspot(hit.collider->GetObject())) return {};
+
+    auto target = hit.collider->GetComponent<DragBase>();
+    if (!target || !target->CanGrab()) target = hit.Owner()->GetComponent<DragBase>();
+    if (!target || !target->CanGrab()) return {};
+    return {target, hit.point};
+}
+
+bool PlayerInput::IsPointerOverGrabbable() const {
+    const auto& state = Hub::State();
+    return state.CanInteractWithDraggables() && state.IsInGameplay() && FindGrabbable().first;
 }
 
 void PlayerInput::_FixedUpdate() {
