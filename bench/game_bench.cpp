@@ -1,12 +1,15 @@
 // The sample game as a player meets it: how soon it starts, how fast and how big its busiest room is,
-// and whether changing rooms leaks.
+// how often its window draws, and whether changing rooms leaks.
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
+#include <optional>
 
 #include "bench/figures.h"
 #include "core/kick_starter.h"
@@ -81,47 +84,120 @@ struct Sample : bench::Rig<support::WorldTest> {
     const std::shared_ptr<std::string> errors_ = std::make_shared<std::string>();
 };
 
-/// The whole program, from its start until it has shown the title's first frame and closed again. It
-/// runs without a display, on the same software renderer.
-void StartToTitle(benchmark::State& state) {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "plotwright";
-    const support::TemporaryFolder data;
-    const std::string folder = Sample::SampleFolder().string();
-    const std::string dataFolder = data.Path().string();
-    std::vector<std::string> arguments = {program.string(), folder, "--frames", "1", "--data-dir", dataFolder};
+/// The program that plays a game in a window, beside this one.
+std::filesystem::path WindowProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "plotwright";
+}
+
+/// Starts a program with its output silenced, with `variables` added to the environment; and, when
+/// `reportTo` is 0 or more, that descriptor of this process as its descriptor 3. 0 when it did not start.
+pid_t Launch(std::vector<std::string> arguments, std::vector<std::string> variables, int reportTo = -1) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-
-    std::vector<std::string> variables = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
     for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
     std::vector<char*> envp;
     for (std::string& variable : variables) envp.push_back(variable.data());
     envp.push_back(nullptr);
 
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (reportTo >= 0) posix_spawn_file_actions_adddup2(&actions, reportTo, 3);
+    pid_t child = 0;
+    const bool started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return started ? child : 0;
+}
 
+/// Waits for a program that `Launch` started; false unless it ended by itself without an error.
+bool EndedCleanly(pid_t child) {
+    int status = 1;
+    return child != 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// The whole program, from its start until it has shown the title's first frame and closed again. It
+/// runs without a display, on the same software renderer.
+void StartToTitle(benchmark::State& state) {
+    const support::TemporaryFolder data;
+    const std::vector<std::string> arguments = {
+        WindowProgram().string(), Sample::SampleFolder().string(), "--frames", "1", "--data-dir", data.Path().string()};
     double longest = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        pid_t child = 0;
-        int status = 1;
-        if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), envp.data()) != 0 ||
-            waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError(fmt::format("{} did not start and end cleanly", program.string()).c_str());
+        if (!EndedCleanly(Launch(arguments, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}))) {
+            state.SkipWithError(fmt::format("{} did not start and end cleanly", arguments[0]).c_str());
             break;
         }
         longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
     }
-    posix_spawn_file_actions_destroy(&quiet);
     // A run that failed has no figure, rather than a good one.
     if (state.error_occurred()) return;
     bench::Report("from start to the title's first frame, exit included: the slowest run", longest, 0.5, "s");
 }
 BENCHMARK(StartToTitle)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+/// A virtual X display, for as long as it lives. Its presenting does not wait for a refresh,
+/// and it tells no refresh rate, so a window on it should draw no more than 60 frames a second.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int report[2];
+        if (pipe2(report, O_CLOEXEC) != 0) return;
+        server_ = Launch({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x720x24", "-nolisten", "tcp"}, {}, report[1]);
+        close(report[1]);
+        // The server writes its number once it takes clients.
+        std::string number;
+        char digit = 0;
+        while (server_ != 0 && read(report[0], &digit, 1) == 1 && digit != '\n') number += digit;
+        close(report[0]);
+        if (!number.empty()) name_ = ":" + number;
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    ~VirtualDisplay() {
+        if (server_ == 0) return;
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+
+    /// Empty when it did not start.
+    const std::string& Name() const { return name_; }
+
+private:
+    pid_t server_ = 0;
+    std::string name_;
+};
+
+/// The frames that the window draws each second in the quay while nobody plays, on a virtual display:
+/// counted as the difference of two runs of different lengths, so that the start and the end cancel out.
+/// The window is small, so that software GL could draw far more often than the display shows.
+void IdleQuayOnAVirtualDisplay(benchmark::State& state) {
+    constexpr int displayRate = 60;
+    const VirtualDisplay display;
+    if (display.Name().empty()) return state.SkipWithError("the virtual display (Xvfb) did not start");
+    const support::TemporaryFolder data;
+    const auto seconds = [&](int frames) -> std::optional<double> {
+        const auto start = Clock::now();
+        const bool ended = EndedCleanly(
+            Launch({WindowProgram().string(), Sample::SampleFolder().string(), "--scene", std::string(rooms[0]),
+                    "--frames", std::to_string(frames), "--size", "640x360", "--data-dir", data.Path().string()},
+                   {"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy"}));
+        if (!ended) return std::nullopt;
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    constexpr int fewer = 60, more = 60 + 5 * displayRate;
+    double rate = 0;
+    for (auto _ : state) {
+        const auto shorter = seconds(fewer), longer = seconds(more);
+        if (!shorter || !longer) return state.SkipWithError("the window did not play the quay and end cleanly");
+        rate = (more - fewer) / (*longer - *shorter);
+    }
+    bench::Report(
+        fmt::format("frames drawn a second in the idle quay on a virtual display of {} a second", displayRate), rate,
+        displayRate, "fps");
+}
+BENCHMARK(IdleQuayOnAVirtualDisplay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// The story's rooms, each measured over whole frames after it has settled; the slowest is reported.
 void BusiestRoom(benchmark::State& state) {

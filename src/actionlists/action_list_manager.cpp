@@ -283,7 +283,12 @@ void ActionListManager::RestorePlayerOfQueue() const {
 
     const auto player = KickStarter::player();
     if (player && player->ID() == playerIDOnStartQueue) return;
-    if (player) player->Halt();
+    if (player) {
+        // The replayed switch gives this player its record back, and the replay does not give again what it
+        // was given since the switch, so that must be in the record.
+        KickStarter::saveSystem()->SaveCurrentPlayerData();
+        player->Halt();
+    }
     if (const auto entry = settings->GetPlayerPrefab(playerIDOnStartQueue)) entry->SpawnInScene(true);
 }
 

@@ -316,7 +316,9 @@ void NPC::SaveFollowing(NPCData& data) const {
     data.followDistanceMax = followDistanceMax;
     data.followFaceWhenIdle = followFaceWhenIdle;
     data.followRandomDirection = followRandomDirection;
-    if (followTarget && !followTargetIsPlayer) {
+    // One given the player follows that character even once another is active, so then it is named. While it
+    // is the active player it is not, as older saves have it.
+    if (followTarget && (!followTargetIsPlayer || followTarget != KickStarter::player())) {
         data.followTargetID = Serializer::GetConstantID(followTarget.Get(), false);
         if (data.followTargetID == 0)
             PWDebug::LogWarning("Want to save follow data for " + GetObject().Name() + " but " +
@@ -326,9 +328,12 @@ void NPC::SaveFollowing(NPCData& data) const {
 }
 
 void NPC::LoadFollowing(const NPCData& data, bool acrossScenes) {
-    Char* target = nullptr;
-    if (!data.followTargetIsPlayer) target = ConstantID::GetComponent<Char>(data.followTargetID);
-    if (data.followTargetIsPlayer || target) {
+    Char* target = ConstantID::GetComponent<Char>(data.followTargetID);
+    if (data.followTargetIsPlayer && target && target != KickStarter::player()) {
+        FollowAssign(target, false, data.followFrequency, data.followDistance, data.followDistanceMax,
+                     data.followFaceWhenIdle, data.followRandomDirection, acrossScenes);
+        followTargetIsPlayer = followTarget != nullptr;
+    } else if (data.followTargetIsPlayer || target) {
         FollowAssign(target, data.followTargetIsPlayer, data.followFrequency, data.followDistance,
                      data.followDistanceMax, data.followFaceWhenIdle, data.followRandomDirection, acrossScenes);
     } else {

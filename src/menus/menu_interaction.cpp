@@ -202,16 +202,19 @@ bool MenuInteraction::IsCycledTo(int icon) {
 }
 
 void MenuInteraction::Display(const host::TextStyle& style, int slot, float zoom, bool isActive) {
-    MenuElement::Display(style, slot, zoom, isActive);
     const host::Rect rect = GetSlotRectRelative(slot);
     const int slotIconID = GetIconIDAtSlot(slot);
+    // The author's picture is the whole element, shown only while its icon is the cursor's.
+    if (overrideTexture) {
+        if (KickStarter::playerCursor()->GetSelectedCursorID() == slotIconID) DrawTexture(rect, activeTexture, zoom);
+        return;
+    }
+
+    MenuElement::Display(style, slot, zoom, isActive);
     const bool isCycledTo = IsCycledTo(slotIconID);
     DrawTexture(rect, isCycledTo ? highlightTexture : style.background, zoom);
     if (displayType != PW_DisplayType::IconOnly) DrawBareText(style, rect, LabelAt(slot), zoom);
-
-    if (overrideTexture) {
-        if (KickStarter::playerCursor()->GetSelectedCursorID() == slotIconID) DrawTexture(rect, activeTexture, zoom);
-    } else if (const auto icon = displayType == PW_DisplayType::TextOnly ? nullptr : GetIconAtSlot(slot)) {
+    if (const auto icon = displayType == PW_DisplayType::TextOnly ? nullptr : GetIconAtSlot(slot)) {
         icon->DrawAsInteraction(ZoomRect(rect, zoom), isActive || isDefaultIcon || isCycledTo);
     }
 }

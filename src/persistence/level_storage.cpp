@@ -1,5 +1,6 @@
 #include "persistence/level_storage.h"
 
+#include <set>
 #include <unordered_map>
 
 #include "actionlists/action_list.h"
@@ -123,6 +124,86 @@ void LoadSceneChoices(SceneSettings& settings, const SingleLevelData& data, cons
 
 int DepthOf(const host::Object& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
 
+using Templates = std::optional<std::vector<host::Ref<host::Object>>>;
+
+/// A copy of the saveable template that the record names, in `scene`. The templates are loaded once for
+/// all the records of one restore.
+host::Ref<RememberTransform> Recreate(const TransformData& record, host::Scene& scene, Templates& templates) {
+    if (!templates) templates = LevelStorage::LoadSaveableTemplates();
+    const int templateID = record.linkedPrefabID != 0 ? record.linkedPrefabID : record.objectID;
+    for (const auto& original : *templates) {
+        const auto candidate = original->GetComponent<RememberTransform>();
+        if (!candidate || candidate->constantID != templateID) continue;
+        const auto copy = original->Instantiate();
+        if (!copy) return nullptr;
+        if (!copy->IsPersistent() && copy->GetScene() != &scene) copy->MoveToScene(scene);
+        const auto component = copy->GetComponent<RememberTransform>();
+        if (record.linkedPrefabID != 0) component->Renumber(record.objectID);
+        return component;
+    }
+    PWDebug::LogWarning(fmt::format("Could not find Resources prefab with ID {} - is it placed in a Resources folder?",
+                                    record.objectID));
+    return nullptr;
+}
+
+/// What a character holds in its hands.
+std::vector<host::Ref<host::Object>> HeldObjects(const Char& holder) {
+    std::vector<host::Ref<host::Object>> held;
+    for (const auto& [object, bone] : {std::pair(holder.leftHandHeldObject, holder.leftHandBone),
+                                       std::pair(holder.rightHandHeldObject, holder.rightHandBone)}) {
+        if (object && bone && object->Parent() == bone) held.push_back(object);
+    }
+    return held;
+}
+
+/// What a player holds as it goes from scene to scene: it belongs to no scene while it is held, so no
+/// scene's records have it, and the player's do. The others are in the records of the scene they are in.
+std::vector<host::Ref<host::Object>> CarriedObjects(const Player& player) {
+    auto held = HeldObjects(player);
+    std::erase_if(held, [](const auto& object) { return !object->IsPersistent(); });
+    return held;
+}
+
+std::set<int> CarriedIdentities() {
+    std::set<int> carried;
+    for (const auto& player : host::FindAll<Player>()) {
+        for (const auto& object : CarriedObjects(*player)) {
+            if (const auto transform = object->GetComponent<RememberTransform>()) carried.insert(transform->constantID);
+        }
+    }
+    return carried;
+}
+
+/// Nothing for a record of another kind: a player's records are those of its `Remember` components too.
+std::optional<TransformData> HeldRecord(const ScriptData& record, const Player& player) {
+    try {
+        return Serializer::LoadScriptData<TransformData>(record.data);
+    } catch (const host::WrongRecordType&) {
+        return std::nullopt;
+    } catch (const host::FormatError& error) {
+        PWDebug::LogWarning(fmt::format("Skipped a damaged record of an object held by {}: {}.",
+                                        player.GetObject().Name(), error.what()),
+                            &player);
+        return std::nullopt;
+    }
+}
+
+/// Gives a player back what it held when its record was made: the object of the scene, or a copy of its
+/// template when the scene lacks it. What it has carried in is in its hand already, and stays as it is.
+void TakeInHand(Player& player, TransformData record, Templates& templates) {
+    if (record.objectID == 0 || record.savePrevented) return;
+    for (const auto& object : CarriedObjects(player)) {
+        const auto transform = object->GetComponent<RememberTransform>();
+        if (transform && transform->constantID == record.objectID) return;
+    }
+    auto component = ConstantID::GetComponent<RememberTransform>(record.objectID);
+    if (!component && record.bringBack) component = Recreate(record, *SceneChanger::CurrentScene(), templates);
+    if (!component) return;
+    // The record names whichever player was active when it was made.
+    if (record.parentIsPlayer) record.parentPlayerID = player.IsActivePlayer() ? -1 : player.ID();
+    host::Guarded(component, [&] { component->LoadTransformData(record); });
+}
+
 /// Deletes, re-creates and places a scene's objects as its transform records say.
 class TransformRestorer {
 public:
@@ -132,7 +213,7 @@ public:
     void UnloadTransformData() {
         const auto absent = AbsentObjects();
         for (const auto& component : Staying(ConstantID::GetComponents<RememberTransform>(scene_))) {
-            present_.try_emplace(component->constantID, component);
+            if (!carried_.contains(component->constantID)) present_.try_emplace(component->constantID, component);
         }
 
         // Every object is made before any is placed, since one may be another's parent.
@@ -160,41 +241,26 @@ private:
         std::unordered_map<int, bool> stays;
         for (const auto& record : records_) stays[record.objectID] = !record.savePrevented;
         for (const auto& component : ConstantID::GetComponents<RememberTransform>(scene_)) {
-            if (component && component->saveScenePresence && !stays[component->constantID])
+            // The scene's own copy of what a player has carried in from an earlier visit would be a second one.
+            const bool isCarried = component && carried_.contains(component->constantID);
+            if (component && (isCarried || (component->saveScenePresence && !stays[component->constantID])))
                 absent.emplace_back(&component->GetObject());
         }
         return absent;
     }
 
     host::Ref<RememberTransform> FindOrCreate(const TransformData& record) {
-        if (record.objectID == 0) return nullptr;
+        if (record.objectID == 0 || carried_.contains(record.objectID)) return nullptr;
         auto& component = present_[record.objectID];
-        if (!component && record.bringBack && !record.savePrevented) component = Create(record);
+        if (!component && record.bringBack && !record.savePrevented) component = Recreate(record, scene_, templates_);
         return component;
-    }
-
-    host::Ref<RememberTransform> Create(const TransformData& record) {
-        if (!templates_) templates_ = LevelStorage::LoadSaveableTemplates();
-        const int templateID = record.linkedPrefabID != 0 ? record.linkedPrefabID : record.objectID;
-        for (const auto& original : *templates_) {
-            const auto candidate = original->GetComponent<RememberTransform>();
-            if (!candidate || candidate->constantID != templateID) continue;
-            const auto copy = original->Instantiate();
-            if (!copy) return nullptr;
-            if (!copy->IsPersistent() && copy->GetScene() != &scene_) copy->MoveToScene(scene_);
-            const auto component = copy->GetComponent<RememberTransform>();
-            if (record.linkedPrefabID != 0) component->Renumber(record.objectID);
-            return component;
-        }
-        PWDebug::LogWarning(fmt::format(
-            "Could not find Resources prefab with ID {} - is it placed in a Resources folder?", record.objectID));
-        return nullptr;
     }
 
     const std::vector<TransformData>& records_;
     host::Scene& scene_;
+    const std::set<int> carried_ = CarriedIdentities();
     std::unordered_map<int, host::Ref<RememberTransform>> present_;
-    std::optional<std::vector<host::Ref<host::Object>>> templates_;
+    Templates templates_;
 };
 
 }  // namespace
@@ -299,12 +365,32 @@ void LevelStorage::LoadPersistentData(const MainData& mainData) {
 void LevelStorage::SavePlayerData(Player* player, PlayerData& playerData) {
     // A template has no state yet, and its components have never woken.
     if (!player || player->GetObject().IsTemplate()) return;
-    playerData.playerScriptData = SaveScripts(player->GetComponentsInChildren<Remember>(), true);
+    // What it holds is a scene's, whose identities stay the same without being kept in the template.
+    const auto held = HeldObjects(*player);
+    auto own = player->GetComponentsInChildren<Remember>();
+    std::erase_if(own, [&](const auto& component) {
+        return std::ranges::any_of(held,
+                                   [&](const auto& object) { return component->GetObject().IsChildOf(object.Get()); });
+    });
+    auto records = SaveScripts(own, true);
+    for (const auto& object : CarriedObjects(*player)) {
+        const auto transform = object->GetComponent<RememberTransform>();
+        if (transform && HasIdentifier(*transform))
+            records.push_back({transform->constantID, Serializer::SaveScriptData(transform->SaveTransformData())});
+        std::ranges::move(SaveScripts(object->GetComponentsInChildren<Remember>(), false), std::back_inserter(records));
+    }
+    playerData.playerScriptData = std::move(records);
 }
 
 void LevelStorage::LoadPlayerData(Player* player, const PlayerData& playerData) {
     if (!player) return;
-    LoadScripts(player->GetComponentsInChildren<Remember>(), playerData.playerScriptData);
+    // Held objects first, so that their own components are among the player's when those are given back.
+    const std::vector<ScriptData> records = playerData.playerScriptData;
+    Templates templates;
+    for (const auto& record : records) {
+        if (const auto held = HeldRecord(record, *player)) TakeInHand(*player, *held, templates);
+    }
+    LoadScripts(player->GetComponentsInChildren<Remember>(), records);
     AssetLoader::UnloadAssets();
 }
 

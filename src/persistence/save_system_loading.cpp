@@ -12,6 +12,7 @@
 #include "core/settings_manager.h"
 #include "core/state_handler.h"
 #include "host/objects/world.h"
+#include "host/storage/files.h"
 #include "host/storage/format_error.h"
 #include "interaction/active_input.h"
 #include "interaction/player_input.h"
@@ -61,18 +62,25 @@ private:
     std::string name_;
 };
 
-void ReportDamage(const SaveFile& saveFile, const host::FormatError& error) {
-    PWDebug::LogWarning(fmt::format("Could not read save file '{}': {}.", saveFile.fileName, error.what()));
+void ReportDamage(const SaveFile& saveFile, std::string_view damage) {
+    PWDebug::LogWarning(fmt::format("Could not read save file '{}': {}.", saveFile.fileName, damage));
+}
+
+/// Empty for a file that is missing or empty. A missing file is an empty slot, but an empty one is damaged.
+std::string ReadText(const SaveFile& saveFile, bool doLog) {
+    auto text = SaveSystem::SaveFileHandler()->Load(saveFile, doLog);
+    if (text.empty() && host::Files::Exists(saveFile.fileName)) ReportDamage(saveFile, "the file is empty");
+    return text;
 }
 
 /// Nothing for a file that is missing or damaged.
 std::optional<MainData> ReadMainData(const SaveFile& saveFile, bool doLog) {
-    const auto text = SaveSystem::SaveFileHandler()->Load(saveFile, doLog);
+    const auto text = ReadText(saveFile, doLog);
     if (text.empty()) return std::nullopt;
     try {
         return Serializer::ExtractMainData(text).mainData;
     } catch (const host::FormatError& error) {
-        ReportDamage(saveFile, error);
+        ReportDamage(saveFile, error.what());
         return std::nullopt;
     }
 }
@@ -147,7 +155,7 @@ void SaveSystem::LoadSaveGame(const SaveFile& saveFile) {
     // A listener may gather the slots again, which would free the caller's record.
     const SaveFile requestedLoad = saveFile;
     if (saveOperation) saveOperation->WaitForThread();
-    const auto text = SaveFileHandler()->Load(requestedLoad, true);
+    const auto text = ReadText(requestedLoad, true);
     if (text.empty()) return FailLoad(requestedLoad.saveID);
 
     // Nothing of the running game is touched until the whole file is known to be good, and its scene to be there.
@@ -157,7 +165,7 @@ void SaveSystem::LoadSaveGame(const SaveFile& saveFile) {
         loaded = Serializer::ExtractMainData(text);
         scenes = Serializer::ExtractSceneData(text);
     } catch (const host::FormatError& error) {
-        ReportDamage(requestedLoad, error);
+        ReportDamage(requestedLoad, error.what());
         return FailLoad(requestedLoad.saveID);
     }
     const auto changer = KickStarter::sceneChanger();

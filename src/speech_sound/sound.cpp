@@ -47,6 +47,12 @@ void Sound::Describe(host::Type<Sound>& type) {
         .Operation("Interact", &Sound::Interact)
         .Operation("TurnOn", &Sound::TurnOn)
         .Operation("TurnOff", &Sound::TurnOff)
+        // Called by name, a fade-in keeps the looping that the source was given.
+        .Operation("FadeIn",
+                   [](Sound& sound, float seconds) {
+                       const auto source = sound.audioSource();
+                       sound.FadeIn(seconds, source && source->loop);
+                   })
         .Operation("FadeOut", &Sound::FadeOut)
         .Operation("Stop", &Sound::Stop)
         .Operation("Kill", &Sound::Kill)

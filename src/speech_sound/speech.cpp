@@ -101,8 +101,13 @@ void Speech::InitSpeech(const std::string& message, bool resetScroll) {
 
     markup_ = SpeechMarkup::DetermineGaps(FindSpeakerTag(message), context);
     log.textWithRichTextTags = host::EncodeUtf8(markup_.text);
-    markup_.DetermineRichTextTags(dialog->richTextTags);
-    log.fullText = scrolls_ ? host::EncodeUtf8(markup_.text) : log.textWithRichTextTags;
+    // Only scrolling counts visible characters; a line shown in stretches keeps its tags, and the places
+    // of its gaps count them.
+    SpeechMarkup visible = markup_;
+    visible.DetermineRichTextTags(dialog->richTextTags);
+    visibleText_ = visible.text;
+    if (scrolls_) markup_ = std::move(visible);
+    log.fullText = host::EncodeUtf8(markup_.text);
     if (ScrollsFromEnd()) std::ranges::reverse(markup_.speechGaps);
 
     gapIndex = 0;
@@ -133,7 +138,7 @@ bool Speech::TimeCountsFromLength() const {
 float Speech::DisplayTime() const {
     // Seconds are taken from a count of characters here; authored pacing relies on it.
     float length =
-        TimeCountsFromLength() ? static_cast<float>(markup_.Length()) - markup_.WaitSeconds() : lingeringLength;
+        TimeCountsFromLength() ? static_cast<float>(visibleText_.size()) - markup_.WaitSeconds() : lingeringLength;
     if (length < 0) length = shortestDisplayTime;
     return std::max(length * KickStarter::speechManager()->screenTimeFactor, shortestDisplayTime);
 }
@@ -166,7 +171,7 @@ void Speech::StartLipSync(const std::shared_ptr<host::TextAsset>& lipsyncOverrid
     if (mode == LipSyncMode::Off || mode == LipSyncMode::Visemo) return;
     if (mode == LipSyncMode::OutsideLipSync) return OutsideLipSyncIntegration::Play(speaker, log.lineID, language);
     speaker->StartLipSync(KickStarter::dialog()->GenerateLipSyncShapes(
-        mode, log.lineID, speaker, language, host::EncodeUtf8(markup_.text), lipsyncOverride.get()));
+        mode, log.lineID, speaker, language, host::EncodeUtf8(visibleText_), lipsyncOverride.get()));
 }
 
 // The voice

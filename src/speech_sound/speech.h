@@ -129,7 +129,8 @@ private:
     void SkipWhileScrolling();
 
     SpeechMarkup markup_;
-    int gapIndex = -1;  ///< The gap that the display reaches next, or is paused at.
+    std::u32string visibleText_;  ///< Without its formatting tags.
+    int gapIndex = -1;            ///< The gap that the display reaches next, or is paused at.
     float endTime = 0;
     float continueTime = 0;
     float minSkipTime = 0;

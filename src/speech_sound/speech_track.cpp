@@ -37,7 +37,23 @@ public:
     bool lastsAsLongAsClip = false;
     std::shared_ptr<Speech> speech;
 
-    void OnPlay(host::Object* binding) override {
+    void ProcessFrame(const host::ClipInput& input, host::Object* binding) override {
+        // The timeline's very end is inside a clip that ends there, but a jump to it, as a skip makes,
+        // passes the line by.
+        if (input.time < input.duration) Speak(binding);
+    }
+
+    /// The time is outside the clip, so it speaks again if a loop brings it back.
+    void Rearm() { hasPlayed_ = false; }
+
+    void EndSpeech() {
+        const auto dialog = KickStarter::dialog();
+        if (const auto line = std::exchange(speech, nullptr); line && line->isAlive && dialog)
+            dialog->KillDialog(line.get());
+    }
+
+private:
+    void Speak(host::Object* binding) {
         const auto dialog = KickStarter::dialog();
         if (!dialog || hasPlayed_ || data.messageText.empty()) return;
         hasPlayed_ = true;
@@ -51,16 +67,6 @@ public:
         speech = dialog->StartDialog(speaker, text, false, data.lineID, false, true);
     }
 
-    /// The time is outside the clip, so it speaks again if a loop brings it back.
-    void Rearm() { hasPlayed_ = false; }
-
-    void EndSpeech() {
-        const auto dialog = KickStarter::dialog();
-        if (const auto line = std::exchange(speech, nullptr); line && line->isAlive && dialog)
-            dialog->KillDialog(line.get());
-    }
-
-private:
     bool hasPlayed_ = false;
 };
 

@@ -26,6 +26,44 @@ play() {
     kill -TERM "$pid"
     wait "$pid" || fail "the game did not close cleanly"
 }
+# The width and height of a JPEG file, from its first frame header.
+jpeg_size() {
+    python3 - "$1" <<'PYTHON'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+at = 2
+while at + 9 < len(data):
+    marker, length = data[at + 1], struct.unpack(">H", data[at + 2:at + 4])[0]
+    if 0xC0 <= marker <= 0xCF and marker not in (0xC4, 0xC8, 0xCC):
+        height, width = struct.unpack(">HH", data[at + 5:at + 9])
+        print(f"{width}x{height}")
+        break
+    at += 2 + length
+PYTHON
+}
+
+# A window of odd width and height autosaves after the opening, with a screenshot of a quarter of its size.
+save_at_odd_size() {
+    local data=$scratch/odd-size
+    "$program" "$game" --data-dir "$data" --size 1279x719 2>"$scratch/said" &
+    local pid=$!
+    xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+    sleep 1
+    # "New game", in the middle of the title.
+    xdotool mousemove 640 345 sleep 0.3 click 1
+    local screenshot=
+    for _ in $(seq 60); do
+        kill -0 "$pid" 2>/dev/null || fail "the game ended before its first autosave at 1279x719"
+        screenshot=$(find "$data" -name '*_0*.jpg' 2>/dev/null | head -1)
+        [[ -n $screenshot ]] && find "$data" -name '*_0*.save' | grep -q . && break
+        sleep 1
+    done
+    [[ -n $screenshot ]] || fail "no autosave was written at 1279x719"
+    [[ $(jpeg_size "$screenshot") == 319x179 ]] || fail "the autosave's screenshot is $(jpeg_size "$screenshot")"
+    kill -TERM "$pid"
+    wait "$pid" || fail "the game did not close cleanly after saving at 1279x719"
+}
+
 # A window asked for smaller than the game's menus grows to fit them: the sample's conversation panel is
 # 960 pixels wide, and its title and saves menus are 660 high.
 grows_to_fit_the_menus() {
@@ -38,9 +76,11 @@ grows_to_fit_the_menus() {
     wait "$pid" || fail "the game did not close cleanly"
     ((width >= 960 && height >= 660)) || fail "a window asked for at 400x300 stayed at ${width}x${height}"
 }
+
 # On the virtual display.
 if [[ -n $scratch ]]; then
     play
+    save_at_odd_size
     grows_to_fit_the_menus
     exit
 fi

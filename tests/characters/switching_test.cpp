@@ -1,10 +1,13 @@
 #include "actionlists/action_list.h"
+#include "characters/npc.h"
 #include "characters/player.h"
 #include "characters/player_prefab.h"
 #include "characters_fixture.h"
+#include "core/event_manager.h"
 #include "core/kick_starter.h"
 #include "host/animation/animator.h"
 #include "host/content/content.h"
+#include "persistence/npc_data.h"
 #include "persistence/player_data.h"
 #include "persistence/save_system.h"
 
@@ -15,9 +18,12 @@ class SwitchingTest : public CharactersTest {
 protected:
     SwitchingTest() {
         Settings().playerSwitching = PW::PlayerSwitching::Allow;
+        // The players have identities of their own, by which characters can follow them.
         for (const char* name : {"Hero", "Heroine"}) {
             WriteFile(std::string("templates/") + name + ".json",
-                      std::string(R"({ "name": ")") + name + R"(", "components": [{ "type": "Player" }] })");
+                      fmt::format(R"({{ "name": "{}", "components": [{{ "type": "Player" }},
+                                      {{ "type": "ConstantID", "constantID": {} }}] }})",
+                                  name, 70 + Settings().players.size()));
             auto entry = std::make_shared<PW::PlayerPrefab>(Settings().GetPlayerIDArray());
             entry->playerOb =
                 host::Content::LoadTemplate(std::string("templates/") + name + ".json")->GetComponent<PW::Player>();
@@ -101,6 +107,43 @@ TEST_F(SwitchingTest, AnInactivePlayerCanBeSentToASceneByName) {
     EXPECT_EQ(record->currentScene, 1) << "these settings keep scenes by number";
     EXPECT_EQ(record->tempTeleportPlayerStartMethod, PW::TeleportPlayerStartMethod::EnteredHere);
     EXPECT_EQ(record->tempPlayerStart, 5);
+}
+
+// One told to follow "the player" follows that character still when another takes over.
+TEST_F(SwitchingTest, ACharacterFollowsThePlayerItWasGivenAfterASwitchAndALoad) {
+    StartGame(R"({ "name": "Dog", "components": [{ "type": "NPC" }, { "type": "RememberNPC", "constantID": 60 }] })");
+    const auto hero = PW::KickStarter::player();
+    const auto dog = Find<PW::NPC>("Dog");
+    dog->FollowAssign(nullptr, true, 1, 1, 3);
+    ASSERT_EQ(dog->GetFollowTarget().Get(), hero.Get());
+    RunActions(R"({ "type": "ActionPlayerSwitch", "playerID": 1 })");
+    Step();
+    ASSERT_NE(PW::KickStarter::player().Get(), hero.Get());
+    ASSERT_EQ(dog->GetFollowTarget().Get(), hero.Get());
+
+    const auto reports = std::make_shared<int>(0);
+    PW::EventManager::OnFinishSaving().Subscribe([reports](const PW::SaveFile*) { ++*reports; });
+    PW::EventManager::OnFinishLoading().Subscribe([reports] { ++*reports; });
+    ASSERT_TRUE(PW::SaveSystem::SaveGame(1));
+    ASSERT_TRUE(StepUntil([&] { return *reports == 1; }, 5));
+    dog->StopFollowing();
+    ASSERT_TRUE(PW::SaveSystem::LoadGame(1));
+    ASSERT_TRUE(StepUntil([&] { return *reports == 2; }, 5));
+    Step(2);
+
+    const auto loadedDog = Find<PW::NPC>("Dog");
+    ASSERT_TRUE(loadedDog);
+    ASSERT_TRUE(loadedDog->GetFollowTarget());
+    EXPECT_EQ(loadedDog->GetFollowTarget()->GetObject().Name(), "Hero");
+    EXPECT_EQ(PW::KickStarter::player()->GetObject().Name(), "Heroine");
+
+    // And when the player it was given is active again, it follows whoever is active, as it did before.
+    RunActions(R"({ "type": "ActionPlayerSwitch", "playerID": 0 })");
+    Step();
+    PW::NPCData record;
+    loadedDog->SaveData(record);
+    EXPECT_EQ(record.followTargetID, 0);
+    EXPECT_TRUE(record.followTargetIsPlayer);
 }
 
 }  // namespace

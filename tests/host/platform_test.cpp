@@ -3,6 +3,7 @@
 #include "host/content/content.h"
 #include "host/objects/time.h"
 #include "host/platform/asset_bundle.h"
+#include "host/platform/frame_pacer.h"
 #include "host/platform/games_service.h"
 #include "host/platform/platform.h"
 #include "host/platform/streaming.h"
@@ -170,6 +171,44 @@ TEST_F(PlatformTest, LinksOpenOnlyForTheWebAndMailWithoutAShell) {
     EXPECT_FALSE(Platform::Get().OpenLink("https://example.org"));
     EXPECT_EQ(TakeLog("Cannot open the link"), 1);
     EXPECT_EQ(Platform::Get().sleepTimeout, Platform::systemSleep);
+}
+
+TEST(FramePacing, FramesAreHeldApartOnlyWhereTheDisplayDoesNotHoldThem) {
+    using namespace std::chrono_literals;
+    using Clock = FramePacer::Clock;
+    struct Case {
+        const char* display;
+        int rate;
+        bool mayWait;
+        std::vector<Clock::duration> gaps;  ///< Between the frames that it shows.
+        bool paces;
+    };
+    const std::vector<Case> cases = {
+        {"waits, letting two frames through early at first",
+         60,
+         true,
+         {2ms, 3ms, 16ms, 17ms, 16ms, 18ms, 15ms, 17ms, 16ms, 17ms},
+         false},
+        {"waits, and is sometimes late", 60, true, {16ms, 33ms, 16ms, 10ms, 17ms, 33ms, 12ms, 16ms}, false},
+        {"does not wait", 60, true, {2ms, 2ms, 3ms, 2ms, 2ms, 2ms}, true},
+        {"does not wait, and draws at a little more than its rate", 60, true, {12ms, 12ms, 12ms, 12ms, 12ms}, true},
+        {"does not wait, at a rate that it does not tell", 0, true, {12ms, 12ms, 12ms, 12ms, 12ms}, true},
+        {"does not wait, but the game is slower than the display", 60, true, {20ms, 25ms, 20ms, 20ms, 30ms}, false},
+        {"was not asked to wait", 60, false, {}, true},
+        {"waits at 144 frames a second", 144, true, {7ms, 7ms, 7ms, 7ms, 7ms, 7ms}, false},
+    };
+    for (const Case& test : cases) {
+        FramePacer pacer(test.rate, test.mayWait);
+        Clock::time_point shown = Clock::now();
+        pacer.Shown(shown);
+        for (const auto gap : test.gaps) pacer.Shown(shown += gap);
+        EXPECT_EQ(pacer.Paces(), test.paces) << test.display;
+        const auto start = Clock::now();
+        EXPECT_EQ(pacer.NextAfter(start), test.paces ? start + pacer.Period() : start) << test.display;
+        EXPECT_EQ(pacer.NextAfterIdle(start), start + pacer.Period()) << "nothing holds a frame that shows nothing";
+    }
+    EXPECT_NEAR(std::chrono::duration<double>(FramePacer(0, false).Period()).count(), 1 / 60.0, 1e-6);
+    EXPECT_NEAR(std::chrono::duration<double>(FramePacer(144, false).Period()).count(), 1 / 144.0, 1e-6);
 }
 
 TEST(Xml, ElementsKeepTheirOrderAttributesAndText) {

@@ -3,11 +3,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <random>
 #include <thread>
 
 #include "host/storage/files.h"
+#include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -44,13 +49,74 @@ TEST(Files, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
     }
 }
 
+/// The names in a folder, sorted.
+std::vector<std::string> Listing(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+// Two copies of a game may share one data folder, and a game writes from two threads.
+TEST(Files, WritersAtTheSameTimeLeaveOneWholeFileAndAreEachToldTheirOwnResult) {
+    const support::TemporaryFolder folder;
+    const auto path = folder.Path() / "game.save";
+    const std::string first(50000, 'a'), second(60000, 'b');
+    const auto expectWhole = [&](const char* how, int round) {
+        const auto text = host::Files::Read(path);
+        ASSERT_TRUE(text) << how << ", round " << round;
+        EXPECT_TRUE(*text == first || *text == second)
+            << how << ", round " << round << ": " << text->size() << " bytes";
+    };
+
+    for (int round = 0; round < 100; ++round) {
+        std::atomic<bool> go = false;
+        std::array<bool, 2> written{};
+        const auto writer = [&](int index, const std::string& bytes) {
+            while (!go) std::this_thread::yield();
+            written[index] = host::Files::WriteAtomically(path, bytes);
+        };
+        std::thread one(writer, 0, std::cref(first)), other(writer, 1, std::cref(second));
+        go = true;
+        one.join();
+        other.join();
+        EXPECT_EQ(written, (std::array{true, true})) << "round " << round;
+        expectWhole("threads", round);
+    }
+
+    for (int round = 0; round < 10; ++round) {
+        std::array<pid_t, 2> children{};
+        for (int index = 0; index < 2; ++index) {
+            children[index] = fork();
+            ASSERT_GE(children[index], 0);
+            if (children[index] == 0) {
+                for (int write = 0; write < 20; ++write) {
+                    if (!host::Files::WriteAtomically(path, index == 0 ? first : second)) _exit(1);
+                }
+                _exit(0);
+            }
+        }
+        for (const pid_t child : children) {
+            int status = 0;
+            waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer was told of a failure";
+        }
+        expectWhole("processes", round);
+    }
+    EXPECT_EQ(Listing(folder.Path()), std::vector<std::string>{"game.save"});
+}
+
 TEST(Files, AFailedWriteSaysSoAndKeepsTheOldFile) {
     const support::TemporaryFolder folder;
     const auto path = folder.Path() / "game.save";
     ASSERT_TRUE(host::Files::WriteAtomically(path, "old"));
-    std::filesystem::create_directories(path.string() + ".tmp/in-the-way");
-    EXPECT_FALSE(host::Files::WriteAtomically(path, "new"));
+    {
+        const support::FullDisk full;
+        EXPECT_FALSE(host::Files::WriteAtomically(path, "new"));
+        EXPECT_EQ(errno, EFBIG);
+    }
     EXPECT_EQ(host::Files::Read(path), "old");
+    EXPECT_EQ(Listing(folder.Path()), std::vector<std::string>{"game.save"});
 
     // Nor can a file be written where a folder stands.
     EXPECT_FALSE(host::Files::WriteAtomically(folder.Path(), "new"));

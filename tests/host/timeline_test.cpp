@@ -1,5 +1,6 @@
 #include "host/timeline/director.h"
 
+#include "host/content/content.h"
 #include "host/text/strings.h"
 #include "support/world_test.h"
 
@@ -137,9 +138,40 @@ TEST_F(TimelineTest, SettingTheTimeAppliesItAtOnceWhenEvaluated) {
     EXPECT_NEAR(Find("Crate")->LocalPosition().y, 2, 1e-5f);
     EXPECT_FALSE(director->IsPlaying());
 
+    EXPECT_EQ(Find("Cart")->LocalPosition().x, 5) << "a shot that the time jumped past leaves its end";
+
     director->GetObject().SetActive(false);
     director->GetObject().SetActive(true);
     EXPECT_EQ(director->Time(), 0) << "disabling stops it";
+}
+
+TEST_F(TimelineTest, AJumpPastShotsLeavesTheObjectAsTheLastOfThemEnds) {
+    WriteFile("resources/back.json", R"({ "type": "AnimationClip",
+        "tracks": [{ "property": "position.x", "keys": [[0, 5], [1, -3]] }] })");
+    WriteFile("resources/there_and_back.json", R"({ "type": "Timeline", "tracks": [
+        { "type": "AnimationTrack", "clips": [
+            { "type": "AnimationShot", "start": 2, "duration": 1, "clip": "resources/back.json" },
+            { "type": "AnimationShot", "start": 0, "duration": 1, "clip": "resources/slide.json" } ] },
+        { "type": "Tests.HeightTrack", "clips": [{ "type": "Tests.HeightClip", "start": 0, "duration": 4 }] } ] })");
+    director->timeline = Content::Load<Timeline>("resources/there_and_back.json");
+    director->SetBinding(0, Find("Cart"));
+    director->SetBinding(1, Find("Crate"));
+    for (const double time : {3.5, 4.0}) {
+        director->Stop();
+        director->SetTime(time);
+        director->Evaluate();
+        EXPECT_EQ(Find("Cart")->LocalPosition().x, -3) << time;
+    }
+
+    // Played through, a frame that crosses from one shot into the next shows the next.
+    director->Stop();
+    Find("Cart")->SetLocalPosition({0, 0, 0});
+    director->SetTime(1.5);
+    director->Play();
+    StepSeconds(0.55f);
+    EXPECT_NEAR(Find("Cart")->LocalPosition().x, 5, 0.5f);
+    StepSeconds(1);
+    EXPECT_EQ(Find("Cart")->LocalPosition().x, -3);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "host/storage/preferences.h"
 #include "host/text/base64.h"
 #include "host/text/strings.h"
+#include "support/full_disk.h"
 #include "support/world_test.h"
 
 namespace host {
@@ -78,10 +79,11 @@ TEST_F(Runs, TheSameSeedGivesTheSameNumbersWithinBounds) {
 TEST_F(Runs, PreferencesOutliveTheRunAndSurviveFailureAndDamage) {
     const auto file = DataFolder() / "preferences.json";
     Preferences::SetInt("scene", 3);
-    std::filesystem::create_directory(file.string() + ".tmp");
-    EXPECT_FALSE(Preferences::SetInt("scene", 4));
+    {
+        const support::FullDisk full;
+        EXPECT_FALSE(Preferences::SetInt("scene", 4));
+    }
     EXPECT_EQ(TakeLog("Cannot write the preferences"), 1);
-    std::filesystem::remove(file.string() + ".tmp");
     Restart();
     EXPECT_EQ(Preferences::GetInt("scene"), 3);
     EXPECT_EQ(Preferences::GetString("scene", "none"), "none");

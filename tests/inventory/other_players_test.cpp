@@ -1,6 +1,11 @@
+#include "actionlists/action_list.h"
+#include "actionlists/action_list_manager.h"
+#include "characters/player.h"
 #include "characters/player_prefab.h"
 #include "core/kick_starter.h"
+#include "host/content/content.h"
 #include "inventory/inv_item.h"
+#include "inventory/runtime_documents.h"
 #include "inventory/runtime_objectives.h"
 #include "inventory_fixture.h"
 #include "persistence/save_system.h"
@@ -19,6 +24,9 @@ protected:
             const auto& entry = Settings().players.emplace_back(std::make_shared<PW::PlayerPrefab>());
             entry->ID = id;
             entry->isDefault = id == 0;
+            const auto file = fmt::format("templates/player{}.json", id);
+            WriteFile(file, fmt::format(R"({{ "name": "Player{}", "components": [{{ "type": "Player" }}] }})", id));
+            entry->playerOb = host::Content::LoadTemplate(file)->GetComponent<PW::Player>();
         }
         const auto hook = PW::InvItem::Find(Hook);
         hook->carryOnStart = true;
@@ -30,6 +38,42 @@ protected:
 
     static std::shared_ptr<PW::InvCollection> ItemsOf(int playerID) {
         return PW::KickStarter::saveSystem()->GetItemsFromPlayer(playerID);
+    }
+
+    /// Plays a cutscene that switches to player 1 and gives her an item, a document and objectives, one
+    /// of them after a wait; and checks what it leaves. A skip replays it from its start, switch and
+    /// all, without giving again what was given, so it must leave the same.
+    void PlayTheSwitchingCutscene(bool skipDuringTheWait) {
+        const auto cutscene = Spawn<PW::Cutscene>("Scene");
+        Configure(*cutscene, R"({ "actions": [
+            { "type": "ActionPlayerSwitch", "playerID": 1 },
+            { "type": "ActionInventorySet", "invID": 6 },
+            { "type": "ActionDocumentCollection", "documentID": 0 },
+            { "type": "ActionObjectiveSet", "objectiveID": 1, "newStateID": 2 },
+            { "type": "ActionPause", "timeToPause": 5 },
+            { "type": "ActionObjectiveSet", "objectiveID": 0, "newStateID": 1 } ] })");
+        PW::LinkActions(cutscene->actions);
+        cutscene->Interact();
+        Step(2);
+        if (skipDuringTheWait) {
+            ASSERT_TRUE(PW::KickStarter::actionListManager()->IsInSkippableCutscene());
+            PW::KickStarter::actionListManager()->EndCutscene();
+            Step(2);
+        } else {
+            StepSeconds(6);
+        }
+
+        ASSERT_TRUE(PW::KickStarter::player());
+        EXPECT_EQ(PW::KickStarter::player()->ID(), 1);
+        EXPECT_EQ(PW::KickStarter::runtimeInventory()->GetCount(Gem), 1) << "once";
+        EXPECT_EQ(ItemsOf(0)->GetCount(Gem), 0);
+        EXPECT_TRUE(PW::KickStarter::runtimeDocuments()->DocumentIsInCollection(0));
+        const auto& objectives = *PW::KickStarter::runtimeObjectives();
+        ASSERT_TRUE(objectives.GetObjectiveState(1));
+        EXPECT_EQ(objectives.GetObjectiveState(1)->ID, 2);
+        EXPECT_FALSE(objectives.GetObjectiveState(1, 0)) << "not the first player's";
+        ASSERT_TRUE(objectives.GetObjectiveState(0));
+        EXPECT_EQ(objectives.GetObjectiveState(0)->ID, 1);
     }
 };
 
@@ -73,6 +117,12 @@ TEST_F(OtherPlayersTest, AnotherPlayersObjectiveIsKeptInTheirRecord) {
     objectives.SetObjectiveState(1, 0, false);
     ASSERT_EQ(objectives.GetObjectives().size(), 1U);
     EXPECT_EQ(objectives.GetObjectiveState(1)->ID, 0) << "the active player's own";
+}
+
+TEST_F(OtherPlayersTest, ACutsceneThatSwitchesPlayerGivesTheNewOneWhatItGives) { PlayTheSwitchingCutscene(false); }
+
+TEST_F(OtherPlayersTest, SkippingACutsceneThatSwitchedPlayerLeavesWhatWatchingItLeaves) {
+    PlayTheSwitchingCutscene(true);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "core/inventory_manager.h"
 #include "core/kick_starter.h"
 #include "core/state_handler.h"
+#include "host/render/screen.h"
 #include "interaction/hotspot.h"
 #include "interaction/input_states.h"
+#include "interaction/player_cursor.h"
 #include "inventory/recipe.h"
 #include "inventory/runtime_inventory.h"
 #include "menu_fixture.h"
@@ -170,6 +172,35 @@ TEST_F(InteractionIconsTest, IconsRefuseClicksInACutscene) {
     PW::KickStarter::stateHandler()->SetEnforceCutsceneMode(true);
     Step();
     EXPECT_FALSE(Icons("Talk")->ProcessClick(*Menu("Verbs"), 0, PW::MouseState::SingleClick));
+}
+
+TEST_F(InteractionIconsTest, AnOverridingPictureIsAllThatIsDrawnAndOnlyWhileItsIconIsChosen) {
+    WriteImage("art/red.svg", 8, 8, "#ff0000");
+    // Green on the left, nothing on the right, to show what lies beneath.
+    WriteFile("art/half.svg", R"(<svg width="8" height="8"><rect width="4" height="8" fill="#00ff00"/></svg>)");
+    Menus(R"({ "menus": [{ "id": 0, "title": "Verbs", "enabledOnStart": true, "elements": [
+        { "type": "MenuInteraction", "title": "Talk", "iconID": 2, "displayType": "IconAndText",
+          "sizeType": "AbsolutePixels", "slotSize": [80, 80], "backgroundTexture": "art/red.svg",
+          "highlightTexture": "art/red.svg", "overrideTexture": true, "activeTexture": "art/half.svg" }] }] })");
+    StartGame();
+    const auto talk = Icons("Talk");
+    const host::Vec2 centre = Menu("Verbs")->GetSlotCentre(*talk, 0);
+    const auto pixelAt = [](host::Vec2 point) {
+        host::Screen::Draw();
+        return host::Screen::Capture().At(host::ToInt(point.x), host::ToInt(point.y));
+    };
+    const host::Vec2 left = centre - host::Vec2(20, 0), right = centre + host::Vec2(20, 0);
+
+    for (const int chosen : {-1, 1}) {
+        PW::KickStarter::playerCursor()->SetCursorFromID(chosen);
+        Step();
+        EXPECT_LT(pixelAt(left).r, 0.5f) << "nothing at all without its icon, " << chosen;
+        EXPECT_LT(pixelAt(right).r, 0.5f) << chosen;
+    }
+    PW::KickStarter::playerCursor()->SetCursorFromID(2);
+    Step();
+    EXPECT_GT(pixelAt(left).g, 0.9f);
+    EXPECT_LT(pixelAt(right).r, 0.5f) << "no background, highlight or label beneath";
 }
 
 /// A crafting area of two slots, an output, and a recipe that makes a stick into a torch.

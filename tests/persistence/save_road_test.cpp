@@ -16,6 +16,7 @@
 #include "persistence/scene_changer.h"
 #include "persistence/serializer.h"
 #include "speech_sound/music.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace {
@@ -167,10 +168,11 @@ TEST_F(SaveRoad, AFailedWriteIsReportedAndKeepsTheEarlierSave) {
     const auto earlier = SaveFileText(1);
     ASSERT_FALSE(earlier.empty());
 
-    // A folder in the way of the temporary file makes every write fail.
-    std::filesystem::create_directories(SaveFilePath(1).string() + ".tmp/blocked");
     GlobalVariables::SetIntegerValue(1, 9);
-    ASSERT_TRUE(SaveAndWait(1));
+    {
+        const support::FullDisk full;
+        ASSERT_TRUE(SaveAndWait(1));
+    }
     EXPECT_EQ(saved.back(), -101);
     EXPECT_EQ(TakeLog("Could not save data to file"), 1);
     EXPECT_EQ(SaveFileText(1), earlier);
@@ -188,9 +190,13 @@ TEST_F(SaveRoad, ADamagedFileFailsToLoadAndLeavesTheGameAlone) {
     GlobalVariables::SetIntegerValue(1, 4);
     Find<PW::Hotspot>("Door")->TurnOn();
 
-    for (const std::string& damaged :
-         {good.substr(0, good.size() / 2), good.substr(0, good.find("||")), std::string("Binary||"),
-          good.substr(0, 40) + "#" + good.substr(41), std::string("<?xml version=\"1.0\"?><SaveData>")}) {
+    const std::vector<std::string> damages{good.substr(0, good.size() / 2),
+                                           good.substr(0, good.find("||")),
+                                           "Binary||",
+                                           good.substr(0, 40) + "#" + good.substr(41),
+                                           "<?xml version=\"1.0\"?><SaveData>",
+                                           ""};
+    for (const std::string& damaged : damages) {
         ASSERT_TRUE(host::Files::WriteAtomically(SaveFilePath(1), damaged));
         ASSERT_TRUE(LoadAndWait(1));
         EXPECT_EQ(loaded.back(), 0);
@@ -198,7 +204,8 @@ TEST_F(SaveRoad, ADamagedFileFailsToLoadAndLeavesTheGameAlone) {
         EXPECT_TRUE(Find<PW::Hotspot>("Door")->IsOn());
         EXPECT_EQ(KickStarter::saveSystem()->loadingGame(), PW::LoadingGame::No);
     }
-    TakeLog("Could not read save file");
+    // Each names the file.
+    EXPECT_EQ(TakeLog("Could not read save file '" + SaveFilePath(1).string() + "': "), std::ssize(damages));
 
     // Nothing is left waiting: a save still goes through.
     ASSERT_TRUE(host::Files::WriteAtomically(SaveFilePath(1), good));
@@ -233,6 +240,29 @@ TEST_F(SaveRoad, ASaveIsListedWithItsScreenshot) {
         ASSERT_TRUE(listed);
         ASSERT_TRUE(listed->screenShot);
         EXPECT_EQ(listed->screenShot->Width(), host::Screen::Width());
+    }
+}
+
+// A window may have any size, odd ones too, and the factor shrinks it by any amount.
+TEST_F(SaveRoad, AScreenshotHasTheAskedSizeAtEveryWindowSize) {
+    Settings().saveScreenshots = PW::SaveScreenshots::Always;
+    struct Case {
+        int width, height;
+        float factor;
+    };
+    for (const Case& test : {Case{1366, 766, 0.25f}, Case{1279, 719, 0.25f}, Case{1281, 721, 0.25f},
+                             Case{1919, 1079, 0.25f}, Case{641, 361, 0.25f}, Case{1025, 577, 0.25f},
+                             Case{1281, 721, 0.5f}, Case{641, 361, 0.1f}, Case{9, 7, 0.2f}, Case{1280, 720, 1}}) {
+        SCOPED_TRACE(fmt::format("{}x{} at {}", test.width, test.height, test.factor));
+        host::Screen::Resize(test.width, test.height);
+        Settings().screenshotResolutionFactor = test.factor;
+        Step();
+        ASSERT_TRUE(SaveAndWait(1));
+        ASSERT_EQ(saved.back(), 1);
+        const auto listed = KickStarter::saveSystem()->GetSaveFile(1);
+        ASSERT_TRUE(listed && listed->screenShot);
+        EXPECT_EQ(listed->screenShot->Width(), static_cast<int>(test.width * test.factor));
+        EXPECT_EQ(listed->screenShot->Height(), static_cast<int>(test.height * test.factor));
     }
 }
 

@@ -137,6 +137,30 @@ TEST_F(SoundTest, InteractingCancelsAFade) {
     EXPECT_TRUE(hum->audioSource()->loop) << "with its own looping";
 }
 
+TEST_F(SoundTest, AFadeInCalledByNameTakesItsTimeAndKeepsTheSourcesLooping) {
+    StartGame(SoundObject("Hum", "", 4));
+    const auto hum = Sound();
+    hum->audioSource()->loop = true;
+    // As a message from a list, with a whole number of seconds; a button or an animation event calls it alike.
+    RunActions(R"({ "type": "ActionSendMessage", "constantID": 4, "messageToSend": "Custom",
+                    "customMessage": "FadeIn", "sendValue": true, "customValue": 2 })");
+    Step();
+    EXPECT_TRUE(hum->IsPlaying());
+    EXPECT_TRUE(hum->IsFading());
+    StepSeconds(1);
+    EXPECT_NEAR(Volume(*hum), 0.5f, 0.03f);
+    StepSeconds(1.1f);
+    EXPECT_FALSE(hum->IsFading());
+    EXPECT_FLOAT_EQ(Volume(*hum), 1);
+    EXPECT_TRUE(hum->audioSource()->loop);
+
+    hum->Stop();
+    hum->audioSource()->loop = false;
+    EXPECT_TRUE(hum->GetObject().SendMessage("FadeIn", 0.5f));
+    EXPECT_TRUE(hum->IsPlaying());
+    EXPECT_FALSE(hum->audioSource()->loop);
+}
+
 TEST_F(SoundTest, EndOldFadesOtherSoundsOfTheTypeOnce) {
     StartGame(SoundObject("Hum") + "," + SoundObject("Other"));
     const auto hum = Sound(), other = Sound("Other");

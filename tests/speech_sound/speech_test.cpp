@@ -62,6 +62,22 @@ TEST_F(SpeechTest, ATimedWaitShowsTheTextInTwoStretches) {
     EXPECT_FALSE(Dialog().CharacterIsSpeaking(wren.Get()));
 }
 
+TEST_F(SpeechTest, ALineThatDoesNotScrollKeepsItsTagsWhereItsGapsAre) {
+    Start();
+    const auto line = Say("<b>Hello[wait:2]</b> there");
+    Step();
+    EXPECT_EQ(line->displayText, "<b>Hello");
+    EXPECT_EQ(line->CurrentCharIndex(), 8) << "the tag counts";
+    EXPECT_EQ(line->FullText(), "<b>Hello</b> there");
+    StepSeconds(2.1f);
+    EXPECT_EQ(line->displayText, "<b>Hello</b> there");
+    // Its time still counts the eleven visible characters, less the two seconds.
+    StepSeconds(0.6f);
+    EXPECT_TRUE(line->isAlive);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(line->isAlive);
+}
+
 TEST_F(SpeechTest, AnIndefiniteWaitEndsOnlyBySkippingEvenWhereSkippingIsOff) {
     Start();
     const auto line = Say("Look[wait] there![wait:x]");

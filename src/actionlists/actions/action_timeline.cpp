@@ -30,6 +30,7 @@ void ActionTimeline::AssignValues(const ActionParameters* parameters) {
 }
 
 float ActionTimeline::Run() {
+    isSkippedByReset_ = false;
     if (isRunning) {
         if (runtimeDirector && !HasEnded()) return Wait();
         SetCameraEnabled(true);
@@ -47,6 +48,7 @@ float ActionTimeline::Run() {
 }
 
 void ActionTimeline::Skip() {
+    if (std::exchange(isSkippedByReset_, false)) return;
     SetCameraEnabled(true);
     if (!runtimeDirector) return;
     if (method == ActionDirectorMethod::Stop) return Stop();
@@ -68,7 +70,11 @@ void ActionTimeline::Skip() {
 }
 
 void ActionTimeline::Reset(ActionList* /*list*/) {
-    if (std::exchange(isRunning, false)) Skip();
+    // Skipping a list resets it first, and then skips this action again: once is its end state.
+    isSkippedByReset_ = false;
+    if (!std::exchange(isRunning, false)) return;
+    Skip();
+    isSkippedByReset_ = true;
 }
 
 void ActionTimeline::Prepare() {

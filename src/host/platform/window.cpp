@@ -9,6 +9,7 @@
 #include "host/content/game_file.h"
 #include "host/input/input.h"
 #include "host/objects/world.h"
+#include "host/platform/frame_pacer.h"
 #include "host/platform/platform.h"
 #include "host/render/screen.h"
 #include "host/render/surface.h"
@@ -84,6 +85,13 @@ ControlEvent PadAxis(const SDL_ControllerAxisEvent& event) {
     const float tilt = static_cast<float>(event.value) / SDL_JOYSTICK_AXIS_MAX;
     const bool pointsDown = control == Control::PadLeftY || control == Control::PadRightY;
     return {control, InverseLerp(deadZone, 1, std::abs(tilt)) * Sign(pointsDown ? -tilt : tilt)};
+}
+
+/// Of the display that shows most of the window; 0 when it is not known.
+int RefreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 /// Turns the system's events into the world's.
@@ -237,26 +245,30 @@ void Window::SetMinimumSize(int width, int height) {
 }
 
 void Window::Run(World& world, int frameLimit) {
-    using Clock = std::chrono::steady_clock;
-    // The game skips what a stall such as a scene load took beyond the longest frame. The shortest
-    // frame paces a display that does not wait for its refresh.
+    using Clock = FramePacer::Clock;
+    // The game skips what a stall such as a scene load took beyond the longest frame.
     constexpr float longestFrame = 0.1f;
-    constexpr std::chrono::microseconds shortestFrame(8000);
 
     PerRun<Presenter>();
     AudioOutput::OpenDevice();
     Platform::Get().linkOpener = [](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; };
 
+    SDL_Window* window = device_.Window();
+    FramePacer pacer(RefreshRate(window), SDL_GL_GetSwapInterval() != 0);
     EventPump events(world);
-    auto last = Clock::now() - shortestFrame;
+    auto last = Clock::now() - pacer.Period();
+    auto next = last;
     for (int frame = 0; !world.IsQuitRequested() && (frameLimit <= 0 || frame < frameLimit); ++frame) {
-        std::this_thread::sleep_until(last + shortestFrame);
+        std::this_thread::sleep_until(next);
         const auto now = Clock::now();
         const float seconds = std::chrono::duration<float>(now - std::exchange(last, now)).count();
         events.Pump();
-        if (!world.IsPaused() && (world.IsFocused() || GameFile::Current().runsInBackground)) {
+        const bool shows = !world.IsPaused() && (world.IsFocused() || GameFile::Current().runsInBackground);
+        if (shows) {
             world.Step(std::min(seconds, longestFrame));
+            pacer.Shown(Clock::now());
         }
+        next = shows ? pacer.NextAfter(now) : pacer.NextAfterIdle(now);
     }
 }
 

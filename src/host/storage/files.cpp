@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 
 #include "host/objects/world.h"
@@ -14,9 +15,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool WriteAndFlush(const fs::path& path, std::string_view bytes) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (file < 0) return false;
+/// A new file of its own beside `path`, so that writers of the same file at the same time, in
+/// threads or in processes, never write into each other's. Its name is in `temporary`.
+int CreateTemporary(const fs::path& path, std::string& temporary) {
+    constexpr std::string_view suffix = ".tmp";
+    temporary = path.string() + ".XXXXXX" + std::string(suffix);
+    const int file = mkostemps(temporary.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
+    // Such a file is made for its owner alone, but a save or the preferences are read as any other file.
+    if (file >= 0) fchmod(file, 0644);
+    return file;
+}
+
+bool WriteAndFlush(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
@@ -58,8 +68,10 @@ std::optional<std::string> Files::Read(const fs::path& path) {
 bool Files::WriteAtomically(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
-    const fs::path temporary = path.string() + ".tmp";
-    if (WriteAndFlush(temporary, bytes) && rename(temporary.c_str(), path.c_str()) == 0) {
+    std::string temporary;
+    const int file = CreateTemporary(path, temporary);
+    if (file < 0) return false;
+    if (WriteAndFlush(file, bytes) && rename(temporary.c_str(), path.c_str()) == 0) {
         FlushFolder(path.parent_path());
         return true;
     }

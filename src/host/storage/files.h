@@ -18,6 +18,8 @@ public:
     static bool Exists(const std::filesystem::path& path);
     static std::optional<std::string> Read(const std::filesystem::path& path);
     /// Makes the folder if need be. Whatever fails, and whenever, the file is either the old or the new.
+    /// Writers of one file at the same time, in threads or processes, each write a whole file of their
+    /// own and are each told so; the last to finish is what stays.
     [[nodiscard]] static bool WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
     static bool Delete(const std::filesystem::path& path);
     static std::optional<std::time_t> LastWriteTime(const std::filesystem::path& path);

@@ -15,22 +15,23 @@ public:
     std::shared_ptr<AnimationClip> clip;
 };
 
-/// Between its clips and after the last, the object stays as it was left: at the end of a shot that
-/// the time has passed, whatever the frame rate.
+/// Between its clips and after the last, the object stays as it was left: at the end of each shot that
+/// the time has passed, whatever the frame rate, and also when a jump passed a shot without playing it.
 class AnimationMixer : public TrackMixer {
 public:
     void ProcessFrame(std::span<const ClipInput> inputs, Object* binding) override {
-        wasPlaying_.resize(inputs.size());
+        isPosedAtEnd_.resize(inputs.size());
         if (!binding) return;
+        // Each passed shot is a layer of its own, so that a later one covers an earlier one rather than
+        // blending with it, and the shots that play cover them all.
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             const ClipInput& input = inputs[i];
-            const bool hasJustEnded = std::exchange(wasPlaying_[i], static_cast<char>(input.isPlaying)) != 0 &&
-                                      !input.isPlaying && input.time >= input.duration;
-            const auto* shot = dynamic_cast<const AnimationShot*>(input.clip);
-            if (!shot || !shot->clip || !(input.isPlaying || hasJustEnded)) continue;
-            const auto time = static_cast<float>(std::min(input.time, input.duration));
-            pose_.Add(*binding, *shot->clip, shot->clip->loop ? Repeat(time, shot->clip->Length()) : time,
-                      hasJustEnded ? 1 : input.weight);
+            const bool isPast = !input.isPlaying && input.time >= input.duration;
+            if (!std::exchange(isPosedAtEnd_[i], static_cast<char>(isPast)) && isPast && Add(*binding, input, 1))
+                pose_.EndLayer();
+        }
+        for (const ClipInput& input : inputs) {
+            if (input.isPlaying) Add(*binding, input, input.weight);
         }
         pose_.EndLayer();
         pose_.Forget();
@@ -38,8 +39,17 @@ public:
     }
 
 private:
+    /// False when the clip is not a shot of an animation.
+    bool Add(Object& binding, const ClipInput& input, float weight) {
+        const auto* shot = dynamic_cast<const AnimationShot*>(input.clip);
+        if (!shot || !shot->clip) return false;
+        const auto time = static_cast<float>(std::min(input.time, input.duration));
+        pose_.Add(binding, *shot->clip, shot->clip->loop ? Repeat(time, shot->clip->Length()) : time, weight);
+        return true;
+    }
+
     Pose pose_;
-    std::vector<char> wasPlaying_;  ///< By input.
+    std::vector<char> isPosedAtEnd_;  ///< By input: the time is past its end, and it has been posed there.
 };
 
 class AnimationTrack : public TimelineTrack {
