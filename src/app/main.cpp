@@ -9,6 +9,7 @@
 #include "host/objects/scene.h"
 #include "host/objects/world.h"
 #include "host/platform/window.h"
+#include "menus/player_menus.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ int Play(const app::Arguments& arguments) {
     host::Scenes::ApplyRequests();
     // The log has said why no scene opened.
     if (host::Scenes::Active()->BuildIndex() < 0) return EXIT_FAILURE;
+    // A window smaller than the game's menus would leave some of their buttons out of reach.
+    const glm::ivec2 least = PW::PlayerMenus::LeastScreenSize();
+    window.SetMinimumSize(least.x, least.y);
     window.Run(world, arguments.frames);
     return EXIT_SUCCESS;
 }

@@ -44,6 +44,10 @@ public:
     bool AreAnyMenusUI() const;
     void ClearParents();
     void RecalculateAll();
+    /// The least screen, in pixels, on which every menu that is sized in pixels fits whole with its
+    /// elements, once the settings' aspect ratio has taken its bars off. Menus sized in parts of the
+    /// screen fit any screen.
+    static glm::ivec2 LeastScreenSize();
     host::Routine RecalcWebMenus();
     virtual void PreScreenshotBackup();
     virtual void PostScreenshotBackup();

@@ -98,11 +98,25 @@ walk_the_workshop() {
     wait "$pid" || fail "the game did not close cleanly after the workshop"
 }
 
+# A window asked for smaller than the game's menus grows to fit them: the sample's conversation panel is
+# 960 pixels wide, and its title and saves menus are 660 high.
+grows_to_fit_the_menus() {
+    "$program" "$game" --data-dir "$scratch/data" --size 400x300 2>"$scratch/said" &
+    local pid=$! window width height
+    window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+    sleep 1
+    read -r width height < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+    kill -TERM "$pid"
+    wait "$pid" || fail "the game did not close cleanly"
+    ((width >= 960 && height >= 660)) || fail "a window asked for at 400x300 stayed at ${width}x${height}"
+}
+
 # On the virtual display.
 if [[ -n $scratch ]]; then
     play
     save_at_odd_size
     walk_the_workshop
+    grows_to_fit_the_menus
     exit
 fi
 scratch=$(mktemp -d)

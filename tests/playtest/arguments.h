@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace playtest {
 
@@ -10,8 +11,9 @@ namespace playtest {
 struct Arguments {
     std::string gameFolder;
     std::string script;
-    std::string dataFolder;  ///< Empty for a fresh folder of its own, removed afterwards.
-    std::string shots = ".";
+    std::string dataFolder;            ///< Empty for a fresh folder of its own, removed afterwards.
+    std::string shots;                 ///< Empty for no screenshots.
+    std::vector<int> size{1280, 720};  ///< The screen's width and height, in pixels.
     std::uint32_t seed = 1;
 };
 

@@ -5,6 +5,8 @@
 //     wait 1.5                         runs frames for that many seconds
 //     tap Door/Handle                  taps the middle of an object on the screen
 //     tap 640,360                      taps a point of the screen, in pixels with y up
+//     tap 50%,25%                      taps a point of the screen, in parts of its width and height
+//     tap menu:Inventory/Items/2       taps the middle of a menu's element, or of one of its slots (from 0)
 //     drag Ring Tower2                 drags from one object or point to another
 //     down Crate                       puts a finger down on an object or a point, and keeps it there
 //     move Shelf 40                    moves the finger that is down to an object or a point, over 40 frames
@@ -15,7 +17,8 @@
 //     type Hello                       types text
 //     until var lit == True 20         runs frames until the condition holds, failing after 20 s (default 10)
 //     expect active Door               fails at once unless the condition holds
-//     shot quay                        writes quay.png into the folder of --shots
+//     shot quay                        writes quay.png into the folder of --shots, if one is given
+//     nowarnings                       from here on, a warning in the log fails the script as an error does
 //
 // Conditions: `var LABEL == VALUE` (a global variable's displayed value), `active PATH`,
 // `inactive PATH`, `menu NAME` (on), `nomenu NAME` (off), `scene NAME` (the active scene).
@@ -34,9 +37,11 @@
 #include "core/kick_starter.h"
 #include "host/objects/scene.h"
 #include "host/objects/world.h"
+#include "host/render/screen.h"
 #include "host/text/log.h"
 #include "host/text/strings.h"
 #include "menus/menu.h"
+#include "menus/menu_element.h"
 #include "menus/player_menus.h"
 #include "persistence/save_system.h"
 #include "playtest/arguments.h"
@@ -57,6 +62,9 @@ struct Failure : std::runtime_error {
 /// Where the finger of `down` is, while it is down.
 std::optional<host::Vec2> heldFinger;
 
+/// Set by `nowarnings`: the log's warnings count against the script from then on.
+bool warningsFail = false;
+
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
     std::istringstream stream(line.substr(0, line.find('#')));
@@ -69,11 +77,35 @@ const std::string& Word(const std::vector<std::string>& words, std::size_t index
     return words[index];
 }
 
+/// A coordinate in pixels, or, with "%" after it, in parts of `screenSide`.
+std::optional<float> Coordinate(std::string_view text, float screenSide) {
+    const bool isPart = text.ends_with('%');
+    const auto number = host::ParseFloat(isPart ? text.substr(0, text.size() - 1) : text);
+    if (!number) return std::nullopt;
+    return isPart ? *number / 100 * screenSide : *number;
+}
+
+/// "Menu/Element" or "Menu/Element/slot": the middle of the element's slot (the first by default).
+host::Vec2 MenuPoint(std::string_view path) {
+    const auto parts = host::Split(path, '/');
+    if (parts.size() < 2 || parts.size() > 3) throw Failure(fmt::format("\"{}\" is no Menu/Element[/slot]", path));
+    const auto menu = PW::PlayerMenus::GetMenuWithName(parts[0]);
+    if (!menu) throw Failure(fmt::format("no menu \"{}\"", parts[0]));
+    const auto element = menu->GetElementWithName(parts[1]);
+    if (!element) throw Failure(fmt::format("no element \"{}\" in the menu {}", parts[1], parts[0]));
+    const auto slot = parts.size() == 3 ? host::ParseInt(parts[2]) : 0;
+    if (!slot || *slot < 0 || *slot >= element->numSlots) throw Failure(fmt::format("no such slot: \"{}\"", path));
+    // Menus lay out with y down, and the screen's points have y up.
+    const host::Vec2 middle = menu->GetRectAbsolute(element->GetSlotRectRelative(*slot)).Centre() + element->dragOffset;
+    return {middle.x, static_cast<float>(host::Screen::Height()) - middle.y};
+}
+
 host::Vec2 PointOf(const std::string& place) {
+    if (place.starts_with("menu:")) return MenuPoint(std::string_view(place).substr(5));
     const auto comma = place.find(',');
     if (comma != std::string::npos) {
-        const auto x = host::ParseFloat(place.substr(0, comma));
-        const auto y = host::ParseFloat(place.substr(comma + 1));
+        const auto x = Coordinate(std::string_view(place).substr(0, comma), host::Screen::Size().x);
+        const auto y = Coordinate(std::string_view(place).substr(comma + 1), host::Screen::Size().y);
         if (x && y) return {*x, *y};
     }
     const auto object = Driver::FindObject(place);
@@ -158,8 +190,16 @@ void Run(const std::vector<std::string>& words, const Arguments& arguments) {
     } else if (command == "expect") {
         if (!Holds(words, 1)) throw Failure("does not hold");
     } else if (command == "shot") {
-        const auto file = std::filesystem::path(arguments.shots) / (Word(words, 1) + ".png");
-        if (!Driver::Screenshot(file)) throw Failure(fmt::format("could not write {}", file.string()));
+        const std::string& name = Word(words, 1);
+        // The frame runs either way, so that a script plays the same with screenshots and without.
+        if (arguments.shots.empty()) {
+            Driver::Step();
+        } else if (const auto file = std::filesystem::path(arguments.shots) / (name + ".png");
+                   !Driver::Screenshot(file)) {
+            throw Failure(fmt::format("could not write {}", file.string()));
+        }
+    } else if (command == "nowarnings") {
+        warningsFail = true;
     } else {
         throw Failure(fmt::format("unknown command \"{}\"", command));
     }
@@ -186,17 +226,24 @@ int Play(const Arguments& arguments) {
     }
     app::RegisterAllTypes();
     int errors = 0;
+    int warnings = 0;
     host::Log::SetSink([&](const host::LogEntry& entry) {
         errors += entry.level == host::LogLevel::Error;
+        warnings += warningsFail && entry.level == host::LogLevel::Warning;
         host::Log::Print(entry);
     });
+    const auto logFault = [&] { return errors > 0 ? "an error" : warnings > 0 ? "a warning" : nullptr; };
 
     // A fresh folder, whatever a run before left: a folder named after the process would be met
     // again by a later process of the same number, with the saves of a run that failed.
     std::optional<support::TemporaryFolder> freshFolder;
     if (arguments.dataFolder.empty()) freshFolder.emplace();
     const auto dataFolder = freshFolder ? freshFolder->Path() : std::filesystem::path(arguments.dataFolder);
-    host::World world({.gameFolder = arguments.gameFolder, .dataFolder = dataFolder, .seed = arguments.seed});
+    host::World world({.gameFolder = arguments.gameFolder,
+                       .dataFolder = dataFolder,
+                       .seed = arguments.seed,
+                       .screenWidth = arguments.size[0],
+                       .screenHeight = arguments.size[1]});
     host::Scenes::Load(0);
     host::Scenes::ApplyRequests();
 
@@ -211,9 +258,9 @@ int Play(const Arguments& arguments) {
             std::fprintf(stderr, "%s:%d: %s: %s\n", arguments.script.c_str(), lineNumber, line.c_str(), failure.what());
             return EXIT_FAILURE;
         }
-        if (errors > 0) {
-            std::fprintf(stderr, "%s:%d: %s: the log has an error\n", arguments.script.c_str(), lineNumber,
-                         line.c_str());
+        if (const char* fault = logFault()) {
+            std::fprintf(stderr, "%s:%d: %s: the log has %s\n", arguments.script.c_str(), lineNumber, line.c_str(),
+                         fault);
             return EXIT_FAILURE;
         }
     }
@@ -221,8 +268,8 @@ int Play(const Arguments& arguments) {
         std::fprintf(stderr, "%s: a save was still being written after 30 s\n", arguments.script.c_str());
         return EXIT_FAILURE;
     }
-    if (errors > 0) {
-        std::fprintf(stderr, "%s: the log has an error after the last line\n", arguments.script.c_str());
+    if (const char* fault = logFault()) {
+        std::fprintf(stderr, "%s: the log has %s after the last line\n", arguments.script.c_str(), fault);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -8,6 +8,12 @@ foreach(script ${scripts})
     set_tests_properties(Playthrough.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
+# The story again on a screen of another shape and size, odd in both, as players' windows are.
+add_test(NAME Playthrough.story_1366x766
+         COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${CMAKE_CURRENT_LIST_DIR}/story.txt --size 1366x766
+                 --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/story_1366x766)
+set_tests_properties(Playthrough.story_1366x766 PROPERTIES TIMEOUT 900)
+
 # The story again, with the process ended in every room: each script loads the autosave that the
 # one before it left, and plays on to the next room. Each step plays on a copy of the folder of the
 # step before, so that running a step again, as a repeated run does, meets the same save.
@@ -43,3 +49,9 @@ add_test(NAME Playthrough.authoring_example
 add_test(NAME Playthrough.readme_shots
     COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${PROJECT_SOURCE_DIR}/docs/images/shots.txt
             --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/readme_shots)
+
+# Screenshots go only where they are asked for.
+add_test(NAME Playtest.ShotsOnlyWhereAsked
+    COMMAND ${CMAKE_COMMAND} -D PLAYTEST=$<TARGET_FILE:playtest> -D GAME=${PROJECT_SOURCE_DIR}/docs/example
+            -D WORK=${CMAKE_CURRENT_BINARY_DIR}/playtest-shots-where-asked
+            -P ${CMAKE_CURRENT_LIST_DIR}/shots_where_asked.cmake)

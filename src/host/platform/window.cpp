@@ -235,6 +235,15 @@ Window::Window(const std::string& title, int width, int height) : device_(title,
 
 Window::~Window() { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); }
 
+void Window::SetMinimumSize(int width, int height) {
+    SDL_SetWindowMinimumSize(device_.Window(), width, height);
+    // The system grows a smaller window at once, and the screen should not wait for its event.
+    int shownWidth = 0;
+    int shownHeight = 0;
+    SDL_GetWindowSize(device_.Window(), &shownWidth, &shownHeight);
+    Screen::Resize(shownWidth, shownHeight);
+}
+
 void Window::Run(World& world, int frameLimit) {
     using Clock = FramePacer::Clock;
     // The game skips what a stall such as a scene load took beyond the longest frame.

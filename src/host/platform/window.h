@@ -15,6 +15,8 @@ public:
     Window(const std::string& title, int width, int height);
     ~Window();
 
+    /// Keeps the window at least this large, growing it now when it is smaller.
+    void SetMinimumSize(int width, int height);
     /// Runs frames until the game quits or the window is closed, or for `frameLimit` frames when that is above 0.
     void Run(World& world, int frameLimit = 0);
 
