@@ -44,12 +44,13 @@ add_test(NAME Playthrough.readme_shots
     COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${PROJECT_SOURCE_DIR}/docs/images/shots.txt
             --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/readme_shots)
 
-# Each room's puzzles, left half done by their exits, on a copy of the folder that the resumed story
-# left at the room's autosave: the room must be given back each time.
-foreach(room quay:1 cottage:2 cellar:3 lamp_room:4)
-    string(REPLACE ":" ";" room ${room})
-    list(GET room 0 name)
-    list(GET room 1 from)
+# Puzzles left half done: each room's, left by their exits, which must give the room back, and the safe's
+# rings, saved and loaded. Each plays on a copy of the folder that a step of the resumed story left at
+# the room's autosave.
+foreach(script quay:1 cottage:2 safe_rings:2 cellar:3 lamp_room:4)
+    string(REPLACE ":" ";" script ${script})
+    list(GET script 0 name)
+    list(GET script 1 from)
     add_test(NAME Playthrough.closed.${name}
              COMMAND ${CMAKE_COMMAND} -D PLAYTEST=$<TARGET_FILE:playtest> -D GAME=${PROJECT_SOURCE_DIR}/sample
                      -D SCRIPT=${CMAKE_CURRENT_LIST_DIR}/closed/${name}.txt -D DATA=${resume_data}/closed-${name}
