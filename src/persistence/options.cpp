@@ -94,6 +94,17 @@ void SetVolumeAndMixer(SoundType soundType, float newVolume) {
     ApplyMixerVolume(soundType);
 }
 
+/// Gives what plays now the active record's three volumes, as changing each of them would.
+void ApplyVolumes() {
+    const std::pair<SoundType, float> volumes[] = {{SoundType::Music, Options::GetMusicVolume()},
+                                                   {SoundType::SFX, Options::GetSFXVolume()},
+                                                   {SoundType::Speech, Options::GetSpeechVolume()}};
+    for (const auto& [soundType, volume] : volumes) {
+        ApplyMixerVolume(soundType);
+        EventManager::Call_OnChangeVolume(soundType, volume);
+    }
+}
+
 template <class T>
 T Read(T OptionsData::*field, T fallback) {
     const auto& data = State().optionsData;
@@ -311,6 +322,8 @@ bool Options::SwitchProfileID(int profileID) {
     // Before the menus, some of whose elements write their variable back as they are refreshed.
     if (const auto runtimeVariables = KickStarter::runtimeVariables()) runtimeVariables->AssignOptionsLinkedVariables();
     LoadVoices();
+    // Sounds read the volumes only when told of a change, and the new record's may differ.
+    ApplyVolumes();
     RecalculateMenus();
     EventManager::Call_OnSwitchProfile(profileID);
     return true;
