@@ -9,9 +9,11 @@
 #include "core/settings_manager.h"
 #include "host/objects/world.h"
 #include "host/render/gui.h"
+#include "host/storage/files.h"
 #include "host/storage/format_error.h"
 #include "menus/player_menus.h"
 #include "persistence/options_file_handler.h"
+#include "persistence/save_file_handler.h"
 #include "persistence/save_system.h"
 #include "persistence/serializer.h"
 #include "speech_sound/runtime_languages.h"
@@ -103,6 +105,25 @@ void ApplyVolumes() {
         ApplyMixerVolume(soundType);
         EventManager::Call_OnChangeVolume(soundType, volume);
     }
+}
+
+/// Whether saves that carry this profile's number are on disk, as a profile's are once its options are lost.
+bool HasSavesOnDisk(int profileID) {
+    const auto handler = SaveSystem::SaveFileHandler();
+    for (int saveID = 0; saveID < SaveSystem::MAX_SAVES; ++saveID) {
+        if (host::Files::Exists(handler->GetFileName(saveID, profileID))) return true;
+    }
+    return false;
+}
+
+/// A free profile ID that no saves on disk carry, so that a new profile lists no one else's; the first
+/// free one when every free one has some.
+int FreshProfileID() {
+    const int firstFree = Options::FindFirstEmptyProfileID();
+    for (int profileID = firstFree; profileID < Options::maxProfiles; ++profileID) {
+        if (!Options::DoesProfileIDExist(profileID) && !HasSavesOnDisk(profileID)) return profileID;
+    }
+    return firstFree;
 }
 
 template <class T>
@@ -285,7 +306,7 @@ int Options::FindFirstEmptyProfileID() {
 }
 
 int Options::CreateProfile(const std::string& label) {
-    const int profileID = FindFirstEmptyProfileID();
+    const int profileID = FreshProfileID();
     if (DoesProfileIDExist(profileID)) {
         PWDebug::LogWarning("Cannot create profile - the maximum number of profiles has already been reached.");
         return -1;
