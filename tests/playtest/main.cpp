@@ -16,6 +16,7 @@
 //     until var lit == True 20         runs frames until the condition holds, failing after 20 s (default 10)
 //     expect active Door               fails at once unless the condition holds
 //     shot quay                        writes quay.png into the folder of --shots
+//     saved                            waits, in real time, until the saves being written are on disk
 //
 // Conditions: `var LABEL == VALUE` (a global variable's displayed value), `active PATH`,
 // `inactive PATH`, `menu NAME` (on), `nomenu NAME` (off), `scene NAME` (the active scene).
@@ -108,6 +109,8 @@ std::size_t ConditionLength(const std::vector<std::string>& words, std::size_t f
     return Word(words, first) == "var" ? 4 : 2;
 }
 
+bool FinishSaves();
+
 void Run(const std::vector<std::string>& words, const Arguments& arguments) {
     const std::string& command = words.front();
     if (command == "scene") {
@@ -160,6 +163,8 @@ void Run(const std::vector<std::string>& words, const Arguments& arguments) {
     } else if (command == "shot") {
         const auto file = std::filesystem::path(arguments.shots) / (Word(words, 1) + ".png");
         if (!Driver::Screenshot(file)) throw Failure(fmt::format("could not write {}", file.string()));
+    } else if (command == "saved") {
+        if (!FinishSaves()) throw Failure("a save was still being written after 30 s");
     } else {
         throw Failure(fmt::format("unknown command \"{}\"", command));
     }
