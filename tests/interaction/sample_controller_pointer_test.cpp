@@ -4,7 +4,7 @@
 
 #include "core/kick_starter.h"
 #include "core/settings_manager.h"
-#include "host/objects/scene.h"
+#include "host/objects/object.h"
 #include "host/objects/world.h"
 #include "interaction/input_system_integration.h"
 #include "interaction/player_input.h"
@@ -16,10 +16,7 @@ namespace {
 class SampleControllerPointerTest : public support::WorldTest {
 protected:
     void SetUp() override {
-        Restart(SourceFolder() / "sample");
-        host::Scenes::Load(0);
-        host::Scenes::ApplyRequests();
-        StepSeconds(1);
+        OpenSampleTitle();
         // The story pins touch through the input bridge; a controller plays the title without it.
         for (const auto& bridge : host::FindAll<::InputSystemIntegration>()) bridge->DestroyNow();
         PW::KickStarter::settingsManager()->inputMethod = PW::InputMethod::KeyboardOrController;

@@ -6,7 +6,6 @@
 #include "core/kick_starter.h"
 #include "core/state_handler.h"
 #include "host/audio/audio_source.h"
-#include "host/objects/scene.h"
 #include "menus/menu_element.h"
 #include "menus/player_menus.h"
 #include "persistence/options.h"
@@ -17,10 +16,7 @@ namespace {
 class SampleOptionsTest : public support::WorldTest {
 protected:
     void SetUp() override {
-        Restart(SourceFolder() / "sample");
-        host::Scenes::Load(0);
-        host::Scenes::ApplyRequests();
-        StepSeconds(1);
+        OpenSampleTitle();
         Tap({640, 198});  // "Options"
         ASSERT_TRUE(StepUntil([] { return PW::PlayerMenus::GetMenuWithName("Options")->IsOn(); }));
         StepSeconds(0.5f);
