@@ -9,9 +9,11 @@
 #include "core/settings_manager.h"
 #include "host/objects/world.h"
 #include "host/render/gui.h"
+#include "host/storage/files.h"
 #include "host/storage/format_error.h"
 #include "menus/player_menus.h"
 #include "persistence/options_file_handler.h"
+#include "persistence/save_file_handler.h"
 #include "persistence/save_system.h"
 #include "persistence/serializer.h"
 #include "speech_sound/runtime_languages.h"
@@ -92,6 +94,36 @@ void ApplyMixerVolume(SoundType soundType) {
 void SetVolumeAndMixer(SoundType soundType, float newVolume) {
     Options::SetVolume(soundType, newVolume);
     ApplyMixerVolume(soundType);
+}
+
+/// Gives what plays now the active record's three volumes, as changing each of them would.
+void ApplyVolumes() {
+    const std::pair<SoundType, float> volumes[] = {{SoundType::Music, Options::GetMusicVolume()},
+                                                   {SoundType::SFX, Options::GetSFXVolume()},
+                                                   {SoundType::Speech, Options::GetSpeechVolume()}};
+    for (const auto& [soundType, volume] : volumes) {
+        ApplyMixerVolume(soundType);
+        EventManager::Call_OnChangeVolume(soundType, volume);
+    }
+}
+
+/// Whether saves that carry this profile's number are on disk, as a profile's are once its options are lost.
+bool HasSavesOnDisk(int profileID) {
+    const auto handler = SaveSystem::SaveFileHandler();
+    for (int saveID = 0; saveID < SaveSystem::MAX_SAVES; ++saveID) {
+        if (host::Files::Exists(handler->GetFileName(saveID, profileID))) return true;
+    }
+    return false;
+}
+
+/// A free profile ID that no saves on disk carry, so that a new profile lists no one else's; the first
+/// free one when every free one has some.
+int FreshProfileID() {
+    const int firstFree = Options::FindFirstEmptyProfileID();
+    for (int profileID = firstFree; profileID < Options::maxProfiles; ++profileID) {
+        if (!Options::DoesProfileIDExist(profileID) && !HasSavesOnDisk(profileID)) return profileID;
+    }
+    return firstFree;
 }
 
 template <class T>
@@ -274,7 +306,7 @@ int Options::FindFirstEmptyProfileID() {
 }
 
 int Options::CreateProfile(const std::string& label) {
-    const int profileID = FindFirstEmptyProfileID();
+    const int profileID = FreshProfileID();
     if (DoesProfileIDExist(profileID)) {
         PWDebug::LogWarning("Cannot create profile - the maximum number of profiles has already been reached.");
         return -1;
@@ -311,6 +343,8 @@ bool Options::SwitchProfileID(int profileID) {
     // Before the menus, some of whose elements write their variable back as they are refreshed.
     if (const auto runtimeVariables = KickStarter::runtimeVariables()) runtimeVariables->AssignOptionsLinkedVariables();
     LoadVoices();
+    // Sounds read the volumes only when told of a change, and the new record's may differ.
+    ApplyVolumes();
     RecalculateMenus();
     EventManager::Call_OnSwitchProfile(profileID);
     return true;

@@ -96,6 +96,29 @@ TEST_F(ProfilesAndSlots, ProfilesAreCreatedSwitchedRenamedAndDeleted) {
     TakeLog("deleted");
 }
 
+TEST_F(ProfilesAndSlots, ANewProfileListsNoSavesThatAnEarlierOneLeft) {
+    Settings().useProfiles = true;
+    StartGame();
+    SaveAndStep(2);
+    ASSERT_EQ(Options::CreateProfile("Second"), 1);
+    SaveAndStep(3);
+
+    // The preferences are lost, and the saves of both profiles are still on disk.
+    Relaunch();
+    for (const auto* key : {"PW_Test_0", "PW_Test_1", "PW_ActiveProfile"}) host::Preferences::Delete(key);
+    Settings().useProfiles = true;
+    StartGame();
+    EXPECT_EQ(FoundIDs(), std::vector<int>{2}) << "profile 0 is made again, and finds its own saves";
+
+    const int created = Options::CreateProfile("Newcomer");
+    ASSERT_GE(created, 2);
+    EXPECT_TRUE(FoundIDs().empty());
+    SaveAndStep(3);
+    EXPECT_EQ(FoundIDs(), std::vector<int>{3});
+    EXPECT_TRUE(host::Files::Exists(DataFolder() / "Test_3_1.save")) << "nothing is lost";
+    EXPECT_TRUE(host::Files::Exists(DataFolder() / fmt::format("Test_3_{}.save", created)));
+}
+
 TEST_F(ProfilesAndSlots, LabelsWithSeparatorsSurviveTheOptions) {
     StartGame();
     SaveAndStep(1);

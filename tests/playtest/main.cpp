@@ -19,6 +19,7 @@
 //     expect active Door               fails at once unless the condition holds
 //     shot quay                        writes quay.png into the folder of --shots, if one is given
 //     nowarnings                       from here on, a warning in the log fails the script as an error does
+//     saved                            waits, in real time, until the saves being written are on disk
 //
 // Conditions: `var LABEL == VALUE` (a global variable's displayed value), `active PATH`,
 // `inactive PATH`, `menu NAME` (on), `nomenu NAME` (off), `scene NAME` (the active scene).
@@ -140,6 +141,8 @@ std::size_t ConditionLength(const std::vector<std::string>& words, std::size_t f
     return Word(words, first) == "var" ? 4 : 2;
 }
 
+bool FinishSaves();
+
 void Run(const std::vector<std::string>& words, const Arguments& arguments) {
     const std::string& command = words.front();
     if (command == "scene") {
@@ -200,6 +203,8 @@ void Run(const std::vector<std::string>& words, const Arguments& arguments) {
         }
     } else if (command == "nowarnings") {
         warningsFail = true;
+    } else if (command == "saved") {
+        if (!FinishSaves()) throw Failure("a save was still being written after 30 s");
     } else {
         throw Failure(fmt::format("unknown command \"{}\"", command));
     }

@@ -55,3 +55,18 @@ add_test(NAME Playtest.ShotsOnlyWhereAsked
     COMMAND ${CMAKE_COMMAND} -D PLAYTEST=$<TARGET_FILE:playtest> -D GAME=${PROJECT_SOURCE_DIR}/docs/example
             -D WORK=${CMAKE_CURRENT_BINARY_DIR}/playtest-shots-where-asked
             -P ${CMAKE_CURRENT_LIST_DIR}/shots_where_asked.cmake)
+
+# Puzzles left half done: each room's, left by their exits, which must give the room back, and the safe's
+# rings, saved and loaded. Each plays on a copy of the folder that a step of the resumed story left at
+# the room's autosave.
+foreach(script quay:1 cottage:2 safe_rings:2 cellar:3 lamp_room:4)
+    string(REPLACE ":" ";" script ${script})
+    list(GET script 0 name)
+    list(GET script 1 from)
+    add_test(NAME Playthrough.closed.${name}
+             COMMAND ${CMAKE_COMMAND} -D PLAYTEST=$<TARGET_FILE:playtest> -D GAME=${PROJECT_SOURCE_DIR}/sample
+                     -D SCRIPT=${CMAKE_CURRENT_LIST_DIR}/closed/${name}.txt -D DATA=${resume_data}/closed-${name}
+                     -D FROM=${resume_data}/${from} -D SHOTS=${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/closed-${name}
+                     -P ${CMAKE_CURRENT_LIST_DIR}/resume_step.cmake)
+    set_tests_properties(Playthrough.closed.${name} PROPERTIES TIMEOUT 900 FIXTURES_REQUIRED resume.${from})
+endforeach()

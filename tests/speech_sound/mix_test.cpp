@@ -67,6 +67,22 @@ TEST_F(MixTest, TheMusicOptionScalesTheMix) {
     EXPECT_NEAR(PeakAfter(0.5f), 0, 0.005f);
 }
 
+TEST_F(MixTest, TheActiveProfilesMusicOptionIsHeard) {
+    Settings().useProfiles = true;
+    Music().Play(0, true, false, 0);
+    ASSERT_EQ(PW::Options::CreateProfile("Quiet"), 1);
+    PW::Options::SetMusicVolume(0.2f);
+    EXPECT_NEAR(PeakAfter(0.5f), 0.1f, 0.02f);
+
+    ASSERT_TRUE(PW::Options::SwitchProfileID(0));
+    EXPECT_NEAR(PeakAfter(0.5f), 0.5f, 0.02f) << "the first profile's level";
+    ASSERT_TRUE(PW::Options::SwitchProfileID(1));
+    EXPECT_NEAR(PeakAfter(0.5f), 0.1f, 0.02f);
+    PW::KickStarter::saveSystem()->DeleteProfileID(1);
+    EXPECT_EQ(PW::Options::GetActiveProfileID(), 0);
+    EXPECT_NEAR(PeakAfter(0.5f), 0.5f, 0.02f) << "the level of the profile that took over";
+}
+
 TEST_F(MixTest, APauseFreezesTheMixAndItsFades) {
     Music().Play(0, true, false, 0);
     StepSeconds(0.2f);

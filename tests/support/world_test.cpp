@@ -64,6 +64,13 @@ void WorldTest::WriteScene(std::string_view name, std::string_view objects) cons
     WriteFile(fmt::format("scenes/{}.json", name), fmt::format(R"({{ "objects": [{}] }})", objects));
 }
 
+void WorldTest::OpenSampleTitle() {
+    Restart(SourceFolder() / "sample");
+    host::Scenes::Load(0);
+    host::Scenes::ApplyRequests();
+    StepSeconds(1);
+}
+
 void WorldTest::OpenScene(std::string_view name) {
     host::Scenes::Load(name);
     host::Scenes::ApplyRequests();

@@ -44,6 +44,8 @@ protected:
     void OpenScene(std::string_view name);
     /// Writes and opens the scene "main".
     void LoadScene(std::string_view objects);
+    /// Begins a world on the sample game and lets its title come up.
+    void OpenSampleTitle();
 
     /// The object at a "Parent/Child" path, active or not, or its `T`. The test fails without one.
     host::Ref<host::Object> Find(std::string_view path) const;

@@ -1,16 +1,23 @@
 #include "host/input/input_binding.h"
 
 #include "host/input/input.h"
+#include "host/objects/time.h"
 
 namespace host {
 namespace {
 
-float SumOf(const std::vector<Control>& controls) {
+bool IsMovement(const std::vector<Control>& controls) {
+    return !controls.empty() && controls.front() >= Control::MouseX;
+}
+
+float SumOf(const std::vector<Control>& controls, bool perSecond) {
     float sum = 0;
     for (const Control control : controls) sum += Input::Value(control);
     // Two keys for one direction are no stronger than one; the pointer's movement has no limit.
-    const bool isMovement = !controls.empty() && controls.front() >= Control::MouseX;
-    return isMovement ? sum : Clamp(sum, -1.f, 1.f);
+    if (!IsMovement(controls)) return Clamp(sum, -1.f, 1.f);
+    if (!perSecond) return sum;
+    const float seconds = Time::UnscaledDelta();
+    return seconds > 0 ? sum / seconds : 0;
 }
 
 bool AnyControl(const InputBinding& binding, bool (*test)(Control)) {
@@ -24,10 +31,11 @@ void InputBinding::Describe(Type<InputBinding>& type) {
         .Field("positive", &InputBinding::positive)
         .Field("negative", &InputBinding::negative)
         .Field("scale", &InputBinding::scale)
-        .Field("smoothing", &InputBinding::smoothing);
+        .Field("smoothing", &InputBinding::smoothing)
+        .Field("perSecond", &InputBinding::perSecond);
 }
 
-float InputBinding::Value() const { return (SumOf(positive) - SumOf(negative)) * scale; }
+float InputBinding::Value() const { return (SumOf(positive, perSecond) - SumOf(negative, perSecond)) * scale; }
 
 bool InputBinding::IsHeld() const { return AnyControl(*this, Input::IsHeld); }
 
