@@ -169,4 +169,41 @@ TEST_F(HeldObjects, AHeldObjectIsInTheHandOnceWhenASaveIsLoadedInANewRun) {
     }
 }
 
+// A save from before the object was taken has it where it lay then, wherever it has been carried since.
+TEST_F(HeldObjects, LoadingASaveFromBeforeItWasTakenPutsItBackWhereItLay) {
+    struct Case {
+        int identity;
+        const Holder& holder;
+        int savedIn;    ///< Its own room, or the other, from which going back to its own shows it.
+        int carriedTo;  ///< Where the player has it when the save is loaded.
+    };
+    for (const Case& test :
+         {Case{cupID, holders[0], 0, 0}, Case{cupID, holders[0], 0, 1}, Case{cupID, holders[0], 1, 1},
+          Case{cupID, holders[1], 0, 0}, Case{lampID, holders[0], 0, 0}, Case{lampID, holders[0], 0, 1},
+          Case{lampID, holders[0], 1, 1}}) {
+        SCOPED_TRACE(fmt::format("object {}, held by {}, saved in room {}, carried to room {}", test.identity,
+                                 test.holder.name, test.savedIn, test.carriedTo));
+        if (test.savedIn != 0) GoTo(test.savedIn);
+        SaveAndWait();
+        if (test.savedIn != 0) GoTo(0);
+        Hold(test.identity, test.holder);
+        if (test.carriedTo != 0) GoTo(test.carriedTo);
+
+        LoadAndWait();
+        ASSERT_EQ(SceneChanger::CurrentSceneIndex(), test.savedIn);
+        if (test.savedIn != 0) {
+            EXPECT_TRUE(Copies(test.identity).empty()) << "it lay in the other room";
+            GoTo(0);
+        }
+        const auto copies = Copies(test.identity);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_FALSE(copies[0]->Parent());
+        EXPECT_FALSE(copies[0]->IsPersistent());
+        EXPECT_LT(glm::distance(copies[0]->Position(), host::Vec3(test.identity == lampID ? 4 : -4, 0, 0)), 1e-4f);
+
+        Relaunch();
+        Begin();
+    }
+}
+
 }  // namespace
