@@ -197,7 +197,8 @@ void TakeInHand(Player& player, TransformData record, Templates& templates) {
         if (transform && transform->constantID == record.objectID) return;
     }
     auto component = ConstantID::GetComponent<RememberTransform>(record.objectID);
-    if (!component && record.bringBack) component = Recreate(record, *SceneChanger::CurrentScene(), templates);
+    // Whether or not its scene may make it again, a hand that held it still holds it, and only a template can.
+    if (!component) component = Recreate(record, *SceneChanger::CurrentScene(), templates);
     if (!component) return;
     // The record names whichever player was active when it was made.
     if (record.parentIsPlayer) record.parentPlayerID = player.IsActivePlayer() ? -1 : player.ID();

@@ -206,4 +206,30 @@ TEST_F(HeldObjects, LoadingASaveFromBeforeItWasTakenPutsItBackWhereItLay) {
     }
 }
 
+// Away from its own room, only a template can make the object again for a new run; its room has it from then on.
+TEST_F(HeldObjects, AnObjectCarriedAwayFromItsRoomIsMadeAgainForANewRunFromATemplateOfItsIdentity) {
+    for (const bool hasTemplate : {false, true}) {
+        SCOPED_TRACE(hasTemplate ? "with a template" : "without one");
+        Hold(cupID, holders[0]);
+        GoTo(1);
+        SaveAndWait();
+
+        Relaunch();
+        if (hasTemplate) WriteFile("resources/SaveableData/Prefabs/Cup.json", std::string(cup));
+        Begin();
+        LoadAndWait();
+        if (hasTemplate) {
+            ExpectOnceInTheHandOf(cupID, 0);
+            GoTo(0);
+            ExpectOnceInTheHandOf(cupID, 0);
+        } else {
+            EXPECT_TRUE(Copies(cupID).empty());
+            EXPECT_GE(TakeLog("Could not find Resources prefab with ID 51"), 1) << "says what it lacks";
+        }
+
+        Relaunch();
+        Begin();
+    }
+}
+
 }  // namespace
