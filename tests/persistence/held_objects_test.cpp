@@ -232,4 +232,31 @@ TEST_F(HeldObjects, AnObjectCarriedAwayFromItsRoomIsMadeAgainForANewRunFromATemp
     }
 }
 
+// Let go of, it lies in the room where it was dropped and goes nowhere with the one who carried it there.
+// Only what is saved with its presence stays in that room on a later visit; anything else is its own room's.
+TEST_F(HeldObjects, WhatAPlayerLetsGoOfStaysInTheRoom) {
+    constexpr std::string_view switchTakingItsPlace =
+        R"({ "type": "ActionPlayerSwitch", "playerID": 1, "takeOldPlayerPosition": true })";
+    constexpr std::string_view release = R"({ "type": "ActionSendMessage", "isPlayer": true, "playerID": 0,
+        "messageToSend": "Custom", "customMessage": "ReleaseHeldObjects" })";
+    for (const int identity : {cupID, lampID}) {
+        for (const std::string_view letGo : {switchTakingItsPlace, release}) {
+            SCOPED_TRACE(fmt::format("object {}, let go by {}", identity, letGo));
+            Hold(identity, holders[0]);
+            GoTo(1);
+            RunActions(letGo);
+            Step(2);
+            ASSERT_EQ(Copies(identity).size(), 1u);
+            EXPECT_FALSE(Copies(identity)[0]->IsPersistent());
+            GoTo(0);
+            EXPECT_EQ(Copies(identity).size(), identity == cupID ? 1u : 0u);
+            GoTo(1);
+            EXPECT_EQ(Copies(identity).size(), identity == lampID ? 1u : 0u);
+
+            Relaunch();
+            Begin();
+        }
+    }
+}
+
 }  // namespace
