@@ -8,6 +8,7 @@
 #include "core/pw_debug.h"
 #include "core/state_handler.h"
 #include "host/animation/animator.h"
+#include "host/objects/scene.h"
 
 namespace PW {
 
@@ -181,10 +182,14 @@ bool Char::HoldObject(host::Object* objectToHold, Hand hand) {
 }
 
 void Char::ReleaseHeldObjects() {
+    // One kept across scenes carries what it holds along, but what it lets go of lies where it is dropped.
+    const auto scene = GetObject().IsPersistent() ? host::Scenes::Active() : nullptr;
     for (host::Ref<host::Object>* held : {&leftHandHeldObject, &rightHandHeldObject}) {
         if (*held && (*held)->Parent() &&
-            ((*held)->Parent().Get() == leftHandBone.Get() || (*held)->Parent().Get() == rightHandBone.Get()))
+            ((*held)->Parent().Get() == leftHandBone.Get() || (*held)->Parent().Get() == rightHandBone.Get())) {
             (*held)->SetParent(nullptr, true);
+            if (scene) (*held)->MoveToScene(*scene);
+        }
         *held = nullptr;
     }
 }

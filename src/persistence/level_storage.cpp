@@ -197,11 +197,38 @@ void TakeInHand(Player& player, TransformData record, Templates& templates) {
         if (transform && transform->constantID == record.objectID) return;
     }
     auto component = ConstantID::GetComponent<RememberTransform>(record.objectID);
-    if (!component && record.bringBack) component = Recreate(record, *SceneChanger::CurrentScene(), templates);
+    // Whether or not its scene may make it again, a hand that held it still holds it, and only a template can.
+    if (!component) component = Recreate(record, *SceneChanger::CurrentScene(), templates);
     if (!component) return;
     // The record names whichever player was active when it was made.
     if (record.parentIsPlayer) record.parentPlayerID = player.IsActivePlayer() ? -1 : player.ID();
     host::Guarded(component, [&] { component->LoadTransformData(record); });
+}
+
+/// Puts down what a player carries that its record, from an earlier save, lacks: the save has it elsewhere.
+/// Where the save has it in this scene and this scene has no copy of its own, the scene's records place it;
+/// anywhere else, the scene that it lay in has a copy of its own, which that scene's records place.
+void PutDownWhatTheRecordLacks(Player& player, const std::set<int>& inRecord) {
+    const auto scene = SceneChanger::CurrentScene();
+    const auto* levelData = KickStarter::levelStorage()->GetLevelData();
+    for (const auto& object : CarriedObjects(player)) {
+        const auto transform = object->GetComponent<RememberTransform>();
+        if (!transform || inRecord.contains(transform->constantID)) continue;
+        const int identity = transform->constantID;
+        const bool placedHere =
+            levelData && std::ranges::find(levelData->allTransformData, identity, &TransformData::objectID) !=
+                             levelData->allTransformData.end();
+        const auto isOwnCopy = [&](const auto& component) { return component->constantID == identity; };
+        for (auto* hand : {&player.leftHandHeldObject, &player.rightHandHeldObject}) {
+            if (*hand == object) *hand = nullptr;
+        }
+        if (scene && placedHere &&
+            std::ranges::none_of(ConstantID::GetComponents<RememberTransform>(*scene), isOwnCopy)) {
+            object->MoveToScene(*scene);
+        } else {
+            object->DestroyNow();
+        }
+    }
 }
 
 /// Deletes, re-creates and places a scene's objects as its transform records say.
@@ -387,9 +414,16 @@ void LevelStorage::LoadPlayerData(Player* player, const PlayerData& playerData) 
     // Held objects first, so that their own components are among the player's when those are given back.
     const std::vector<ScriptData> records = playerData.playerScriptData;
     Templates templates;
+    std::set<int> held;
     for (const auto& record : records) {
-        if (const auto held = HeldRecord(record, *player)) TakeInHand(*player, *held, templates);
+        if (const auto heldRecord = HeldRecord(record, *player)) {
+            held.insert(heldRecord->objectID);
+            TakeInHand(*player, *heldRecord, templates);
+        }
     }
+    // Only a loaded save can be older than what the player carries: any other record was made from it as it is.
+    const auto saveSystem = KickStarter::saveSystem();
+    if (saveSystem && saveSystem->IsRestoringSavedGame()) PutDownWhatTheRecordLacks(*player, held);
     LoadScripts(player->GetComponentsInChildren<Remember>(), records);
     AssetLoader::UnloadAssets();
 }

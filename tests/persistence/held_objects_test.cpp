@@ -169,4 +169,94 @@ TEST_F(HeldObjects, AHeldObjectIsInTheHandOnceWhenASaveIsLoadedInANewRun) {
     }
 }
 
+// A save from before the object was taken has it where it lay then, wherever it has been carried since.
+TEST_F(HeldObjects, LoadingASaveFromBeforeItWasTakenPutsItBackWhereItLay) {
+    struct Case {
+        int identity;
+        const Holder& holder;
+        int savedIn;    ///< Its own room, or the other, from which going back to its own shows it.
+        int carriedTo;  ///< Where the player has it when the save is loaded.
+    };
+    for (const Case& test :
+         {Case{cupID, holders[0], 0, 0}, Case{cupID, holders[0], 0, 1}, Case{cupID, holders[0], 1, 1},
+          Case{cupID, holders[1], 0, 0}, Case{lampID, holders[0], 0, 0}, Case{lampID, holders[0], 0, 1},
+          Case{lampID, holders[0], 1, 1}}) {
+        SCOPED_TRACE(fmt::format("object {}, held by {}, saved in room {}, carried to room {}", test.identity,
+                                 test.holder.name, test.savedIn, test.carriedTo));
+        if (test.savedIn != 0) GoTo(test.savedIn);
+        SaveAndWait();
+        if (test.savedIn != 0) GoTo(0);
+        Hold(test.identity, test.holder);
+        if (test.carriedTo != 0) GoTo(test.carriedTo);
+
+        LoadAndWait();
+        ASSERT_EQ(SceneChanger::CurrentSceneIndex(), test.savedIn);
+        if (test.savedIn != 0) {
+            EXPECT_TRUE(Copies(test.identity).empty()) << "it lay in the other room";
+            GoTo(0);
+        }
+        const auto copies = Copies(test.identity);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_FALSE(copies[0]->Parent());
+        EXPECT_FALSE(copies[0]->IsPersistent());
+        EXPECT_LT(glm::distance(copies[0]->Position(), host::Vec3(test.identity == lampID ? 4 : -4, 0, 0)), 1e-4f);
+
+        Relaunch();
+        Begin();
+    }
+}
+
+// Away from its own room, only a template can make the object again for a new run; its room has it from then on.
+TEST_F(HeldObjects, AnObjectCarriedAwayFromItsRoomIsMadeAgainForANewRunFromATemplateOfItsIdentity) {
+    for (const bool hasTemplate : {false, true}) {
+        SCOPED_TRACE(hasTemplate ? "with a template" : "without one");
+        Hold(cupID, holders[0]);
+        GoTo(1);
+        SaveAndWait();
+
+        Relaunch();
+        if (hasTemplate) WriteFile("resources/SaveableData/Prefabs/Cup.json", std::string(cup));
+        Begin();
+        LoadAndWait();
+        if (hasTemplate) {
+            ExpectOnceInTheHandOf(cupID, 0);
+            GoTo(0);
+            ExpectOnceInTheHandOf(cupID, 0);
+        } else {
+            EXPECT_TRUE(Copies(cupID).empty());
+            EXPECT_GE(TakeLog("Could not find Resources prefab with ID 51"), 1) << "says what it lacks";
+        }
+
+        Relaunch();
+        Begin();
+    }
+}
+
+// Let go of, it lies in the room where it was dropped and goes nowhere with the one who carried it there.
+// Only what is saved with its presence stays in that room on a later visit; anything else is its own room's.
+TEST_F(HeldObjects, WhatAPlayerLetsGoOfStaysInTheRoom) {
+    constexpr std::string_view switchTakingItsPlace =
+        R"({ "type": "ActionPlayerSwitch", "playerID": 1, "takeOldPlayerPosition": true })";
+    constexpr std::string_view release = R"({ "type": "ActionSendMessage", "isPlayer": true, "playerID": 0,
+        "messageToSend": "Custom", "customMessage": "ReleaseHeldObjects" })";
+    for (const int identity : {cupID, lampID}) {
+        for (const std::string_view letGo : {switchTakingItsPlace, release}) {
+            SCOPED_TRACE(fmt::format("object {}, let go by {}", identity, letGo));
+            Hold(identity, holders[0]);
+            GoTo(1);
+            RunActions(letGo);
+            Step(2);
+            ASSERT_EQ(Copies(identity).size(), 1u);
+            EXPECT_FALSE(Copies(identity)[0]->IsPersistent());
+            GoTo(0);
+            EXPECT_EQ(Copies(identity).size(), identity == cupID ? 1u : 0u);
+            GoTo(1);
+            EXPECT_EQ(Copies(identity).size(), identity == lampID ? 1u : 0u);
+
+            Relaunch();
+            Begin();
+        }
+    }
+}
+
 }  // namespace
