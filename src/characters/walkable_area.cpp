@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace PW {
@@ -11,6 +12,8 @@ namespace {
 // The host's collider queries count a circle within this of an edge as touching it.
 constexpr double edgeTolerance = 1e-5;
 constexpr double unbounded = std::numeric_limits<double>::infinity();
+/// Past this many, a double no longer counts a line's samples one by one.
+constexpr double mostSamples = 1e15;
 
 // Spans are worked out in double precision: far from the origin, a float cannot tell apart the two
 // ends of a sample circle, and the square of a distance loses every figure that a span needs.
@@ -118,8 +121,11 @@ bool WalkableArea::IsLineClear(host::Vec2 from, host::Vec2 to) const {
     const Point start(from), offset = Point(to) - start;
     const double length = glm::length(offset);
     if (length <= 1e-5) return true;
-    // A line too long to measure crosses no ground that content can mean.
-    if (!std::isfinite(length) || !(step_ > 0)) return false;
+    // A line too long to count its samples crosses no ground that content can mean.
+    const double step = step_;
+    const double count = std::ceil(length / step);
+    if (!(step > 0) || !(count <= mostSamples)) return false;
+    const auto samples = static_cast<std::int64_t>(count);
     const Point direction = offset / length;
 
     // Between the spans where a sample is near some edge, no edge is crossed, so each shape is either
@@ -130,13 +136,13 @@ bool WalkableArea::IsLineClear(host::Vec2 from, host::Vec2 to) const {
     spans.clear();
     NearSpans(start, direction, length, spans);
 
-    const double step = step_;
-    const double samples = std::ceil(length / step);
-    const auto sampleAfter = [&](double k, double first) { return std::max(k + 1, std::min(samples, first)); };
+    const auto sampleAfter = [&](std::int64_t k, double first) {
+        return std::max(k + 1, static_cast<std::int64_t>(std::min(count, first)));
+    };
     std::size_t next = 0;
     double coveredTo = -unbounded;
-    for (double k = 0; k < samples;) {
-        const double t = k * step;
+    for (std::int64_t k = 0; k < samples;) {
+        const double t = static_cast<double>(k) * step;
         while (next < spans.size() && spans[next].from <= t) coveredTo = std::max(coveredTo, spans[next++].to);
         if (t <= coveredTo) {
             k = sampleAfter(k, std::floor(coveredTo / step) + 1);

@@ -49,8 +49,10 @@ TEST(WalkableArea, AFloorFarBeyondTheScreenIsTestedAsQuicklyAsASmallOne) {
         EXPECT_FALSE(area.IsLineClear({-near, -near}, {-2 * half, -near})) << half;
         EXPECT_NE(area.GetLineIntersect({-2 * half, 0}, {0, -near}), host::Vec2(0)) << half;
     }
-    const PW::WalkableArea area({Square(4)}, 0.02f, 0.04f);
-    EXPECT_FALSE(area.IsLineClear({0, 0}, {3e38f, -3e38f})) << "a length beyond a float's";
+    // Lines too long to count the samples of, and beyond a float's range.
+    const PW::WalkableArea area({Square(3e38f)}, 0.02f, 0.04f);
+    EXPECT_FALSE(area.IsLineClear({0, 0}, {1e20f, 0}));
+    EXPECT_FALSE(area.IsLineClear({0, 0}, {3e38f, -3e38f}));
     EXPECT_EQ(area.GetLineIntersect({0, 0}, {3e38f, -3e38f}), host::Vec2(0));
 }
 

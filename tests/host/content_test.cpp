@@ -1,6 +1,7 @@
 #include "host/content/content.h"
 
 #include "host/audio/audio_clip.h"
+#include "host/content/game_file.h"
 #include "host/content/json_form.h"
 #include "host/objects/bindings.h"
 #include "host/objects/copy.h"
@@ -199,11 +200,19 @@ TEST_F(ContentFiles, AMistakeIsReportedWithItsPlaceAndLeavesTheOpenSceneOpen) {
     }
 }
 
-TEST_F(ContentFiles, AScenePathThatLeadsNowhereIsNamedByItsPlaceInTheGameFile) {
+TEST_F(ContentFiles, AMistakeInTheGameFileIsNamedByItsPlaceThere) {
     LoadScene(R"({ "name": "Stays" })");
     OpenScene("third");
     EXPECT_EQ(TakeLog("game.json: scenes[2]: there is no file scenes/third.json"), 1);
     EXPECT_TRUE(Object::Find("Stays"));
+
+    WriteFile("game.json", R"({ "name": "Test", "input": [{ "name": "Across", "scale": "Infinity" }] })");
+    try {
+        GameFile::Read(GameFolder());
+        ADD_FAILURE() << "an infinite scale was taken";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), R"(game.json: input[0].scale: expected a number, found "Infinity")");
+    }
 
     WriteFile("game.json", R"({ "name": "Test", "scenes": ["../outside.json"] })");
     Restart();
