@@ -62,6 +62,7 @@ public:
     void SetPWState(bool state) { isPWDisabled = !state; }
     bool IsPWEnabled() const { return !isPWDisabled; }
     void SetCursorSystem(bool state) { cursorIsOff = !state; }
+    bool IsCursorSystemOn() const { return !cursorIsOff; }
     void SetInputSystem(bool state) { inputIsOff = !state; }
     void SetInteractionSystem(bool state);
     void SetDraggableSystem(bool state);
