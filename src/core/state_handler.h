@@ -162,6 +162,8 @@ private:
 
     void OnFrame() override;
     void UpdateInput();
+    /// Paused only by pause menus that are on their way out.
+    bool IsLeavingPause() const;
     void UpdateCursor(const SettingsManager& settings);
     void UpdateMenuInput(const SettingsManager& settings);
     void UpdateInteraction(const SettingsManager& settings);
