@@ -62,6 +62,7 @@ public:
     void SetPWState(bool state) { isPWDisabled = !state; }
     bool IsPWEnabled() const { return !isPWDisabled; }
     void SetCursorSystem(bool state) { cursorIsOff = !state; }
+    bool IsCursorSystemOn() const { return !cursorIsOff; }
     void SetInputSystem(bool state) { inputIsOff = !state; }
     void SetInteractionSystem(bool state);
     void SetDraggableSystem(bool state);
@@ -161,6 +162,8 @@ private:
 
     void OnFrame() override;
     void UpdateInput();
+    /// Paused only by pause menus that are on their way out.
+    bool IsLeavingPause() const;
     void UpdateCursor(const SettingsManager& settings);
     void UpdateMenuInput(const SettingsManager& settings);
     void UpdateInteraction(const SettingsManager& settings);

@@ -88,10 +88,13 @@ void StateHandler::UpdateInput() {
     if (gameState() == GameState::DialogOptions) input->DetectConversationInputs();
     input->UpdateInput();
     input->UpdateDirectInput(IsInGameplay());
+    if (gameState() != GameState::Paused || IsLeavingPause()) KickStarter::playerQTE()->UpdateQTE();
+}
+
+bool StateHandler::IsLeavingPause() const {
     // The player has left a pause menu that is still fading out: what is pressed now is meant for the game.
     const auto menus = KickStarter::playerMenus();
-    const bool isLeavingPause = !inScriptedPause && menus && !menus->ArePauseMenusStaying();
-    if (gameState() != GameState::Paused || isLeavingPause) KickStarter::playerQTE()->UpdateQTE();
+    return !inScriptedPause && menus && !menus->ArePauseMenusStaying();
 }
 
 void StateHandler::UpdateCursor(const SettingsManager& settings) {

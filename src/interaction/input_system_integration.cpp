@@ -1,11 +1,13 @@
 #include "interaction/input_system_integration.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "actionlists/g_var.h"
 #include "actionlists/global_variables.h"
 #include "core/kick_starter.h"
 #include "core/settings_manager.h"
+#include "core/state_handler.h"
 #include "host/objects/fields.h"
 #include "host/objects/world.h"
 #include "host/render/screen.h"
@@ -22,11 +24,13 @@ struct SchemeEvent {
     host::Event<void()> event;
 };
 
-/// What the bridges found before the first of them turned touch simulation on. Scenes overlap when one
+/// What the bridges found before the first of them kept the game in touch mode. Scenes overlap when one
 /// replaces another, so the last bridge to go gives it back.
-struct TouchSimulationBefore {
+struct BeforeTheBridges {
     int enabledBridges = 0;
     bool wasSimulated = false;
+    std::optional<InputMethod> inputMethod;
+    bool wasCursorOn = true;
 };
 
 }  // namespace
@@ -58,8 +62,14 @@ void InputSystemIntegration::OnEnable() {
             action->performed.Subscribe(this, &InputSystemIntegration::OnControllerUsed);
         }
     }
-    auto& before = host::PerRun<TouchSimulationBefore>();
-    if (before.enabledBridges++ == 0) before.wasSimulated = host::Input::IsTouchSimulated();
+    auto& before = host::PerRun<BeforeTheBridges>();
+    if (before.enabledBridges++ == 0) {
+        before.wasSimulated = host::Input::IsTouchSimulated();
+        const auto settings = PW::KickStarter::settingsManager();
+        before.inputMethod = settings ? std::optional(settings->inputMethod) : std::nullopt;
+        const auto stateHandler = PW::KickStarter::stateHandler();
+        before.wasCursorOn = !stateHandler || stateHandler->IsCursorSystemOn();
+    }
     host::Input::SetTouchSimulation(true);
 }
 
@@ -68,10 +78,12 @@ void InputSystemIntegration::OnDisable() {
         action->Disable();
         action->performed.UnsubscribeAll(this);
     }
-    auto& before = host::PerRun<TouchSimulationBefore>();
-    if (before.enabledBridges > 0 && --before.enabledBridges == 0) {
-        host::Input::SetTouchSimulation(before.wasSimulated);
-    }
+    auto& before = host::PerRun<BeforeTheBridges>();
+    if (before.enabledBridges == 0 || --before.enabledBridges > 0) return;
+    host::Input::SetTouchSimulation(before.wasSimulated);
+    const auto settings = PW::KickStarter::settingsManager();
+    if (settings && before.inputMethod) settings->inputMethod = *before.inputMethod;
+    if (const auto stateHandler = PW::KickStarter::stateHandler()) stateHandler->SetCursorSystem(before.wasCursorOn);
 }
 
 void InputSystemIntegration::OnDestroy() {

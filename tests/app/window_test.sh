@@ -68,6 +68,22 @@ save_at_odd_size() {
 differ() { compare -metric AE -fuzz 10% "$scratch/$1.png" "$scratch/$2.png" null: 2>&1; }
 shoot() { import -window root "$scratch/$1.png"; }
 
+# Takes the screenshot NAME again and again, for up to ten seconds, until it differs from the screenshot
+# BEFORE by more, or by less, than LIMIT pixels: a busy machine draws slowly.
+await_shot() {
+    local name=$1 before=$2 way=$3 limit=$4 pixels
+    for _ in $(seq 20); do
+        shoot "$name"
+        pixels=$(differ "$before" "$name")
+        case $way in
+        more) ((pixels > limit)) && return 0 ;;
+        less) ((pixels < limit)) && return 0 ;;
+        esac
+        sleep 0.5
+    done
+    return 1
+}
+
 # A desktop player's way through the workshop, by the mouse alone: from the title by its link, the lamp's
 # hotspot while the view is still where the room opens, a walk, and back to the title by the pause menu.
 # The window is 1280x720 at the origin.
@@ -79,21 +95,21 @@ walk_the_workshop() {
     xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
     sleep 2
     shoot title
-    xdotool mousemove 1200 660 sleep 0.3 click 1 sleep 4
+    xdotool mousemove 1200 660 sleep 0.3 click 1
+    await_shot workshop title more $((whole / 2)) || fail "the title's Workshop link took no click"
+    # The room has opened when its view holds still.
+    sleep 2
     shoot workshop
-    (($(differ title workshop) > whole / 2)) || fail "the title's Workshop link took no click"
-    # The lamp shows the room through the keeper's eyes for a while.
-    xdotool mousemove 640 132 sleep 0.3 click 1 sleep 1.5
-    shoot lamp
-    (($(differ workshop lamp) > whole / 3)) || fail "a click on the lamp did not use it"
-    sleep 8
+    # The lamp shows the room through the keeper's eyes for a while, and then the room as it opened.
+    xdotool mousemove 640 132 sleep 0.3 click 1
+    await_shot lamp workshop more $((whole / 3)) || fail "a click on the lamp did not use it"
+    await_shot back workshop less $((whole / 50)) || fail "the lamp's view did not end"
+    sleep 1
     shoot back
-    xdotool mousemove 300 570 sleep 0.3 click 1 sleep 4
-    shoot walked
-    (($(differ back walked) > whole / 10)) || fail "a click on the workshop's floor walked nobody"
-    xdotool key Escape sleep 1 mousemove 640 550 sleep 0.3 click 1 sleep 4
-    shoot left
-    (($(differ title left) < whole / 100)) || fail "the pause menu's Title screen took no click"
+    xdotool mousemove 300 570 sleep 0.3 click 1
+    await_shot walked back more $((whole / 10)) || fail "a click on the workshop's floor walked nobody"
+    xdotool key Escape sleep 1 mousemove 640 550 sleep 0.3 click 1
+    await_shot left title less $((whole / 100)) || fail "the pause menu's Title screen took no click"
     kill -TERM "$pid"
     wait "$pid" || fail "the game did not close cleanly after the workshop"
 }

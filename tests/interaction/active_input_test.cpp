@@ -2,6 +2,7 @@
 
 #include "actionlists/action_list.h"
 #include "core/kick_starter.h"
+#include "core/state_handler.h"
 #include "interaction/active_input.h"
 #include "interaction/input_system_integration.h"
 #include "interaction/player_input.h"
@@ -143,18 +144,25 @@ TEST_F(BridgeTest, ReEnablingLeavesOneHandlerOnEachAction) {
     EXPECT_EQ(changes, 1);
 }
 
-TEST_F(BridgeTest, GoingAwayGivesBackTheTouchSimulationItFound) {
+TEST_F(BridgeTest, GoingAwayGivesBackWhatItFound) {
+    const auto cursorIsOn = [] { return PW::KickStarter::stateHandler()->IsCursorSystemOn(); };
     for (const bool simulatedBefore : {false, true}) {
         host::Input::SetTouchSimulation(simulatedBefore);
+        Settings().inputMethod = PW::InputMethod::MouseAndKeyboard;
         StartWithBridge(false);
         EXPECT_TRUE(host::Input::IsTouchSimulated()) << simulatedBefore;
+        EXPECT_EQ(Settings().inputMethod, PW::InputMethod::TouchScreen);
+        EXPECT_FALSE(cursorIsOn()) << "a touch screen shows no cursor";
         auto& bridge = *Find<InputSystemIntegration>("Bridge");
         bridge.SetEnabled(false);
         EXPECT_EQ(host::Input::IsTouchSimulated(), simulatedBefore);
+        EXPECT_EQ(Settings().inputMethod, PW::InputMethod::MouseAndKeyboard);
+        EXPECT_TRUE(cursorIsOn());
         bridge.SetEnabled(true);
         bridge.GetObject().Destroy();
         Step();
         EXPECT_EQ(host::Input::IsTouchSimulated(), simulatedBefore) << "destroyed";
+        EXPECT_EQ(Settings().inputMethod, PW::InputMethod::MouseAndKeyboard) << "destroyed";
     }
 }
 
