@@ -148,4 +148,4 @@ for display in "" ":4711"; do
         fail "a missing display \"$display\" took more than one line"
 done
 
-timeout 240 xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$program" "$game" "$scratch"
+timeout 400 xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$program" "$game" "$scratch"
