@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <optional>
 
 #include "bench/figures.h"
@@ -187,17 +188,23 @@ void IdleQuayOnAVirtualDisplay(benchmark::State& state) {
         return std::chrono::duration<double>(Clock::now() - start).count();
     };
     constexpr int fewer = 60, more = 60 + 5 * displayRate;
-    double rate = 0;
+    // A busy machine only ever slows a start, so the quickest run of each length is the truest.
+    double shortest = std::numeric_limits<double>::max(), longest = shortest;
     for (auto _ : state) {
         const auto shorter = seconds(fewer), longer = seconds(more);
         if (!shorter || !longer) return state.SkipWithError("the window did not play the quay and end cleanly");
-        rate = (more - fewer) / (*longer - *shorter);
+        shortest = std::min(shortest, *shorter);
+        longest = std::min(longest, *longer);
     }
+    const double rate = (more - fewer) / (longest - shortest);
+    // A paced window draws at the display's rate, and starts still differ by some tens of milliseconds, so
+    // the figure may read a fiftieth above it; one that is not paced draws twice as often.
+    constexpr double measuring = 1.02;
     bench::Report(
         fmt::format("frames drawn a second in the idle quay on a virtual display of {} a second", displayRate), rate,
-        displayRate, "fps");
+        displayRate * measuring, "fps");
 }
-BENCHMARK(IdleQuayOnAVirtualDisplay)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(IdleQuayOnAVirtualDisplay)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 /// The story's rooms, each measured over whole frames after it has settled; the slowest is reported.
 void BusiestRoom(benchmark::State& state) {

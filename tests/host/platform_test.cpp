@@ -211,6 +211,22 @@ TEST(FramePacing, FramesAreHeldApartOnlyWhereTheDisplayDoesNotHoldThem) {
     EXPECT_NEAR(std::chrono::duration<double>(FramePacer(144, false).Period()).count(), 1 / 144.0, 1e-6);
 }
 
+TEST(FramePacing, HeldFramesKeepTheDisplaysRateThoughEachWakesLate) {
+    using namespace std::chrono_literals;
+    FramePacer pacer(50, false);
+    const auto period = pacer.Period();
+    const auto first = FramePacer::Clock::now();
+    auto due = pacer.NextAfter(first);
+    // A second of frames, each woken 2 ms after it was due: still fifty of them.
+    for (int frame = 1; frame < 50; ++frame) due = pacer.NextAfter(due + 2ms);
+    EXPECT_EQ(due, first + 50 * period);
+
+    // A stall of a quarter of a second is not made up for by frames one after another.
+    const auto afterStall = due + 250ms;
+    EXPECT_EQ(pacer.NextAfter(afterStall), afterStall + period);
+    EXPECT_EQ(pacer.NextAfter(afterStall + period), afterStall + 2 * period);
+}
+
 TEST(Xml, ElementsKeepTheirOrderAttributesAndText) {
     const auto root = XmlElement::Parse(R"(<?xml version="1.0"?>
         <resources><string name="achievement_rusty" translatable="false">CgkI_rusty</string>

@@ -25,4 +25,14 @@ void FramePacer::Shown(Clock::time_point when) {
     paces_ = quickFrames_ >= quickFramesOfADisplayThatDoesNotWait;
 }
 
+FramePacer::Clock::time_point FramePacer::NextAfter(Clock::time_point start) {
+    if (!paces_) return start;
+    // Counted from when the frame was due rather than from when it woke, since waking is always a
+    // little late and that would add up to frames missing from every second. A frame that fell a whole
+    // refresh behind, as after a stall, counts afresh, so that no burst of frames follows it.
+    due_ += period_;
+    if (due_ < start) due_ = start + period_;
+    return due_;
+}
+
 }  // namespace host

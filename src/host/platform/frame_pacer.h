@@ -18,7 +18,7 @@ public:
     /// Notes that a frame was shown, and learns from how soon it came after the one before.
     void Shown(Clock::time_point when);
     /// The earliest start of the frame after one that began at `start` and showed something.
-    Clock::time_point NextAfter(Clock::time_point start) const { return paces_ ? start + period_ : start; }
+    Clock::time_point NextAfter(Clock::time_point start);
     /// The same after a frame that showed nothing, which no display holds back.
     Clock::time_point NextAfterIdle(Clock::time_point start) const { return start + period_; }
 
@@ -29,7 +29,8 @@ private:
     Clock::duration period_;
     bool paces_;
     Clock::time_point lastShown_{};
-    int quickFrames_ = 0;  ///< Shown one after another, each sooner than a display that waits would show it.
+    Clock::time_point due_{};  ///< When the frame last held back is due to start.
+    int quickFrames_ = 0;      ///< Shown one after another, each sooner than a display that waits would show it.
 };
 
 }  // namespace host
