@@ -96,5 +96,28 @@ TEST_F(SampleWorkshopTest, TheFirstPressAfterThePauseMenuReachesAQuickTimeEvent)
     }
 }
 
+TEST_F(SampleWorkshopTest, TheKeyThatPausesIsNoWrongKeyForAQuickTimeEvent) {
+    OpenWorkshop();
+    if (HasFatalFailure()) return;
+    auto& qte = *PW::KickStarter::playerQTE();
+    for (const bool byKey : {false, true}) {
+        const auto way = byKey ? "left by Escape" : "left by Resume";
+        ASSERT_TRUE(qte.StartSinglePressQTE("Jump", 5, nullptr, true)) << way;
+        Press(host::Control::Escape, 0.1f);
+        ASSERT_TRUE(StepUntil([] { return IsMenuOn("Pause"); }, 2)) << way;
+        StepSeconds(0.5f);
+        byKey ? Press(host::Control::Escape, 0.1f) : Click(resume);
+        ASSERT_TRUE(StepUntil([] { return !IsMenuOn("Pause"); }, 2)) << way;
+        EXPECT_EQ(qte.GetState(), PW::QTEState::None) << way << ": the pause took nothing from it";
+        Press(host::Control::J);
+        EXPECT_EQ(qte.GetState(), PW::QTEState::Win) << way;
+        // Another key still loses it.
+        ASSERT_TRUE(qte.StartSinglePressQTE("Jump", 5, nullptr, true)) << way;
+        Press(host::Control::K);
+        EXPECT_EQ(qte.GetState(), PW::QTEState::Lose) << way;
+        StepSeconds(0.5f);
+    }
+}
+
 }  // namespace
 }  // namespace interaction_tests
