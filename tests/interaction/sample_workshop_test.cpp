@@ -63,13 +63,30 @@ TEST_F(SampleWorkshopTest, TheMouseIsAFingerAfterTheTitleToo) {
 }
 
 TEST_F(SampleWorkshopTest, APressThatTakesTheDrawerDoesNotWalkTheKeeper) {
-    OpenWorkshop();
-    if (HasFatalFailure()) return;
-    const host::Vec3 start = KeeperAt();
-    Drag(ScreenPoint(*Find("Draggables/Drawer/Knob")), ScreenPoint(Find("Targets/KnobOut")->Position()));
-    StepSeconds(2);
-    EXPECT_TRUE(IsTrue("WorkshopDrawerOpen")) << "the drawer came out";
-    EXPECT_LT(glm::distance(KeeperAt(), start), 0.05f) << "she stays where she stood";
+    for (const bool byMouse : {false, true}) {
+        const auto way = byMouse ? "by the mouse" : "by a finger";
+        OpenWorkshop();
+        if (HasFatalFailure()) return;
+        const host::Vec3 start = KeeperAt();
+        const host::Vec2 knob = ScreenPoint(*Find("Draggables/Drawer/Knob"));
+        const host::Vec2 out = ScreenPoint(Find("Targets/KnobOut")->Position());
+        if (byMouse) {
+            MovePointer(knob);
+            Step();
+            SetControl(host::Control::MouseLeft, 1);
+            for (int i = 1; i <= 20; ++i) {
+                Step();
+                MovePointer(host::Lerp(knob, out, static_cast<float>(i) / 20));
+            }
+            Step();
+            SetControl(host::Control::MouseLeft, 0);
+        } else {
+            Drag(knob, out);
+        }
+        StepSeconds(2);
+        EXPECT_TRUE(IsTrue("WorkshopDrawerOpen")) << way << ": the drawer came out";
+        EXPECT_LT(glm::distance(KeeperAt(), start), 0.05f) << way << ": she stays where she stood";
+    }
 }
 
 TEST_F(SampleWorkshopTest, TheFirstPressAfterThePauseMenuReachesAQuickTimeEvent) {
