@@ -9,6 +9,7 @@
 #include "host/animation/animator.h"
 #include "host/objects/time.h"
 #include "interaction/player_input.h"
+#include "menus/player_menus.h"
 
 namespace PW {
 
@@ -118,6 +119,13 @@ void PlayerQTE::UpdateQTE() {
 
 bool PlayerQTE::IsTap() const { return inputName == tapName; }
 
+bool PlayerQTE::IsWrongKeyHeld() const {
+    if (!wrongKeyFails || !Hub::Input().InputAnyKey()) return false;
+    // The player who pauses, or leaves the pause by its key, has not answered the event.
+    const auto menus = KickStarter::playerMenus();
+    return !menus || !menus->IsPauseKeyHeld();
+}
+
 int PlayerQTE::TouchCount() const { return fingersFromPause ? 0 : Hub::Input().InputTouchCount(); }
 
 void PlayerQTE::UpdateSinglePress() {
@@ -128,7 +136,7 @@ void PlayerQTE::UpdateSinglePress() {
     }
     if (input.InputGetButtonDown(inputName)) return Win();
     // A click is not a wrong key.
-    if (wrongKeyFails && input.InputAnyKey() && input.GetMouseState() == MouseState::Normal) Lose();
+    if (IsWrongKeyHeld() && input.GetMouseState() == MouseState::Normal) Lose();
 }
 
 void PlayerQTE::UpdateHold() {
@@ -140,7 +148,7 @@ void PlayerQTE::UpdateHold() {
         } else if (host::Time::Now() > lastPressTime + holdDuration) {
             return Win();
         }
-    } else if (!IsTap() && wrongKeyFails && input.InputAnyKey()) {
+    } else if (!IsTap() && IsWrongKeyHeld()) {
         return Lose();
     } else {
         lastPressTime = 0;
@@ -165,7 +173,7 @@ void PlayerQTE::UpdateMash() {
             lastPressTime = host::Time::Now();
         }
     }
-    if (!IsTap() && wrongKeyFails && !pressed && input.InputAnyKey() && !input.InputGetButton(inputName)) return Lose();
+    if (!IsTap() && !pressed && IsWrongKeyHeld() && !input.InputGetButton(inputName)) return Lose();
     if (numPresses >= targetPresses) Win();
 }
 

@@ -49,6 +49,8 @@ private:
                float threshold = 0.2f);
     void Finish(bool won);
     bool IsTap() const;
+    /// With wrongKeyFails, a key is held that loses the event.
+    bool IsWrongKeyHeld() const;
     /// The fingers down, but none while those of a paused moment are still down.
     int TouchCount() const;
     void UpdateSinglePress();

@@ -110,6 +110,8 @@ public:
     bool ArePauseMenusOn(const Menu* excludingMenu = nullptr) const;
     /// Whether a pause menu is on that is not on its way out.
     bool ArePauseMenusStaying() const;
+    /// Whether the key that toggles a pausing menu is held.
+    bool IsPauseKeyHeld() const;
     void ForceOffAllMenus(bool onlyPausing = false);
     void UpdatePauseBackground(bool fadeIn);
 

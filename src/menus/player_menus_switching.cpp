@@ -58,6 +58,14 @@ bool PlayerMenus::ArePauseMenusStaying() const {
     return AnyMenu([](const Menu& menu) { return menu.IsEnabled() && !menu.IsFadingOut() && menu.IsBlocking(); });
 }
 
+bool PlayerMenus::IsPauseKeyHeld() const {
+    const auto input = KickStarter::playerInput();
+    return input && AnyMenu([&](const Menu& menu) {
+               return menu.appearType == AppearType::OnInputKey && menu.pauseWhenEnabled && !menu.toggleKey.empty() &&
+                      input->InputGetButton(menu.toggleKey);
+           });
+}
+
 void PlayerMenus::ForceOffAllMenus(bool onlyPausing) {
     ForEachMenu([&](Menu& menu) {
         if (menu.IsEnabled() && (!onlyPausing || menu.IsBlocking())) menu.ForceOff(true);

@@ -63,13 +63,30 @@ TEST_F(SampleWorkshopTest, TheMouseIsAFingerAfterTheTitleToo) {
 }
 
 TEST_F(SampleWorkshopTest, APressThatTakesTheDrawerDoesNotWalkTheKeeper) {
-    OpenWorkshop();
-    if (HasFatalFailure()) return;
-    const host::Vec3 start = KeeperAt();
-    Drag(ScreenPoint(*Find("Draggables/Drawer/Knob")), ScreenPoint(Find("Targets/KnobOut")->Position()));
-    StepSeconds(2);
-    EXPECT_TRUE(IsTrue("WorkshopDrawerOpen")) << "the drawer came out";
-    EXPECT_LT(glm::distance(KeeperAt(), start), 0.05f) << "she stays where she stood";
+    for (const bool byMouse : {false, true}) {
+        const auto way = byMouse ? "by the mouse" : "by a finger";
+        OpenWorkshop();
+        if (HasFatalFailure()) return;
+        const host::Vec3 start = KeeperAt();
+        const host::Vec2 knob = ScreenPoint(*Find("Draggables/Drawer/Knob"));
+        const host::Vec2 out = ScreenPoint(Find("Targets/KnobOut")->Position());
+        if (byMouse) {
+            MovePointer(knob);
+            Step();
+            SetControl(host::Control::MouseLeft, 1);
+            for (int i = 1; i <= 20; ++i) {
+                Step();
+                MovePointer(host::Lerp(knob, out, static_cast<float>(i) / 20));
+            }
+            Step();
+            SetControl(host::Control::MouseLeft, 0);
+        } else {
+            Drag(knob, out);
+        }
+        StepSeconds(2);
+        EXPECT_TRUE(IsTrue("WorkshopDrawerOpen")) << way << ": the drawer came out";
+        EXPECT_LT(glm::distance(KeeperAt(), start), 0.05f) << way << ": she stays where she stood";
+    }
 }
 
 TEST_F(SampleWorkshopTest, TheFirstPressAfterThePauseMenuReachesAQuickTimeEvent) {
@@ -93,6 +110,29 @@ TEST_F(SampleWorkshopTest, TheFirstPressAfterThePauseMenuReachesAQuickTimeEvent)
             ASSERT_TRUE(StepUntil([] { return !IsMenuOn("Pause"); }, 2));
             StepSeconds(0.5f);
         }
+    }
+}
+
+TEST_F(SampleWorkshopTest, TheKeyThatPausesIsNoWrongKeyForAQuickTimeEvent) {
+    OpenWorkshop();
+    if (HasFatalFailure()) return;
+    auto& qte = *PW::KickStarter::playerQTE();
+    for (const bool byKey : {false, true}) {
+        const auto way = byKey ? "left by Escape" : "left by Resume";
+        ASSERT_TRUE(qte.StartSinglePressQTE("Jump", 5, nullptr, true)) << way;
+        Press(host::Control::Escape, 0.1f);
+        ASSERT_TRUE(StepUntil([] { return IsMenuOn("Pause"); }, 2)) << way;
+        StepSeconds(0.5f);
+        byKey ? Press(host::Control::Escape, 0.1f) : Click(resume);
+        ASSERT_TRUE(StepUntil([] { return !IsMenuOn("Pause"); }, 2)) << way;
+        EXPECT_EQ(qte.GetState(), PW::QTEState::None) << way << ": the pause took nothing from it";
+        Press(host::Control::J);
+        EXPECT_EQ(qte.GetState(), PW::QTEState::Win) << way;
+        // Another key still loses it.
+        ASSERT_TRUE(qte.StartSinglePressQTE("Jump", 5, nullptr, true)) << way;
+        Press(host::Control::K);
+        EXPECT_EQ(qte.GetState(), PW::QTEState::Lose) << way;
+        StepSeconds(0.5f);
     }
 }
 
