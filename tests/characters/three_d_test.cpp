@@ -100,25 +100,30 @@ TEST_F(ThreeDTest, ACharacterHoldsAnObjectAndTurnsItsHeadToIt) {
     EXPECT_FALSE(hero->IsMovingHead());
 }
 
-TEST_F(CharactersTest, AMeshColliderRouteLeavesOutTheFloorUnderTheWalker) {
-    Settings().cameraPerspective = PW::CameraPerspective::ThreeD;
-    StartGame(R"({ "name": "Floor", "scale": [10, 1, 10], "components": [
-                    { "type": "MeshShape3D", "mesh": { "primitive": "Plane" } }, { "type": "NavigationMesh" } ] })",
-              R"({ "type": "SceneSettings", "navigationMethod": "meshCollider", "navMesh": "@Floor" })");
-    const auto engine = PW::NavigationManager::ActiveEngine();
+/// A floor of a plane 10 across, scaled by `scale`, walked over its mesh collider.
+class MeshFloorTest : public CharactersTest {
+protected:
+    std::shared_ptr<PW::NavigationEngine> StartOnFloor(std::string_view scale) {
+        Settings().cameraPerspective = PW::CameraPerspective::ThreeD;
+        StartGame(fmt::format(R"({{ "name": "Floor", "scale": [{0}, 1, {0}], "components": [
+                    {{ "type": "MeshShape3D", "mesh": {{ "primitive": "Plane" }} }}, {{ "type": "NavigationMesh" }} ] }})",
+                              scale),
+                  R"({ "type": "SceneSettings", "navigationMethod": "meshCollider", "navMesh": "@Floor" })");
+        return PW::NavigationManager::ActiveEngine();
+    }
+};
+
+TEST_F(MeshFloorTest, ARouteLeavesOutTheFloorUnderTheWalker) {
+    const auto engine = StartOnFloor("10");
     ASSERT_TRUE(engine);
     const auto route = engine->GetPointsArray({0, 1, 0}, {3, 1, 2});
     ASSERT_EQ(route.size(), 1U) << "the walker stands above its start on the floor";
     EXPECT_TRUE(host::Approximately(route[0], host::Vec3(3, 0, 2))) << host::ToText(route[0]);
 }
 
-TEST_F(CharactersTest, AMeshColliderRouteOverAFloorTooLongToSampleComesBack) {
-    Settings().cameraPerspective = PW::CameraPerspective::ThreeD;
+TEST_F(MeshFloorTest, ARouteOverAFloorTooLongToSampleComesBack) {
     // Ten million across, where a float sum of a line's sampling steps stops growing long before its end.
-    StartGame(R"({ "name": "Floor", "scale": [1e7, 1, 1e7], "components": [
-                    { "type": "MeshShape3D", "mesh": { "primitive": "Plane" } }, { "type": "NavigationMesh" } ] })",
-              R"({ "type": "SceneSettings", "navigationMethod": "meshCollider", "navMesh": "@Floor" })");
-    const auto engine = PW::NavigationManager::ActiveEngine();
+    const auto engine = StartOnFloor("1e7");
     ASSERT_TRUE(engine);
     const host::Vec3 above(0, 0.2f, 0);
     for (const host::Vec3 goal : {host::Vec3(3e6f, 0, 0), host::Vec3(-4e6f, 0, 4e6f), host::Vec3(3, 0, 2)}) {
