@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "characters/char.h"
@@ -26,6 +27,16 @@ namespace {
 
 constexpr float rayHeight = 0.5f;
 constexpr float lineStep = 0.1f;
+/// Each sample of a line is a ray cast: past this many, a line is too long to test while a character waits.
+constexpr double mostLineSamples = 1e5;
+constexpr float snapStep = 0.05f;
+/// Each is a search of the host's navigation, at an ever wider reach.
+constexpr double mostSnapSteps = 1e4;
+
+/// The point of sample `k` along the line, each worked out from the start rather than from the one before.
+host::Vec3 Sample(host::Vec3 from, host::Vec3 to, double length, std::int64_t k) {
+    return from + (to - from) * static_cast<float>(static_cast<double>(k) * lineStep / length);
+}
 
 }  // namespace
 
@@ -91,22 +102,27 @@ host::Vec3 NavigationEngine_meshCollider::GetNearestToMesh(host::Vec3 point) con
 }
 
 bool NavigationEngine_meshCollider::IsLineClear(host::Vec3 from, host::Vec3 to) const {
-    const float length = glm::distance(from, to);
-    for (float t = 0; t <= length; t += lineStep) {
-        if (!GroundUnder(from + (to - from) * (length > 0 ? t / length : 0.f))) return false;
+    // A line too long to count its samples crosses no floor that content can mean.
+    const double length = glm::distance(glm::dvec3(from), glm::dvec3(to));
+    const auto samples = host::StepsBefore(length, lineStep, mostLineSamples);
+    if (!samples) return false;
+    for (std::int64_t k = 0; k < *samples; ++k) {
+        if (!GroundUnder(Sample(from, to, length, k))) return false;
     }
     return GroundUnder(to).has_value();
 }
 
 host::Vec3 NavigationEngine_meshCollider::GetLineBreak(host::Vec3 from, host::Vec3 to) const {
-    const float length = glm::distance(from, to);
+    const double length = glm::distance(glm::dvec3(from), glm::dvec3(to));
+    const auto samples = host::StepsBefore(length, lineStep, mostLineSamples);
+    if (!samples) return from;
     host::Vec3 last = from;
-    for (float t = 0; t <= length; t += lineStep) {
-        const host::Vec3 point = from + (to - from) * (length > 0 ? t / length : 0.f);
+    for (std::int64_t k = 0; k < *samples; ++k) {
+        const host::Vec3 point = Sample(from, to, length, k);
         if (!GroundUnder(point)) return last;
         last = point;
     }
-    return to;
+    return GroundUnder(to) ? to : last;
 }
 
 std::vector<host::Vec3> NavigationEngine_meshCollider::Corners() const {
@@ -217,9 +233,14 @@ std::vector<host::Vec3> NavigationEngine_EngineNavigation::GetPointsArray(host::
                                 host::ToText(targetPosition));
             return {};
         }
-        // Look ever further for ground under each end, then try again between the two.
+        // Look ever further for ground under each end, then try again between the two. Far off, the
+        // search gives up before the distance rather than keep the game waiting.
+        constexpr float firstRadius = 0.001f;
+        const std::int64_t steps =
+            host::StepsBefore(distance - firstRadius, snapStep, mostSnapSteps).value_or(mostSnapSteps);
         const auto snap = [&](host::Vec3 point) {
-            for (float radius = 0.001f; radius < distance; radius += 0.05f) {
+            for (std::int64_t k = 0; k < steps; ++k) {
+                const auto radius = static_cast<float>(firstRadius + static_cast<double>(k) * snapStep);
                 if (const auto found = host::NavMesh::SamplePosition(point, radius)) return *found;
             }
             return point;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "host/math/math.h"
+
 namespace PW {
 
 namespace {
@@ -123,9 +125,10 @@ bool WalkableArea::IsLineClear(host::Vec2 from, host::Vec2 to) const {
     if (length <= 1e-5) return true;
     // A line too long to count its samples crosses no ground that content can mean.
     const double step = step_;
-    const double count = std::ceil(length / step);
-    if (!(step > 0) || !(count <= mostSamples)) return false;
-    const auto samples = static_cast<std::int64_t>(count);
+    const auto counted = host::StepsBefore(length, step, mostSamples);
+    if (!counted) return false;
+    const std::int64_t samples = *counted;
+    const auto count = static_cast<double>(samples);
     const Point direction = offset / length;
 
     // Between the spans where a sample is near some edge, no edge is crossed, so each shape is either

@@ -1,3 +1,6 @@
+#include <cerrno>
+#include <system_error>
+
 #include "actionlists/action_list_asset_manager.h"
 #include "actionlists/action_list_manager.h"
 #include "actionlists/global_variables.h"
@@ -66,10 +69,18 @@ void ReportDamage(const SaveFile& saveFile, std::string_view damage) {
     PWDebug::LogWarning(fmt::format("Could not read save file '{}': {}.", saveFile.fileName, damage));
 }
 
-/// Empty for a file that is missing or empty. A missing file is an empty slot, but an empty one is damaged.
+/// Why a file that is there gave no text.
+std::string WhyEmpty(const std::string& fileName) {
+    errno = 0;
+    if (host::Files::Read(fileName)) return "the file is empty";
+    return fmt::format("the file cannot be read ({})", std::generic_category().message(errno != 0 ? errno : EIO));
+}
+
+/// Empty for a file that is missing, empty or unreadable. A missing file is an empty slot, but the others
+/// are damaged.
 std::string ReadText(const SaveFile& saveFile, bool doLog) {
     auto text = SaveSystem::SaveFileHandler()->Load(saveFile, doLog);
-    if (text.empty() && host::Files::Exists(saveFile.fileName)) ReportDamage(saveFile, "the file is empty");
+    if (text.empty() && host::Files::Exists(saveFile.fileName)) ReportDamage(saveFile, WhyEmpty(saveFile.fileName));
     return text;
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "actionlists/action_list.h"
 #include "characters/navigation_engine.h"
@@ -58,6 +59,18 @@ TEST_F(ThreeDTest, ACharacterWalksTheNavigationMeshRoundAWall) {
     EXPECT_NEAR(hero->GetObject().Position().z, 0, 0.5f);
 }
 
+TEST_F(ThreeDTest, ARouteToAPointFarOffTheNavigationMeshComesBack) {
+    // Far enough that a float sum of the search's steps stops growing short of it.
+    const auto engine = PW::NavigationManager::ActiveEngine();
+    ASSERT_TRUE(engine);
+    for (const float far : {2e6f, 1e7f, std::numeric_limits<float>::infinity()}) {
+        const host::Vec3 goal(far, 0, 0);
+        const auto route = engine->GetPointsArray({-4, 0, 0}, goal);
+        ASSERT_FALSE(route.empty()) << far;
+        EXPECT_EQ(route.back(), goal) << far;
+    }
+}
+
 TEST_F(ThreeDTest, ACharacterJumpsAndLandsAgain) {
     ASSERT_TRUE(StepUntil([&] { return hero->IsGrounded(); }, 2));
     const float ground = hero->GetObject().Position().y;
@@ -87,16 +100,42 @@ TEST_F(ThreeDTest, ACharacterHoldsAnObjectAndTurnsItsHeadToIt) {
     EXPECT_FALSE(hero->IsMovingHead());
 }
 
-TEST_F(CharactersTest, AMeshColliderRouteLeavesOutTheFloorUnderTheWalker) {
-    Settings().cameraPerspective = PW::CameraPerspective::ThreeD;
-    StartGame(R"({ "name": "Floor", "scale": [10, 1, 10], "components": [
-                    { "type": "MeshShape3D", "mesh": { "primitive": "Plane" } }, { "type": "NavigationMesh" } ] })",
-              R"({ "type": "SceneSettings", "navigationMethod": "meshCollider", "navMesh": "@Floor" })");
-    const auto engine = PW::NavigationManager::ActiveEngine();
+/// A floor of a plane 10 across, scaled by `scale`, walked over its mesh collider.
+class MeshFloorTest : public CharactersTest {
+protected:
+    std::shared_ptr<PW::NavigationEngine> StartOnFloor(std::string_view scale) {
+        Settings().cameraPerspective = PW::CameraPerspective::ThreeD;
+        StartGame(fmt::format(R"({{ "name": "Floor", "scale": [{0}, 1, {0}], "components": [
+                    {{ "type": "MeshShape3D", "mesh": {{ "primitive": "Plane" }} }}, {{ "type": "NavigationMesh" }} ] }})",
+                              scale),
+                  R"({ "type": "SceneSettings", "navigationMethod": "meshCollider", "navMesh": "@Floor" })");
+        return PW::NavigationManager::ActiveEngine();
+    }
+};
+
+TEST_F(MeshFloorTest, ARouteLeavesOutTheFloorUnderTheWalker) {
+    const auto engine = StartOnFloor("10");
     ASSERT_TRUE(engine);
     const auto route = engine->GetPointsArray({0, 1, 0}, {3, 1, 2});
     ASSERT_EQ(route.size(), 1U) << "the walker stands above its start on the floor";
     EXPECT_TRUE(host::Approximately(route[0], host::Vec3(3, 0, 2))) << host::ToText(route[0]);
+}
+
+TEST_F(MeshFloorTest, ARouteOverAFloorTooLongToSampleComesBack) {
+    // Ten million across, where a float sum of a line's sampling steps stops growing long before its end.
+    const auto engine = StartOnFloor("1e7");
+    ASSERT_TRUE(engine);
+    const host::Vec3 above(0, 0.2f, 0);
+    for (const host::Vec3 goal : {host::Vec3(3e6f, 0, 0), host::Vec3(-4e6f, 0, 4e6f), host::Vec3(3, 0, 2)}) {
+        const auto route = engine->GetPointsArray(above, goal + above);
+        ASSERT_FALSE(route.empty()) << host::ToText(goal);
+        EXPECT_TRUE(host::Approximately(route.back(), goal)) << host::ToText(route.back());
+    }
+    EXPECT_EQ(engine->GetPointsArray(above, {3, 0.2f, 2}).size(), 1U) << "a short line is walked straight as ever";
+    for (const host::Vec3 around : {host::Vec3(0), host::Vec3(4e6f, 0, -4e6f)}) {
+        const host::Vec3 near = engine->GetPointNear(around, 5e5f, 9e5f);
+        EXPECT_LE(glm::distance(near, around), 9e5f + 1) << host::ToText(near);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "speech_sound/music.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
+#include "support/no_file_handles.h"
 
 namespace {
 
@@ -211,6 +212,32 @@ TEST_F(SaveRoad, ADamagedFileFailsToLoadAndLeavesTheGameAlone) {
     ASSERT_TRUE(host::Files::WriteAtomically(SaveFilePath(1), good));
     ASSERT_TRUE(SaveAndWait(2));
     EXPECT_EQ(saved.back(), 2);
+}
+
+TEST_F(SaveRoad, AFileThatCannotBeReadIsToldFromAnEmptyOne) {
+    Play();
+    ASSERT_TRUE(SaveAndWait(1));
+    const auto good = SaveFileText(1);
+    const std::string named = "Could not read save file '" + SaveFilePath(1).string() + "': ";
+
+    // The tests run as root, who reads a file whatever its permissions say; without a free handle
+    // nobody reads one.
+    {
+        const support::NoFileHandles none;
+        SaveSystem::LoadGame(1);
+    }
+    ASSERT_TRUE(StepUntil([&] { return !loaded.empty(); }, 5));
+    EXPECT_EQ(loaded.back(), 0);
+    EXPECT_EQ(TakeLog(named + "the file cannot be read (Too many open files)."), 1);
+
+    ASSERT_TRUE(host::Files::WriteAtomically(SaveFilePath(1), ""));
+    ASSERT_TRUE(LoadAndWait(1));
+    EXPECT_EQ(loaded.back(), 0);
+    EXPECT_EQ(TakeLog(named + "the file is empty."), 1);
+
+    ASSERT_TRUE(host::Files::WriteAtomically(SaveFilePath(1), good));
+    ASSERT_TRUE(LoadAndWait(1));
+    EXPECT_EQ(loaded.back(), 1);
 }
 
 TEST_F(SaveRoad, AThreadedSaveReportsOnceAndLaterSavesWaitTheirTurn) {

@@ -22,7 +22,8 @@
 //     saved                            waits, in real time, until the saves being written are on disk
 //
 // Conditions: `var LABEL == VALUE` (a global variable's displayed value), `active PATH`,
-// `inactive PATH`, `menu NAME` (on), `nomenu NAME` (off), `scene NAME` (the active scene).
+// `inactive PATH`, `menu NAME` (on), `nomenu NAME` (off), `scene NAME` (the active scene),
+// `near PATH PATH 1.5` (the two objects are within that many units of each other).
 
 #include <chrono>
 #include <cstdio>
@@ -133,12 +134,20 @@ bool Holds(const std::vector<std::string>& words, std::size_t first) {
         return menu->IsOn() == (kind == "menu");
     }
     if (kind == "scene") return host::Scenes::Active() && host::Scenes::Active()->Name() == subject;
+    if (kind == "near") {
+        const auto object = Driver::FindObject(subject);
+        const auto other = Driver::FindObject(Word(words, first + 2));
+        const auto reach = host::ParseFloat(Word(words, first + 3));
+        if (!reach) throw Failure("near takes a distance after its two objects");
+        return object && other && glm::distance(object->Position(), other->Position()) <= *reach;
+    }
     throw Failure(fmt::format("unknown condition \"{}\"", kind));
 }
 
 /// The number of words that a condition starting at `first` takes.
 std::size_t ConditionLength(const std::vector<std::string>& words, std::size_t first) {
-    return Word(words, first) == "var" ? 4 : 2;
+    const std::string& kind = Word(words, first);
+    return kind == "var" || kind == "near" ? 4 : 2;
 }
 
 bool FinishSaves();

@@ -59,6 +59,13 @@ int FloorToInt(float value) { return ToInt(std::floor(value)); }
 
 int CeilToInt(float value) { return ToInt(std::ceil(value)); }
 
+std::optional<std::int64_t> StepsBefore(double length, double step, double most) {
+    if (!(step > 0) || std::isnan(length)) return std::nullopt;
+    const double count = std::ceil(std::max(length, 0.0) / step);
+    if (!(count <= std::min(most, 1e15))) return std::nullopt;
+    return static_cast<std::int64_t>(count);
+}
+
 float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
 
 float MoveTowards(float from, float to, float maxStep) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <numbers>
+#include <optional>
 
 // Space is left-handed: x right, y up, z forward. Angles are degrees. A positive turn about forward
 // takes right to up, and one about up takes forward to right. Vectors start as zero, and rotations
@@ -47,6 +49,10 @@ int ToInt(double value);
 int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
+/// How many of 0, `step`, 2 × `step`, … lie before `length`, counted as a whole number, since a sum
+/// of small steps stops growing far from 0. Nothing when `step` is not above 0 or there are more
+/// than `most` (which may be up to 1e15), as on an infinite length, or when `length` is not a number.
+std::optional<std::int64_t> StepsBefore(double length, double step, double most);
 /// `t` is clamped to 0..1, here and in every `Lerp` and `Slerp`; `glm::mix` is the unclamped one.
 constexpr float Lerp(float from, float to, float t) { return from + (to - from) * Clamp01(t); }
 float InverseLerp(float from, float to, float value);

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 
 #include "host/objects/world.h"
 
@@ -58,11 +57,25 @@ bool Files::Exists(const fs::path& path) {
 
 std::optional<std::string> Files::Read(const fs::path& path) {
     if (!Exists(path)) return std::nullopt;
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file.tellg();
-    if (size < 0) return std::nullopt;
-    std::string bytes(size, '\0');
-    return file.seekg(0).read(bytes.data(), size) ? std::optional(std::move(bytes)) : std::nullopt;
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    std::string bytes;
+    if (struct stat status{}; fstat(file, &status) == 0 && status.st_size > 0) bytes.reserve(status.st_size);
+    // To the end, whatever the size said: some files do not know theirs.
+    char chunk[1 << 16];
+    ssize_t got = 0;
+    while ((got = read(file, chunk, sizeof chunk)) != 0) {
+        if (got > 0) {
+            bytes.append(chunk, got);
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    // The caller reports errno: the read's, not that of closing.
+    const int failure = errno;
+    close(file);
+    errno = failure;
+    return got == 0 ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 bool Files::WriteAtomically(const fs::path& path, std::string_view bytes) {

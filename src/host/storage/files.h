@@ -16,6 +16,7 @@ public:
     static const std::filesystem::path& GameFolder();
 
     static bool Exists(const std::filesystem::path& path);
+    /// Nothing for a missing file, or for one that cannot be read, and then errno says why.
     static std::optional<std::string> Read(const std::filesystem::path& path);
     /// Makes the folder if need be. Whatever fails, and whenever, the file is either the old or the new.
     /// Writers of one file at the same time, in threads or processes, each write a whole file of their
