@@ -25,10 +25,7 @@ class SampleWorkshop : public support::WorldTest, public testing::WithParamInter
 protected:
     /// Plays from the title into the workshop, where the keeper is in control.
     void OpenWorkshop() {
-        Restart(SourceFolder() / "sample");
-        host::Scenes::Load(0);
-        host::Scenes::ApplyRequests();
-        StepSeconds(1);
+        OpenSampleTitle();
         Tap(ScreenPoint(*Find("Hotspots/Workshop")));
         ASSERT_TRUE(StepUntil([] { return host::Scenes::Active()->Name() == "workshop"; })) << "the title opens it";
         StepSeconds(1.5f);

@@ -21,10 +21,7 @@ constexpr int facing = 48;
 class SampleQuayGlueTest : public support::WorldTest {
 protected:
     void SetUp() override {
-        Restart(SourceFolder() / "sample");
-        host::Scenes::Load(0);
-        host::Scenes::ApplyRequests();
-        StepSeconds(1);
+        OpenSampleTitle();
         Tap({640, 375});  // "New game"
         ASSERT_TRUE(StepUntil([] { return host::Scenes::Active()->Name() == "quay"; }));
         StepSeconds(0.5f);
