@@ -58,7 +58,9 @@ std::string DisplayNameOf(const host::Object* object, int language) {
 
 void ActionParameter::Describe(host::Type<ActionParameter>& type) {
     PW_FIELDS(type, label, description, ID, parameterType, intValue, constantID, floatValue, stringValue, gameObject,
-              objectValue, vector3Value, gameObjectParameterReferences, variables);
+              objectValue, vector3Value, gameObjectParameterReferences, variables)
+        .AnyNumber("floatValue")
+        .AnyNumber("vector3Value");
 }
 
 ActionParameter::ActionParameter(int id) : label(fmt::format("Parameter {}", id + 1)), ID(id) {}

@@ -52,7 +52,9 @@ bool PopUpLabelData::CanTranslate() const { return canTranslate && !GetPopUpsStr
 void GVar::Describe(host::Type<GVar>& type) {
     type.Field("variableType", &GVar::type);
     PW_FIELDS(type, label, id, val, floatVal, textVal, gameObjectVal, gameObjectSaveReferences, objectVal, popUps,
-              vector3Val, link, linkedVarName, updateLinkOnStart, canTranslate, popUpID, textValLineID, popUpsLineID);
+              vector3Val, link, linkedVarName, updateLinkOnStart, canTranslate, popUpID, textValLineID, popUpsLineID)
+        .AnyNumber("floatVal")
+        .AnyNumber("vector3Val");
 }
 
 GVar::GVar(const std::vector<int>& usedIDs) : id(SmallestUnusedID(usedIDs)) {

@@ -6,7 +6,9 @@
 namespace PW {
 
 void PresetValue::Describe(host::Type<PresetValue>& type) {
-    PW_FIELDS(type, id, val, floatVal, textVal, vector3Val, gameObjectVal, objectVal);
+    PW_FIELDS(type, id, val, floatVal, textVal, vector3Val, gameObjectVal, objectVal)
+        .AnyNumber("floatVal")
+        .AnyNumber("vector3Val");
 }
 
 PresetValue::PresetValue(const GVar& variable)

@@ -24,6 +24,13 @@ void KeepVelocityAlongUp(host::Body3D& body, const host::Object& frame) {
     body.velocity = frame.TransformDirection({0, local.y, 0});
 }
 
+/// At an end of its track a body keeps no speed onwards: the track holds it there, and speed that
+/// gathered against the end, as under gravity at the low end, would fling it off when it next moves.
+void StopAtEnds(host::Body3D& body, host::Vec3 axis, float value) {
+    const float onwards = glm::dot(body.velocity, axis);
+    if ((value >= 1 && onwards > 0) || (value <= 0 && onwards < 0)) body.velocity -= axis * onwards;
+}
+
 /// Where the track alone moves an object, its body keeps no speed of its own: under gravity it would
 /// drift, ever faster, from where the track put it.
 void StillBody(const Moveable_Drag& draggable) {
@@ -139,16 +146,18 @@ void DragTrack_Straight::SetPositionAlong(float proportionAlong, Moveable_Drag& 
 
 void DragTrack_Straight::SnapToTrack(Moveable_Drag& draggable, bool onStart) {
     const auto& self = GetObject();
-    const float along =
-        maxDistance > 0
-            ? host::Clamp01(glm::dot(draggable.GetObject().Position() - self.Position(), Axis()) / maxDistance)
-            : 0;
+    const float unclamped =
+        maxDistance > 0 ? glm::dot(draggable.GetObject().Position() - self.Position(), Axis()) / maxDistance : 0;
+    const float along = host::Clamp01(unclamped);
     if (onStart) {
         SetRotation(draggable, along);
         if (const auto body = draggable.Rigidbody()) body->velocity = body->angularVelocity = host::Vec3(0);
     }
     draggable.GetObject().SetPosition(GetGizmoPosition(along));
-    if (draggable.UsesRigidbody()) KeepVelocityAlongUp(*draggable.Rigidbody(), self);
+    if (draggable.UsesRigidbody()) {
+        KeepVelocityAlongUp(*draggable.Rigidbody(), self);
+        StopAtEnds(*draggable.Rigidbody(), Axis(), unclamped);
+    }
     StillBody(draggable);
 }
 
@@ -300,9 +309,13 @@ void DragTrack_Curved::SetPositionAlong(float proportionAlong, Moveable_Drag& dr
 }
 
 void DragTrack_Curved::SnapToTrack(Moveable_Drag& draggable, bool onStart) {
-    if (draggable.UsesRigidbody()) KeepVelocityAlongUp(*draggable.Rigidbody(), draggable.GetObject());
+    const float unclamped = GetDecimalAlong(draggable);
+    if (draggable.UsesRigidbody()) {
+        KeepVelocityAlongUp(*draggable.Rigidbody(), draggable.GetObject());
+        StopAtEnds(*draggable.Rigidbody(), host::Normalized(draggable.GetObject().Up()), unclamped);
+    }
     StillBody(draggable);
-    const float along = host::Clamp01(GetDecimalAlong(draggable));
+    const float along = host::Clamp01(unclamped);
     auto& object = draggable.GetObject();
     object.SetRotation(TurnAt(along));
     object.SetPosition(GetObject().Position() + object.Right() * radius);

@@ -25,6 +25,7 @@ void Moveable_PickUp::Describe(host::Type<Moveable_PickUp>& type) {
               autoSetConstraints, maxAngularVelocity, maxDistance, minDistance, initialLift, actionListSource,
               interactionOnGrab, interactionOnDrop, actionListAssetOnGrab, actionListAssetOnDrop, moveParameterID,
               dropParameterID)
+        .AnyNumber("breakForce")
         .Operation("OverrideMoveToPosition", &Moveable_PickUp::OverrideMoveToPosition)
         .Operation("ClearMoveOverride", &Moveable_PickUp::ClearMoveOverride);
 }

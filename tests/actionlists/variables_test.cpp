@@ -62,6 +62,17 @@ TEST_F(Variables, LookUpsTakeTheFirstMatchAndShowValuesAsText) {
     EXPECT_EQ(TakeLog("Variable with ID=9 not found!"), 1);
 }
 
+// A variable holds the game's own figures, which may lie far beyond any place or time in the game.
+TEST_F(Variables, AValueMayBeAsLargeAsAFloatHolds) {
+    LoadGame(R"({ "name": "Box", "components": [{ "type": "Variables", "vars": [
+        { "id": 0, "variableType": "Float", "floatVal": 2.5e10 },
+        { "id": 1, "variableType": "Vector3", "vector3Val": [4e12, 0, -1] } ] }] })");
+    const auto& vars = Find<PW::Variables>("Box")->vars;
+    ASSERT_EQ(vars.size(), 2);
+    EXPECT_FLOAT_EQ(vars[0]->FloatValue(), 2.5e10f);
+    EXPECT_FLOAT_EQ(vars[1]->vector3Val.x, 4e12f);
+}
+
 TEST_F(Variables, AComponentWritesItsLinkedValueWhenItStarts) {
     LoadGame(R"({ "name": "Box", "components": [{ "type": "Variables", "vars": [
         { "id": 0, "variableType": "Integer", "val": 6, "link": "CustomScript" },

@@ -127,12 +127,28 @@ grows_to_fit_the_menus() {
     ((width >= 960 && height >= 660)) || fail "a window asked for at 400x300 stayed at ${width}x${height}"
 }
 
+# Made smaller than the menus need where no window manager holds it to its least size, as on the
+# virtual display, the window grows back.
+stays_no_smaller_than_the_menus() {
+    "$program" "$game" --data-dir "$scratch/data" 2>"$scratch/said" &
+    local pid=$! window width height
+    window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+    sleep 1
+    xdotool windowsize "$window" 500 400
+    sleep 1
+    read -r width height < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+    kill -TERM "$pid"
+    wait "$pid" || fail "the game did not close cleanly"
+    ((width >= 960 && height >= 660)) || fail "a window made 500x400 stayed at ${width}x${height}"
+}
+
 # On the virtual display.
 if [[ -n $scratch ]]; then
     play
     save_at_odd_size
     walk_the_workshop
     grows_to_fit_the_menus
+    stays_no_smaller_than_the_menus
     exit
 fi
 scratch=$(mktemp -d)

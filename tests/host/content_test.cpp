@@ -6,6 +6,7 @@
 #include "host/objects/bindings.h"
 #include "host/objects/copy.h"
 #include "host/objects/scene.h"
+#include "host/physics3d/body3d.h"
 #include "host/render/renderer.h"
 #include "host/text/strings.h"
 #include "support/world_test.h"
@@ -33,6 +34,8 @@ public:
     static void Describe(Type<Gadget>& type) {
         type.Field("mood", &Gadget::mood)
             .Field("speed", &Gadget::speed)
+            .Field("score", &Gadget::score)
+            .AnyNumber("score")
             .Field("partner", &Gadget::partner)
             .Field("steps", &Gadget::steps)
             .Field("recipe", &Gadget::recipe)
@@ -43,6 +46,7 @@ public:
 
     Mood mood = Mood::Calm;
     float speed = 1;
+    float score = 0;
     Ref<Gadget> partner;
     std::vector<std::shared_ptr<Stage>> steps;
     std::shared_ptr<Recipe> recipe;
@@ -172,6 +176,8 @@ TEST_F(ContentFiles, AMistakeIsReportedWithItsPlaceAndLeavesTheOpenSceneOpen) {
         {gadget(R"("speed": "-Infinity")"), R"(speed: expected a number, found "-Infinity")"},
         {gadget(R"("speed": 1e38)"), R"(Door/Gadget: speed: 1e+38 is out of range)"},
         {gadget(R"("speed": 1e999)"), "number overflow"},
+        {gadget(R"("score": 1e39)"), R"(Door/Gadget: score: 1e+39 is out of range)"},
+        {gadget(R"("score": "Infinity")"), R"(Door/Gadget: score: expected a number, found "Infinity")"},
         {R"({ "name": "Door", "position": [0, "Infinity"] })",
          R"(Door: position: expected a number, found "Infinity")"},
         {R"({ "name": "Door", "rotation": [0, 0, -2e7] })", R"(Door: rotation: -20000000 is out of range)"},
@@ -198,6 +204,16 @@ TEST_F(ContentFiles, AMistakeIsReportedWithItsPlaceAndLeavesTheOpenSceneOpen) {
         ASSERT_EQ(TakeLog(message), 1) << message;
         EXPECT_TRUE(Object::Find("Stays"));
     }
+}
+
+// A place, size, speed or time lies within narrow bounds, but the game's own figures, such as a
+// variable's value or a force that never breaks a joint, may be as large as a float holds.
+TEST_F(ContentFiles, TheGamesOwnFiguresMayBeAsLargeAsAFloatHolds) {
+    LoadScene(R"({ "name": "Door", "components": [{ "type": "Gadget", "speed": 1e7, "score": -2.5e9 }] },
+        { "name": "Latch", "components": [{ "type": "FixedJoint", "breakForce": 3.4e38 }] })");
+    EXPECT_TRUE(Logged().empty());
+    EXPECT_FLOAT_EQ(Object::Find("Door")->GetComponent<Gadget>()->score, -2.5e9f);
+    EXPECT_FLOAT_EQ(Object::Find("Latch")->GetComponent<FixedJoint>()->breakForce, 3.4e38f);
 }
 
 TEST_F(ContentFiles, AMistakeInTheGameFileIsNamedByItsPlaceThere) {

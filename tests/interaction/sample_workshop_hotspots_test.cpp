@@ -7,6 +7,8 @@
 #include "core/event_manager.h"
 #include "core/kick_starter.h"
 #include "host/objects/scene.h"
+#include "scene_objects/drag_track.h"
+#include "scene_objects/moveable_drag.h"
 #include "support/world_test.h"
 
 namespace interaction_tests {
@@ -74,6 +76,45 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Bell", "Bell", "Targets/BellFloor"}, Case{"Screen", "Screen"}, Case{"Door", "Door"},
                     Case{"OrbitPlatePastTheOpenDrawer", "OrbitPlate", "Hotspots/Screen/Marker", true}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+using SampleWorkshopBead = SampleWorkshop;
+
+// The bead pushed along its rail, up the bend and over its top stays at the stop at the bend's far
+// end: it arrives there once, and does not fall back to be pulled up again, over and over.
+TEST_F(SampleWorkshopBead, StaysAtTheStopOnTheBend) {
+    OpenWorkshop();
+    if (HasFatalFailure()) return;
+    const auto bead = Find<PW::Moveable_Drag>("Draggables/Bead");
+    const auto arrived = Find<PW::ActionList>("Lists/BeadArrived");
+    const auto arrivals = std::make_shared<int>(0);
+    PW::EventManager::OnBeginActionList().Subscribe(
+        [list = arrived.Get(), arrivals](PW::ActionList* begun, PW::ActionListAsset*, int, bool) {
+            if (begun == list) ++*arrivals;
+        });
+
+    host::Vec2 finger = ScreenPoint(bead->GetObject());
+    FingerDown(finger);
+    for (const char* target : {"Targets/BeadPast", "Targets/BeadUp", "Targets/BeadOver", "Targets/BeadBeyond"}) {
+        const host::Vec2 from = finger, to = ScreenPoint(Find(target)->Position());
+        for (int frame = 1; frame <= 30; ++frame) {
+            finger = host::Lerp(from, to, static_cast<float>(frame) / 30.f);
+            FingerMove(finger);
+        }
+    }
+    FingerUp(finger);
+    ASSERT_TRUE(StepUntil([&] { return *arrivals > 0; }, 3)) << "it reaches the stop";
+    ASSERT_EQ(bead->track->GetObject().Name(), "BeadBend");
+    StepSeconds(0.5f);
+    const host::Vec3 stop = bead->GetObject().Position();
+    float farthest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        Step();
+        farthest = std::max(farthest, glm::length(bead->GetObject().Position() - stop));
+    }
+    EXPECT_EQ(*arrivals, 1) << "it arrives once";
+    EXPECT_LT(farthest, 0.01f) << "it stays where it stopped";
+    EXPECT_GT(bead->trackValue, 0.99f);
+}
 
 }  // namespace
 }  // namespace interaction_tests

@@ -267,6 +267,38 @@ TEST_F(TrackTest, AScrewTurnsByItsThreadAsItGoes) {
     EXPECT_NEAR(nut->GetObject().Position().y, 1, 1e-4f);
 }
 
+// Gravity pulls a body against the end of its track, where the track holds it: it lies still there,
+// gathering no speed that would throw it back along the track when it next moves.
+TEST_F(TrackTest, ABodyPulledAgainstAnEndOfItsTrackLiesStillThere) {
+    struct Case {
+        const char* name;
+        const char* track;
+        float end;
+    };
+    for (const auto [name, track, end] :
+         {Case{"a rail rising from its start",
+               R"("rotation": [0, 0, -60], "components": [{ "type": "DragTrack_Straight",
+               "maxDistance": 2, "generateColliders": false }])",
+               0.f},
+          Case{"an arc ending past its top", R"("components": [{ "type": "DragTrack_Curved", "maxAngle": 198,
+               "radius": 1, "generateColliders": false }])",
+               1.f}}) {
+        SCOPED_TRACE(name);
+        StartGame(fmt::format(R"({{ "name": "Track", {} }},
+            {{ "name": "Bead", "components": [{{ "type": "SphereShape3D", "radius": 0.1 }},
+              {{ "type": "Body3D", "mass": 0.05 }},
+              {{ "type": "Moveable_Drag", "track": "@Track", "trackValueOnStart": {} }}] }})",
+                              track, end));
+        Step(3);
+        const auto bead = Find<Moveable_Drag>("Bead");
+        const host::Vec3 start = bead->GetObject().Position();
+        StepSeconds(5);
+        EXPECT_LT(glm::length(bead->Rigidbody()->velocity), 0.05f) << "no speed gathers against the end";
+        EXPECT_LT(glm::distance(bead->GetObject().Position(), start), 0.01f);
+        EXPECT_NEAR(bead->trackValue, end, 0.01f);
+    }
+}
+
 TEST_F(TrackTest, AReleasedSliderCoastsToAStopAndStaysThere) {
     StartGame(R"({ "name": "Rail", "rotation": [0, 0, -90], "components": [{ "type": "DragTrack_Straight",
                      "maxDistance": 4, "dragMovementCalculation": "CursorPosition", "generateColliders": false }] },

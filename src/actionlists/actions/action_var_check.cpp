@@ -20,7 +20,9 @@ bool ShareIdentity(const host::Object* a, const host::Object* b) {
 void ActionVarCheck::Describe(host::Type<ActionVarCheck>& type) {
     PW_FIELDS(type.Base<VariableAction>(), intCondition, boolCondition, vectorCondition, checkCase, checkParameterID,
               intValue, floatValue, boolValue, stringValue, vector3Value, gameObjectValue, engineObjectValue,
-              getVarMethod, compareVariableID, compareVariables, compareVariablesConstantID);
+              getVarMethod, compareVariableID, compareVariables, compareVariablesConstantID)
+        .AnyNumber("floatValue")
+        .AnyNumber("vector3Value");
 }
 
 std::shared_ptr<ActionVarCheck> ActionVarCheck::CreateNew(const VariableAddress& address, const EnteredValue& value) {

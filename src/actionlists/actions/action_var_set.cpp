@@ -31,7 +31,9 @@ void ActionVarSet::Describe(host::Type<ActionVarSet>& type) {
     PW_FIELDS(type.Base<VariableAction>(), setVarMethod, setVarMethodString, setVarMethodIntBool, setVarMethodVector,
               setParameterID, intValue, floatValue, boolValue, stringValue, lineID, formula, vector3Value,
               gameObjectValue, engineObjectValue, menuName, elementName, slotNumber, slotNumberParameterID,
-              slotAccountsForOffset, animator, parameterName);
+              slotAccountsForOffset, animator, parameterName)
+        .AnyNumber("floatValue")
+        .AnyNumber("vector3Value");
 }
 
 std::shared_ptr<ActionVarSet> ActionVarSet::CreateNew(const VariableAddress& address, const EnteredValue& value) {

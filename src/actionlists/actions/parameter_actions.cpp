@@ -18,7 +18,10 @@ void ActionParamSet::Describe(host::Type<ActionParamSet>& type) {
     PW_FIELDS(type.Base<ParameterAction>(), changeOwn, setParamMethod, ownParamID, intValue, intValueMax, floatValue,
               floatValueMax, stringValue, gameobjectValue, gameObjectConstantID, engineObjectValue, vector3Value,
               variables, globalVariableID, parameterToCopyID, animator, animatorConstantID, animatorParameterID,
-              animatorParameterName);
+              animatorParameterName)
+        .AnyNumber("floatValue")
+        .AnyNumber("floatValueMax")
+        .AnyNumber("vector3Value");
 }
 
 std::shared_ptr<ActionParamSet> ActionParamSet::CreateNew(const ParameterOwner& owner, int ID,
@@ -167,7 +170,9 @@ void ActionParamSet::SetFromAnimator() {
 void ActionParamCheck::Describe(host::Type<ActionParamCheck>& type) {
     PW_FIELDS(type.Base<ParameterAction>(), checkOwn, intCondition, boolCondition, vectorCondition,
               gameObjectCompareType, compareParameterID, intValue, floatValue, boolValue, stringValue, vector3Value,
-              compareVariableID, compareVariables, compareObject, compareObjectConstantID, compareEngineObject);
+              compareVariableID, compareVariables, compareObject, compareObjectConstantID, compareEngineObject)
+        .AnyNumber("floatValue")
+        .AnyNumber("vector3Value");
 }
 
 std::shared_ptr<ActionParamCheck> ActionParamCheck::CreateNew(const ParameterOwner& owner, int ID,

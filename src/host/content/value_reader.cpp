@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "host/content/content.h"
 #include "host/objects/world.h"
 #include "host/text/strings.h"
@@ -12,7 +14,8 @@ namespace {
 using Kind = ValueType::Kind;
 
 /// Beyond this a float keeps no fraction: no place, size, speed or time of a game lies there, and the
-/// geometry of a walkable area can no longer tell its edges apart.
+/// geometry of a walkable area can no longer tell its edges apart. The game's own figures, in the
+/// fields that say so (`Type::AnyNumber`), go as far as a float does.
 constexpr double largestContentNumber = 1e7;
 
 int ReadEnum(const EnumInfo& info, const Json& json) {
@@ -35,7 +38,8 @@ double ValueReader::Number(const Json& json) const {
         return json.AsDouble();
     }
     const double value = json.AsDouble();
-    if (!(std::abs(value) <= largestContentNumber)) throw ContentError(fmt::format("{} is out of range", value));
+    const double largest = anyNumber_ ? std::numeric_limits<float>::max() : largestContentNumber;
+    if (!(std::abs(value) <= largest)) throw ContentError(fmt::format("{} is out of range", value));
     return value;
 }
 
@@ -125,7 +129,9 @@ void ValueReader::ReadField(const ClassInfo& type, void* instance, std::string_v
     if (!field) throw ContentError(fmt::format("unknown field \"{}\"", name));
     const std::size_t length = place_.size();
     place_.append(length == 0 ? "" : ".").append(name);
+    const bool outerAnyNumber = std::exchange(anyNumber_, field.anyNumber);
     Read(*field.type, field.address, json);
+    anyNumber_ = outerAnyNumber;
     place_.resize(length);
 }
 

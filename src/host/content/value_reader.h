@@ -69,7 +69,8 @@ private:
 
     Source source_;
     bool reading_ = false;
-    std::string place_;  ///< "actions[2].endings[0]"; it is left as it is when an error is thrown.
+    std::string place_;       ///< "actions[2].endings[0]"; it is left as it is when an error is thrown.
+    bool anyNumber_ = false;  ///< The field being read takes any number that a float holds.
     std::map<std::string, Entity*, std::less<>> labelled_;
     std::vector<Pending> links_;
     std::vector<Pending> afterLoad_;

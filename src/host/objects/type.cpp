@@ -35,7 +35,7 @@ bool ClassInfo::IsA(const ClassInfo& other) const { return this == &other || (ba
 
 FieldValue ClassInfo::FindField(void* instance, std::string_view fieldName) const {
     for (const FieldInfo& field : fields) {
-        if (field.name == fieldName) return {field.type, field.locate(instance, field.member)};
+        if (field.name == fieldName) return {field.type, field.locate(instance, field.member), field.anyNumber};
     }
     return base ? base->FindField(toBase(instance), fieldName) : FieldValue();
 }

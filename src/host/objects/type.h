@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -28,6 +30,7 @@ struct FieldInfo {
     const ValueType* type;
     void* (*locate)(void* instance, const MemberBytes& member);
     MemberBytes member;
+    bool anyNumber = false;  ///< See `Type::AnyNumber`.
 };
 
 struct OperationInfo {
@@ -42,6 +45,7 @@ struct OperationInfo {
 struct FieldValue {
     const ValueType* type = nullptr;
     void* address = nullptr;
+    bool anyNumber = false;  ///< See `Type::AnyNumber`.
 
     explicit operator bool() const { return address != nullptr; }
 };
@@ -195,6 +199,16 @@ public:
     template <class Callable>
     Type& AfterLoad(Callable callable) {
         info_.afterLoad = Erase("", callable);
+        return *this;
+    }
+
+    /// Lets content give the numbers of a field described before any number that a float holds: they
+    /// are the game's own figures, such as a variable's value or a force that never breaks, where
+    /// other numbers are places, sizes, speeds and times, which lie within far narrower bounds.
+    Type& AnyNumber(std::string_view field) {
+        const auto described = std::ranges::find(info_.fields, field, &FieldInfo::name);
+        if (described == info_.fields.end()) throw std::logic_error("no field described as " + std::string(field));
+        described->anyNumber = true;
         return *this;
     }
 

@@ -52,7 +52,9 @@ void Body3D::OnEnable() {
 void Body3D::OnDisable() { Simulation3D::Get().Dismiss(*this); }
 
 void FixedJoint::Describe(Type<FixedJoint>& type) {
-    type.Field("connectedBody", &FixedJoint::connectedBody).Field("breakForce", &FixedJoint::breakForce);
+    type.Field("connectedBody", &FixedJoint::connectedBody)
+        .Field("breakForce", &FixedJoint::breakForce)
+        .AnyNumber("breakForce");
 }
 
 void FixedJoint::OnEnable() { Simulation3D::Get().Enlist(*this); }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -135,7 +136,7 @@ private:
 
     void HandleWindow(const SDL_WindowEvent& event) {
         switch (event.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::Resize(event.data1, event.data2); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED: Resize(event); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: world_.SetFocused(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: world_.SetFocused(false); break;
             case SDL_WINDOWEVENT_MINIMIZED: world_.SetPaused(true); break;
@@ -143,6 +144,21 @@ private:
             case SDL_WINDOWEVENT_MAXIMIZED: world_.SetPaused(false); break;
             default: break;
         }
+    }
+
+    /// A system that leaves the least size to the window, as a display without a window manager does,
+    /// lets it be made smaller still: it grows back at once, so that every menu stays in reach.
+    static void Resize(const SDL_WindowEvent& event) {
+        SDL_Window* window = SDL_GetWindowFromID(event.windowID);
+        int leastWidth = 0;
+        int leastHeight = 0;
+        if (window) SDL_GetWindowMinimumSize(window, &leastWidth, &leastHeight);
+        const bool sizedBySystem =
+            window && (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0;
+        const int width = sizedBySystem ? event.data1 : std::max(event.data1, leastWidth);
+        const int height = sizedBySystem ? event.data2 : std::max(event.data2, leastHeight);
+        if (width != event.data1 || height != event.data2) SDL_SetWindowSize(window, width, height);
+        Screen::Resize(width, height);
     }
 
     void AddButton(Control control, int state) {

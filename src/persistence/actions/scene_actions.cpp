@@ -333,7 +333,8 @@ ActionSceneCheckAttribute::ActionSceneCheckAttribute()
 
 void ActionSceneCheckAttribute::Describe(host::Type<ActionSceneCheckAttribute>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), attributeID, intValue, floatValue, intCondition, boolValue, boolCondition,
-              stringValue, checkCase, attributeNumber, isAdditive);
+              stringValue, checkCase, attributeNumber, isAdditive)
+        .AnyNumber("floatValue");
 }
 
 std::shared_ptr<ActionSceneCheckAttribute> ActionSceneCheckAttribute::CreateNew(int attribute, const Value& value,
