@@ -76,20 +76,29 @@ public:
         for (const auto& input : inputs) {
             auto* behaviour = input.Behaviour<SpeechPlayableBehaviour>();
             if (!behaviour) continue;
-            if (input.isPlaying && behaviour->speech) latest_ = behaviour->speech;
+            if (!speakerSet_ && behaviour->speech) {
+                speaker_ = behaviour->speech->speaker;
+                isNarration_ = !speaker_;
+                speakerSet_ = true;
+            }
             if (input.isPlaying) continue;
             behaviour->Rearm();
             if (behaviour->lastsAsLongAsClip) behaviour->EndSpeech();
         }
     }
 
+    /// Silences the track's speaker, the narrator when its first line was narration.
     void OnStop() override {
         const auto dialog = KickStarter::dialog();
-        if (dialog && latest_ && latest_->isAlive) dialog->KillDialog(latest_.get());
+        // A speaker destroyed since has nothing left to say, and the narrator is not to be silenced for it.
+        if (!dialog || !speakerSet_ || (!isNarration_ && !speaker_)) return;
+        dialog->EndSpeechByCharacter(speaker_.Get());
     }
 
 private:
-    std::shared_ptr<Speech> latest_;
+    host::Ref<Char> speaker_;  ///< Of the first clip that spoke; empty for the narrator.
+    bool isNarration_ = false;
+    bool speakerSet_ = false;
 };
 
 }  // namespace

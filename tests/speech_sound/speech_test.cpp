@@ -306,5 +306,30 @@ TEST_F(SpeechTest, ATimelineSpeaksItsClipsAndHoldsALineForItsClip) {
     EXPECT_FALSE(line->isAlive);
 }
 
+TEST_F(SpeechTest, AStoppedTimelineEndsItsFirstSpeakersSpeech) {
+    WriteFile("resources/scene.json", R"({ "type": "Timeline", "tracks": [
+        { "type": "SpeechTrack", "clips": [
+            { "type": "SpeechPlayableClip", "start": 0, "duration": 1, "speaker": "Speaker",
+              "speechPlayableData": { "messageText": "A long line that the timeline stops half way" } }] }] })");
+    Start();
+    const auto stage = host::Object::Create("Stage");
+    const auto director = stage->AddComponent<host::Director>();
+    Configure(*director, R"({ "timeline": "resources/scene.json" })");
+    director->references.push_back({"Speaker", &wren->GetObject()});
+    Cutscene(true);
+    director->Play();
+    Step(2);
+    ASSERT_TRUE(Dialog().CharacterIsSpeaking(wren.Get()));
+    // Lines of her own and of the narrator, begun while the timeline speaks.
+    const auto aside = Dialog().StartDialog(wren.Get(), "An aside of hers", true);
+    const auto narration = Dialog().StartDialog(nullptr, "The narrator's");
+    Step();
+    director->Stop();
+    Step();
+    EXPECT_FALSE(Dialog().CharacterIsSpeaking(wren.Get()));
+    EXPECT_FALSE(aside->isAlive);
+    EXPECT_TRUE(narration->isAlive) << "only the timeline's speaker is silenced";
+}
+
 }  // namespace
 }  // namespace speech_sound_tests
