@@ -97,8 +97,8 @@ host::Vec2 MenuPoint(std::string_view path) {
     if (!element) throw Failure(fmt::format("no element \"{}\" in the menu {}", parts[1], parts[0]));
     const auto slot = parts.size() == 3 ? host::ParseInt(parts[2]) : 0;
     if (!slot || *slot < 0 || *slot >= element->numSlots) throw Failure(fmt::format("no such slot: \"{}\"", path));
-    // Menus lay out with y down, and the screen's points have y up.
-    const host::Vec2 middle = menu->GetRectAbsolute(element->GetSlotRectRelative(*slot)).Centre() + element->dragOffset;
+    // Menus lay out with y down, and the screen's points have y up. A dragged element is hit where it was dragged to.
+    const host::Vec2 middle = menu->GetSlotCentre(*element, *slot) + element->dragOffset;
     return {middle.x, static_cast<float>(host::Screen::Height()) - middle.y};
 }
 
