@@ -174,11 +174,18 @@ TEST_F(InventoryBoxTest, WithDragAndDropOnlyAPressAfterTheSelectionDropsIt) {
         // The press that selects from the box drops the item where it is let go.
         const host::Vec2 slot = PointerAt(*Menu("Bag"), *Box(), 2);
         if (byFinger) {
-            Drag(slot, nothing);
+            FingerDown(slot);
+            for (int i = 1; i <= 10; ++i) FingerMove(host::Lerp(slot, nothing, static_cast<float>(i) / 10));
         } else {
             MovePointer(slot);
             SetControl(host::Control::MouseLeft, 1);
             for (int i = 1; i <= 10; ++i) MovePointer(host::Lerp(slot, nothing, static_cast<float>(i) / 10));
+        }
+        Step();
+        EXPECT_TRUE(Inventory().HasSelection()) << name << ": taken from the box by the drag";
+        if (byFinger) {
+            FingerUp(nothing);
+        } else {
             SetControl(host::Control::MouseLeft, 0);
         }
         StepSeconds(0.5f);
