@@ -18,17 +18,21 @@ struct Contact {
     /// two steps counts as leaving and entering again.
     using Key = std::tuple<const Collider*, int, const Collider*, int>;
 
-    /// The key of the two, in the same order whichever comes first.
-    static Key KeyOf(const Collider* a, int aEnablings, const Collider* b, int bEnablings) {
-        return b < a ? Key(b, bEnablings, a, aEnablings) : Key(a, aEnablings, b, bEnablings);
-    }
-
     Ref<Collider> a, b;
     bool isTrigger = false;
 };
 
 template <class Collider>
 using Contacts = std::map<typename Contact<Collider>::Key, Contact<Collider>>;
+
+/// Notes that two colliders touch, in the same order whichever the simulation names first; the
+/// enablings are as `Contact::Key` counts them.
+template <class Collider>
+void AddContact(Contacts<Collider>& contacts, Collider& a, int aEnablings, Collider& b, int bEnablings) {
+    if (&b < &a) return AddContact(contacts, b, bEnablings, a, aEnablings);
+    contacts.try_emplace(typename Contact<Collider>::Key(&a, aEnablings, &b, bEnablings),
+                         Contact<Collider>{&a, &b, a.isTrigger || b.isTrigger});
+}
 
 /// Calls `tell(change, collider, other)` for each side of every touch that ended since `previous`, and
 /// then of every touch in `now` that began or, with a trigger, lasts. Leaving comes first, so that a

@@ -437,10 +437,7 @@ void Simulation2D::ReportTouches() {
         const auto* a = reinterpret_cast<const Engine::Piece*>(contact->GetFixtureA()->GetUserData().pointer);
         const auto* b = reinterpret_cast<const Engine::Piece*>(contact->GetFixtureB()->GetUserData().pointer);
         if (!a || !b || !a->collider || !b->collider || a == b) continue;
-        if (b->collider.Get() < a->collider.Get()) std::swap(a, b);
-        now.try_emplace(
-            Contact<Collider2D>::KeyOf(a->collider, a->generation, b->collider, b->generation),
-            Contact<Collider2D>{a->collider, b->collider, a->collider->isTrigger || b->collider->isTrigger});
+        AddContact(now, *a->collider, a->generation, *b->collider, b->generation);
     }
     const auto previous = std::exchange(touching_, now);
     ReportContacts(previous, now, [](ContactChange change, Collider2D& collider, Collider2D& other) {

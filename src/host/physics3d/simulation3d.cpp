@@ -705,10 +705,7 @@ void Simulation3D::ReportTouches() {
             const Solid* a = SolidAt(manifold.getBody0(), point.m_index0);
             const Solid* b = SolidAt(manifold.getBody1(), point.m_index1);
             if (!a || !b || !a->collider || !b->collider || a == b) continue;
-            if (b->collider.Get() < a->collider.Get()) std::swap(a, b);
-            now.try_emplace(
-                Contact<Collider3D>::KeyOf(a->collider, Enablings(*a->collider), b->collider, Enablings(*b->collider)),
-                Contact<Collider3D>{a->collider, b->collider, a->collider->isTrigger || b->collider->isTrigger});
+            AddContact(now, *a->collider, Enablings(*a->collider), *b->collider, Enablings(*b->collider));
         }
     }
     const auto previous = std::exchange(touching_, now);
