@@ -11,6 +11,10 @@ namespace host {
 /// What became of two colliders that touch, or touched, at a physics step.
 enum class ContactChange { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
 
+/// How often a collider and its body, 0 times for none, have been enabled, as one number that changes
+/// whenever either count grows.
+constexpr int EnablingsOf(int colliderEnablings, int bodyEnablings) { return colliderEnablings + 1000 * bodyEnablings; }
+
 /// Two colliders that touch after a physics step, of the 2D or the 3D simulation.
 template <class Collider>
 struct Contact {

@@ -263,7 +263,7 @@ void Simulation2D::SyncColliders() {
         const Shape2D& shape = collider->WorldShape();
         engine.Remove(piece);
         piece.signature = std::move(signature);
-        piece.generation = collider->enableCount_ + (mover ? 1000 * mover->enlistments : 0);
+        piece.generation = EnablingsOf(collider->enableCount_, mover ? mover->enlistments : 0);
         piece.mover = mover;
         if (mover) {
             piece.owner = mover->rigid;

@@ -735,7 +735,7 @@ void Simulation3D::ReportTouches() {
 
 int Simulation3D::Enablings(const Collider3D& collider) const {
     const Body3D* body = BodyOf(collider);
-    return collider.enableCount_ + (body ? 1000 * body->enableCount_ : 0);
+    return EnablingsOf(collider.enableCount_, body ? body->enableCount_ : 0);
 }
 
 std::vector<Hit3D> Simulation3D::Cast(const Ray& ray, float radius, float length, LayerMask mask, Triggers triggers,
