@@ -36,13 +36,7 @@ void GameFile::Describe(Type<GameFile>& type) {
 GameFile GameFile::Read(const std::filesystem::path& gameFolder) {
     const auto text = Files::Read(gameFolder / "game.json");
     if (!text) throw ContentError(gameFolder.string() + " is not a game folder: it has no game.json");
-    return At("game.json", [&] {
-        GameFile game;
-        ValueReader reader(ValueReader::Source::GameFile);
-        reader.Read(ValueTypeOf<GameFile>(), &game, Json::Parse(*text));
-        reader.Finish();
-        return game;
-    });
+    return At("game.json", [&] { return ReadAuthored<GameFile>(Json::Parse(*text)); });
 }
 
 const GameFile& GameFile::Current() { return PerRun<LoadedGameFile>().file; }

@@ -18,14 +18,6 @@ int ReadLayer(const Json& json) {
     return layer;
 }
 
-/// A value as an author writes it.
-template <class T>
-T ReadAuthored(const Json& json) {
-    T value{};
-    ValueReader(ValueReader::Source::GameFile).Read(ValueTypeOf<T>(), &value, json);
-    return value;
-}
-
 /// One number for all axes, or a list in which z may be left out.
 Vec3 ReadScale(const Json& json) {
     if (json.IsNumber()) return Vec3(ReadAuthored<float>(json));

@@ -84,4 +84,14 @@ struct EntityNumbers {
     std::vector<Ref<Entity>> entities;
 };
 
+/// A value as an author writes it, in a file of the game's.
+template <class T>
+T ReadAuthored(const Json& json) {
+    T value{};
+    ValueReader reader(ValueReader::Source::GameFile);
+    reader.Read(ValueTypeOf<T>(), &value, json);
+    reader.Finish();
+    return value;
+}
+
 }  // namespace host

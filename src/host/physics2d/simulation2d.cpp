@@ -2,8 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include "host/objects/contacts.h"
 #include "host/objects/time.h"
-#include "host/objects/touches.h"
 
 namespace host {
 namespace {
@@ -263,7 +263,7 @@ void Simulation2D::SyncColliders() {
         const Shape2D& shape = collider->WorldShape();
         engine.Remove(piece);
         piece.signature = std::move(signature);
-        piece.generation = collider->enableCount_ + (mover ? 1000 * mover->enlistments : 0);
+        piece.generation = EnablingsOf(collider->enableCount_, mover ? mover->enlistments : 0);
         piece.mover = mover;
         if (mover) {
             piece.owner = mover->rigid;
@@ -431,36 +431,34 @@ void Simulation2D::WriteBack() {
 }
 
 void Simulation2D::ReportTouches() {
-    Touches<Collider2D> now;
+    Contacts<Collider2D> now;
     for (b2Contact* contact = engine_->world.GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;
         const auto* a = reinterpret_cast<const Engine::Piece*>(contact->GetFixtureA()->GetUserData().pointer);
         const auto* b = reinterpret_cast<const Engine::Piece*>(contact->GetFixtureB()->GetUserData().pointer);
         if (!a || !b || !a->collider || !b->collider || a == b) continue;
-        if (b->collider.Get() < a->collider.Get()) std::swap(a, b);
-        now.try_emplace(Touch<Collider2D>::KeyOf(a->collider, a->generation, b->collider, b->generation),
-                        Touch<Collider2D>{a->collider, b->collider, a->collider->isTrigger || b->collider->isTrigger});
+        AddContact(now, *a->collider, a->generation, *b->collider, b->generation);
     }
     const auto previous = std::exchange(touching_, now);
-    host::ReportTouches(previous, now, [](TouchChange change, Collider2D& collider, Collider2D& other) {
+    ReportContacts(previous, now, [](ContactChange change, Collider2D& collider, Collider2D& other) {
         Object& object = collider.GetObject();
         const auto body = Body2D::Of(collider);
         Object* bodyObject = body ? &body->GetObject() : nullptr;
         switch (change) {
-            case TouchChange::TriggerEnter:
-                TellOfTouch<TriggerListener2D>(object, bodyObject, [&](auto& l) { l.OnTriggerEnter2D(other); });
+            case ContactChange::TriggerEnter:
+                TellOfContact<TriggerListener2D>(object, bodyObject, [&](auto& l) { l.OnTriggerEnter2D(other); });
                 break;
-            case TouchChange::TriggerStay:
-                TellOfTouch<TriggerListener2D>(object, bodyObject, [&](auto& l) { l.OnTriggerStay2D(other); });
+            case ContactChange::TriggerStay:
+                TellOfContact<TriggerListener2D>(object, bodyObject, [&](auto& l) { l.OnTriggerStay2D(other); });
                 break;
-            case TouchChange::TriggerExit:
-                TellOfTouch<TriggerListener2D>(object, bodyObject, [&](auto& l) { l.OnTriggerExit2D(other); });
+            case ContactChange::TriggerExit:
+                TellOfContact<TriggerListener2D>(object, bodyObject, [&](auto& l) { l.OnTriggerExit2D(other); });
                 break;
-            case TouchChange::CollisionEnter:
-                TellOfTouch<ContactListener2D>(object, bodyObject, [&](auto& l) { l.OnCollisionEnter2D(other); });
+            case ContactChange::CollisionEnter:
+                TellOfContact<ContactListener2D>(object, bodyObject, [&](auto& l) { l.OnCollisionEnter2D(other); });
                 break;
-            case TouchChange::CollisionExit:
-                TellOfTouch<ContactListener2D>(object, bodyObject, [&](auto& l) { l.OnCollisionExit2D(other); });
+            case ContactChange::CollisionExit:
+                TellOfContact<ContactListener2D>(object, bodyObject, [&](auto& l) { l.OnCollisionExit2D(other); });
                 break;
         }
     });

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "host/objects/touches.h"
+#include "host/objects/contacts.h"
 #include "host/objects/world.h"
 #include "host/physics2d/body2d.h"
 
@@ -36,7 +36,7 @@ private:
 
     std::unique_ptr<Engine> engine_;
     Registry<Body2D> bodies_;
-    Touches<Collider2D> touching_;
+    Contacts<Collider2D> touching_;
 };
 
 }  // namespace host

@@ -6,8 +6,8 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include "host/objects/contacts.h"
 #include "host/objects/time.h"
-#include "host/objects/touches.h"
 #include "host/render/mesh.h"
 
 namespace host {
@@ -695,7 +695,7 @@ void Simulation3D::BreakJoints() {
 }
 
 void Simulation3D::ReportTouches() {
-    Touches<Collider3D> now;
+    Contacts<Collider3D> now;
     btDispatcher& dispatcher = engine_->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
@@ -705,32 +705,29 @@ void Simulation3D::ReportTouches() {
             const Solid* a = SolidAt(manifold.getBody0(), point.m_index0);
             const Solid* b = SolidAt(manifold.getBody1(), point.m_index1);
             if (!a || !b || !a->collider || !b->collider || a == b) continue;
-            if (b->collider.Get() < a->collider.Get()) std::swap(a, b);
-            now.try_emplace(
-                Touch<Collider3D>::KeyOf(a->collider, Enablings(*a->collider), b->collider, Enablings(*b->collider)),
-                Touch<Collider3D>{a->collider, b->collider, a->collider->isTrigger || b->collider->isTrigger});
+            AddContact(now, *a->collider, Enablings(*a->collider), *b->collider, Enablings(*b->collider));
         }
     }
     const auto previous = std::exchange(touching_, now);
-    host::ReportTouches(previous, now, [this](TouchChange change, Collider3D& collider, Collider3D& other) {
+    ReportContacts(previous, now, [this](ContactChange change, Collider3D& collider, Collider3D& other) {
         Object& object = collider.GetObject();
         Body3D* body = BodyOf(collider);
         Object* bodyObject = body ? &body->GetObject() : nullptr;
         switch (change) {
-            case TouchChange::TriggerEnter:
-                TellOfTouch<TriggerListener3D>(object, bodyObject, [&](auto& l) { l.OnTriggerEnter(other); });
+            case ContactChange::TriggerEnter:
+                TellOfContact<TriggerListener3D>(object, bodyObject, [&](auto& l) { l.OnTriggerEnter(other); });
                 break;
-            case TouchChange::TriggerStay:
-                TellOfTouch<TriggerListener3D>(object, bodyObject, [&](auto& l) { l.OnTriggerStay(other); });
+            case ContactChange::TriggerStay:
+                TellOfContact<TriggerListener3D>(object, bodyObject, [&](auto& l) { l.OnTriggerStay(other); });
                 break;
-            case TouchChange::TriggerExit:
-                TellOfTouch<TriggerListener3D>(object, bodyObject, [&](auto& l) { l.OnTriggerExit(other); });
+            case ContactChange::TriggerExit:
+                TellOfContact<TriggerListener3D>(object, bodyObject, [&](auto& l) { l.OnTriggerExit(other); });
                 break;
-            case TouchChange::CollisionEnter:
-                TellOfTouch<ContactListener3D>(object, bodyObject, [&](auto& l) { l.OnCollisionEnter(other); });
+            case ContactChange::CollisionEnter:
+                TellOfContact<ContactListener3D>(object, bodyObject, [&](auto& l) { l.OnCollisionEnter(other); });
                 break;
-            case TouchChange::CollisionExit:
-                TellOfTouch<ContactListener3D>(object, bodyObject, [&](auto& l) { l.OnCollisionExit(other); });
+            case ContactChange::CollisionExit:
+                TellOfContact<ContactListener3D>(object, bodyObject, [&](auto& l) { l.OnCollisionExit(other); });
                 break;
         }
     });
@@ -738,7 +735,7 @@ void Simulation3D::ReportTouches() {
 
 int Simulation3D::Enablings(const Collider3D& collider) const {
     const Body3D* body = BodyOf(collider);
-    return collider.enableCount_ + (body ? 1000 * body->enableCount_ : 0);
+    return EnablingsOf(collider.enableCount_, body ? body->enableCount_ : 0);
 }
 
 std::vector<Hit3D> Simulation3D::Cast(const Ray& ray, float radius, float length, LayerMask mask, Triggers triggers,

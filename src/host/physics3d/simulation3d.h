@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/objects/touches.h"
+#include "host/objects/contacts.h"
 #include "host/objects/world.h"
 #include "host/physics3d/body3d.h"
 #include "host/physics3d/physics3d.h"
@@ -76,7 +76,7 @@ private:
     Registry<Body3D> bodies_;
     Registry<FixedJoint> joints_;
     std::map<Pair, std::pair<Ref<Collider3D>, Ref<Collider3D>>> ignored_;
-    Touches<Collider3D> touching_;
+    Contacts<Collider3D> touching_;
     Vec3 gravity_{0, -9.81f, 0};
 };
 
