@@ -1,7 +1,6 @@
 #include "persistence/save_file_handler.h"
 
 #include <cerrno>
-#include <system_error>
 
 #include "core/kick_starter.h"
 #include "core/pw_debug.h"
@@ -98,8 +97,8 @@ iSaveFileHandler::WriteResult SaveFileHandler_SystemFile::Save(const SaveFile& s
     errno = 0;
     if (host::Files::WriteAtomically(saveFile.fileName, dataToSave))
         return {true, "File written: " + saveFile.fileName};
-    const auto reason = std::generic_category().message(errno != 0 ? errno : EIO);
-    return {false, fmt::format("Could not save data to file '{}'. Exception: {}", saveFile.fileName, reason)};
+    return {false, fmt::format("Could not save data to file '{}'. Exception: {}", saveFile.fileName,
+                               host::Files::LastFailure())};
 }
 
 std::string SaveFileHandler_SystemFile::Load(const SaveFile& saveFile, bool doLog) {

@@ -1,5 +1,4 @@
 #include <cerrno>
-#include <system_error>
 
 #include "actionlists/action_list_asset_manager.h"
 #include "actionlists/action_list_manager.h"
@@ -73,7 +72,7 @@ void ReportDamage(const SaveFile& saveFile, std::string_view damage) {
 std::string WhyEmpty(const std::string& fileName) {
     errno = 0;
     if (host::Files::Read(fileName)) return "the file is empty";
-    return fmt::format("the file cannot be read ({})", std::generic_category().message(errno != 0 ? errno : EIO));
+    return fmt::format("the file cannot be read ({})", host::Files::LastFailure());
 }
 
 /// Empty for a file that is missing, empty or unreadable. A missing file is an empty slot, but the others

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <system_error>
 
 #include "host/objects/world.h"
 
@@ -100,6 +101,11 @@ bool Files::Delete(const fs::path& path) { return unlink(path.c_str()) == 0; }
 std::optional<std::time_t> Files::LastWriteTime(const fs::path& path) {
     struct stat status {};
     return stat(path.c_str(), &status) == 0 ? std::optional(status.st_mtime) : std::nullopt;
+}
+
+std::string Files::LastFailure() {
+    // A failure that the system gave no reason for is told as the generic one.
+    return std::generic_category().message(errno != 0 ? errno : EIO);
 }
 
 }  // namespace host

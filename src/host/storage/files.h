@@ -24,6 +24,8 @@ public:
     [[nodiscard]] static bool WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
     static bool Delete(const std::filesystem::path& path);
     static std::optional<std::time_t> LastWriteTime(const std::filesystem::path& path);
+    /// Why the last call on this thread that failed did, in the system's words.
+    static std::string LastFailure();
 };
 
 }  // namespace host

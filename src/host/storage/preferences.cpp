@@ -47,8 +47,7 @@ public:
         errno = 0;
         isStored_ = Files::WriteAtomically(path_, Json(Json::Members(values_.begin(), values_.end())).Dump());
         if (!isStored_) {
-            Log::Error(fmt::format("Cannot write the preferences to {}: {}", path_.string(),
-                                   std::generic_category().message(errno != 0 ? errno : EIO)));
+            Log::Error(fmt::format("Cannot write the preferences to {}: {}", path_.string(), Files::LastFailure()));
         }
         return isStored_;
     }
