@@ -329,16 +329,12 @@ void NPC::SaveFollowing(NPCData& data) const {
 
 void NPC::LoadFollowing(const NPCData& data, bool acrossScenes) {
     Char* target = ConstantID::GetComponent<Char>(data.followTargetID);
-    if (data.followTargetIsPlayer && target && target != KickStarter::player()) {
-        FollowAssign(target, false, data.followFrequency, data.followDistance, data.followDistanceMax,
-                     data.followFaceWhenIdle, data.followRandomDirection, acrossScenes);
-        followTargetIsPlayer = followTarget != nullptr;
-    } else if (data.followTargetIsPlayer || target) {
-        FollowAssign(target, data.followTargetIsPlayer, data.followFrequency, data.followDistance,
-                     data.followDistanceMax, data.followFaceWhenIdle, data.followRandomDirection, acrossScenes);
-    } else {
-        StopFollowing();
-    }
+    if (!data.followTargetIsPlayer && !target) return StopFollowing();
+    // A player named beside the flag is the character it was given, not whoever is active now.
+    const bool keepsGivenPlayer = data.followTargetIsPlayer && target && target != KickStarter::player();
+    FollowAssign(target, data.followTargetIsPlayer && !keepsGivenPlayer, data.followFrequency, data.followDistance,
+                 data.followDistanceMax, data.followFaceWhenIdle, data.followRandomDirection, acrossScenes);
+    if (keepsGivenPlayer) followTargetIsPlayer = followTarget != nullptr;
 }
 
 void NPC::SaveHeadAndHands(NPCData& data) {
