@@ -214,16 +214,17 @@ TEST_F(DraggableTest, ABodilessBeadAtTheJointFollowsTheWayItIsDragged) {
         const char* way;
         host::Vec3 to;
         const char* track;
+        float joinedAt;
     };
-    for (const auto& [way, to, trackName] :
-         {Case{"on, in line with both", {3, 0, 0}, "Bend"}, Case{"back along the rail", {1, 0, 0}, "Rail"}}) {
+    for (const auto& [way, to, trackName, joinedAt] :
+         {Case{"on, in line with both", {3, 0, 0}, "Bend", 0}, Case{"back along the rail", {1, 0, 0}, "Rail", 1}}) {
         StartGame(scene);
         const auto draggable = Draggable("Bead");
         Step(2);
         ASSERT_EQ(draggable->track.Get(), Find<DragTrack>("Rail").Get());
         DragThrough({{2, 0, 0}, (host::Vec3(2, 0, 0) + to) * 0.5f, to});
         EXPECT_EQ(draggable->track.Get(), Find<DragTrack>(trackName).Get()) << way;
-        EXPECT_LT(draggable->trackValue, 0.99f) << way << ": and moved along it";
+        EXPECT_GT(std::abs(draggable->trackValue - joinedAt), 0.05f) << way << ": and moved along it";
     }
 }
 
