@@ -13,6 +13,13 @@
 
 namespace PW {
 
+namespace {
+
+/// How near its end an object must be for a push that way to count as against it.
+constexpr float endReach = 0.01f;
+
+}  // namespace
+
 // TrackSnapConnection
 
 void TrackSnapConnection::Describe(host::Type<TrackSnapConnection>& type) {
@@ -95,10 +102,18 @@ void TrackSnapData::EvaluateConnectionPoints(const DragTrack& track, Moveable_Dr
             }
         }
     } else {
-        float best = track.GetForceDotProduct(dragForce, draggable);
+        const float own = track.GetForceDotProduct(dragForce, draggable);
+        // A track that continues this one in line scores what this one does, give or take rounding, whichever
+        // way the object is pushed: it takes over only when this track leads no further that way.
+        const bool pushedAgainstEnd = !track.Loops() && ((own > 0 && draggable.trackValue >= 1 - endReach) ||
+                                                         (own < 0 && draggable.trackValue <= endReach));
+        float best = own;
         for (const auto& connection : connections) {
             const float score = connection.EvaluateInputScore(calculation, draggable, dragForce);
-            if (std::abs(score) > std::abs(best) || (std::abs(score) == std::abs(best) && score > best)) {
+            const bool wins = host::Approximately(std::abs(score), std::abs(best))
+                                  ? (host::Approximately(score, best) ? !winner && pushedAgainstEnd : score > best)
+                                  : std::abs(score) > std::abs(best);
+            if (wins) {
                 best = score;
                 winner = &connection;
             }

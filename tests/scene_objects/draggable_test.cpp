@@ -200,6 +200,34 @@ TEST_F(DraggableTest, ABeadPassesFromTheRailOntoTheBendAtTheirJoint) {
     EXPECT_NEAR(glm::distance(position, host::Vec3(2, 1, 0)), 1, 0.02f) << "on the rim of the bend";
 }
 
+TEST_F(DraggableTest, ABodilessBeadAtTheJointFollowsTheWayItIsDragged) {
+    // Turned like the rail and without a body to turn it, the bead scores the bend exactly as it scores the
+    // rail, so only the way it is pushed tells them apart.
+    std::string scene(railAndBend);
+    const std::string body = R"({ "type": "Body3D", "mass": 0.05 },)";
+    scene.erase(scene.find(body), body.size());
+    const std::string bead = R"("name": "Bead",)";
+    scene.replace(scene.find(bead), bead.size(), std::string(bead) + R"( "rotation": [0, 0, -90],)");
+    const std::string track = R"("track": "@Rail")";
+    scene.replace(scene.find(track), track.size(), std::string(track) + R"(, "trackValueOnStart": 1)");
+    struct Case {
+        const char* way;
+        host::Vec3 to;
+        const char* track;
+        float joinedAt;
+    };
+    for (const auto& [way, to, trackName, joinedAt] :
+         {Case{"on, in line with both", {3, 0, 0}, "Bend", 0}, Case{"back along the rail", {1, 0, 0}, "Rail", 1}}) {
+        StartGame(scene);
+        const auto draggable = Draggable("Bead");
+        Step(2);
+        ASSERT_EQ(draggable->track.Get(), Find<DragTrack>("Rail").Get());
+        DragThrough({{2, 0, 0}, (host::Vec3(2, 0, 0) + to) * 0.5f, to});
+        EXPECT_EQ(draggable->track.Get(), Find<DragTrack>(trackName).Get()) << way;
+        EXPECT_GT(std::abs(draggable->trackValue - joinedAt), 0.05f) << way << ": and moved along it";
+    }
+}
+
 TEST_F(DraggableTest, ABoxIsPickedUpCarriedAndThrown) {
     StartGame(
         R"({ "name": "Floor", "position": [0, -2, 0], "components": [{ "type": "BoxShape3D", "size": [40, 1, 40] }] },
