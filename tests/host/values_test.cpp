@@ -88,10 +88,19 @@ TEST_F(Runs, PreferencesOutliveTheRunAndSurviveFailureAndDamage) {
     EXPECT_EQ(Preferences::GetInt("scene"), 3);
     EXPECT_EQ(Preferences::GetString("scene", "none"), "none");
 
-    ASSERT_TRUE(Files::WriteAtomically(file, "{ broken"));
-    Restart();
-    EXPECT_FALSE(Preferences::Has("scene"));
+    // Each damaged file is kept, the first as it was.
+    for (const std::string_view damage : {"{ broken", "[ also broken", "{ broken again"}) {
+        ASSERT_TRUE(Files::WriteAtomically(file, damage));
+        Restart();
+        EXPECT_FALSE(Preferences::Has("scene"));
+        EXPECT_TRUE(Preferences::SetInt("scene", 5));
+    }
     EXPECT_EQ(Files::Read(file.string() + ".damaged"), "{ broken");
+    EXPECT_EQ(Files::Read(file.string() + ".damaged.2"), "[ also broken");
+    EXPECT_EQ(Files::Read(file.string() + ".damaged.3"), "{ broken again");
+    EXPECT_EQ(TakeLog("the file is kept as " + file.string() + ".damaged.3"), 1);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("scene"), 5);
 }
 
 }  // namespace
