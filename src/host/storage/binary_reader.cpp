@@ -310,11 +310,12 @@ private:
 
 }  // namespace
 
-void ReadBinary(const ValueType& type, void* value, std::string_view bytes) {
+bool ReadBinary(const ValueType& type, void* value, std::string_view bytes) {
     ReadingBudget budget(bytes.size(), "the stream expands beyond reason");
     const Graph graph(bytes, budget);
-    if (!Binder::IsA(graph.Root(), type)) throw WrongRecordType("the stream holds another kind of record");
+    if (!Binder::IsA(graph.Root(), type)) return false;
     Binder(graph, budget).Bind(type, value, graph.Root());
+    return true;
 }
 
 }  // namespace host

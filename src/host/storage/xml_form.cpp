@@ -163,7 +163,7 @@ std::string WriteXml(const ValueType& type, const void* value) {
     return std::move(text).str();
 }
 
-void ReadXml(const ValueType& type, void* value, std::string_view text) {
+bool ReadXml(const ValueType& type, void* value, std::string_view text) {
     ReadingBudget budget(text.size(), "the XML expands beyond reason");
     budget.Spend(TreeSize(text));
     constexpr auto keepingBlanks = (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
@@ -171,8 +171,9 @@ void ReadXml(const ValueType& type, void* value, std::string_view text) {
     const auto parsed = document.load_buffer(text.data(), text.size(), keepingBlanks, pugi::encoding_utf8);
     if (!parsed) throw FormatError(fmt::format("the XML is malformed: {}", parsed.description()));
     const auto root = document.document_element();
-    if (root.name() != ElementName(type)) throw WrongRecordType("the XML holds another kind of record");
+    if (root.name() != ElementName(type)) return false;
     Reader(budget).Read(root, type, value);
+    return true;
 }
 
 }  // namespace host
