@@ -70,3 +70,14 @@ foreach(script quay:1 cottage:2 safe_rings:2 cellar:3 lamp_room:4)
                      -P ${CMAKE_CURRENT_LIST_DIR}/resume_step.cmake)
     set_tests_properties(Playthrough.closed.${name} PROPERTIES TIMEOUT 900 FIXTURES_REQUIRED resume.${from})
 endforeach()
+
+# playtest refuses what a player could not do: each of these scripts fails, with the message that its
+# first line gives.
+file(GLOB refusals CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/playtest/refusals/*.txt")
+foreach(script ${refusals})
+    get_filename_component(name ${script} NAME_WE)
+    file(STRINGS ${script} expected LIMIT_COUNT 1 REGEX "^# fails: ")
+    string(REPLACE "# fails: " "" expected "${expected}")
+    add_test(NAME Playtest.refuses.${name} COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${script})
+    set_tests_properties(Playtest.refuses.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}" TIMEOUT 300)
+endforeach()
