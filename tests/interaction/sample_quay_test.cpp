@@ -189,6 +189,23 @@ TEST_F(SampleQuayTest, ByControllerTheLockersReelsTurn) {
     EXPECT_TRUE(StepUntil([&] { return reel->IntegerValue() != before; }, 2)) << "the framework's pointer turns it";
 }
 
+TEST_F(SampleQuayTest, ALineOfSpeechStaysOnTheScreenLongEnoughToBeRead) {
+    OpenQuay(Device::Finger, false);
+    if (HasFatalFailure()) return;
+    const std::string clue = "On the back, in Tobias's hand: 'Locker: count what the sea gives.'";
+    Touch(Device::Finger, ScreenPoint(*Find("Hotspots/Timetable")));
+    ASSERT_TRUE(StepUntil([&] { return LatestSpeech() == clue; }, 20)) << "the timetable's clue is spoken";
+    const auto subtitles = PW::PlayerMenus::GetMenuWithName("Subtitles");
+    ASSERT_TRUE(subtitles);
+    const auto line = subtitles->GetElementWithName("Line");
+    ASSERT_TRUE(line);
+
+    // Read at fifteen characters a second, from its first letter.
+    StepSeconds(static_cast<float>(clue.size()) / 15);
+    EXPECT_TRUE(subtitles->IsOn());
+    EXPECT_EQ(line->GetLabel(0, 0), clue) << "the whole line is still shown";
+}
+
 INSTANTIATE_TEST_SUITE_P(EachWay, SampleQuayWays,
                          testing::Values(Way{Device::Finger, false}, Way{Device::Finger, true},
                                          Way{Device::Pointer, false}, Way{Device::Pointer, true},

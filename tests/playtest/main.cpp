@@ -23,6 +23,9 @@
 //     until var lit == True 20         runs frames until the condition holds, failing after 20 s (default 10)
 //     expect active Door               fails at once unless the condition holds
 //     shot quay                        writes quay.png into the folder of --shots, if one is given
+//     keep open Player Crab            keeps the screen as "open"; what the objects named after it draw
+//                                      moves by itself, and is left out when it is compared
+//     same open                        fails unless the screen is as it was kept, but for those objects
 //     nowarnings                       from here on, a warning in the log fails the script as an error does
 //     saved                            waits, in real time, until the saves being written are on disk
 //
@@ -54,6 +57,7 @@
 #include "menus/player_menus.h"
 #include "persistence/save_system.h"
 #include "playtest/arguments.h"
+#include "playtest/looks.h"
 #include "playtest/sight.h"
 #include "support/driver.h"
 #include "support/temporary_folder.h"
@@ -242,6 +246,11 @@ void Run(const std::vector<std::string>& words, const Arguments& arguments) {
                    !Driver::Screenshot(file)) {
             throw Failure(fmt::format("could not write {}", file.string()));
         }
+    } else if (command == "keep") {
+        playtest::KeepScreen(Word(words, 1), {words.begin() + 2, words.end()}, arguments.shots);
+    } else if (command == "same") {
+        if (const auto difference = playtest::CompareScreen(Word(words, 1), arguments.shots); !difference.empty())
+            throw Failure(difference);
     } else if (command == "nowarnings") {
         warningsFail = true;
     } else if (command == "saved") {
