@@ -156,6 +156,7 @@ private:
     void HandleWindow(const SDL_WindowEvent& event) {
         switch (event.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: Resize(event); break;
+            case SDL_WINDOWEVENT_EXPOSED: Screen::RedrawWhole(); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: world_.SetFocused(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: world_.SetFocused(false); break;
             case SDL_WINDOWEVENT_MINIMIZED: world_.SetPaused(true); break;
@@ -240,11 +241,16 @@ class Presenter : public Service {
 public:
     ~Presenter() override { SDL_FreeCursor(systemCursor_); }
 
+    /// Whether the last frame showed something new.
+    bool HasShown() const { return hasShown_; }
+
     void Run(Phase phase) override {
-        if (phase == Phase::Render) Screen::Draw();
+        if (phase == Phase::Render) hasDrawn_ = Screen::DrawChanges();
         if (phase != Phase::Present) return;
         SDL_Window* window = Device::Get()->Window();
-        SDL_GL_SwapWindow(window);
+        // What is on the window stays there until another frame is shown.
+        hasShown_ = std::exchange(hasDrawn_, false);
+        if (hasShown_) SDL_GL_SwapWindow(window);
         ApplyCursor(window);
         Platform::Get().sleepTimeout == Platform::neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     }
@@ -268,6 +274,8 @@ private:
 
     Cursor shown_;
     SDL_Cursor* systemCursor_ = nullptr;
+    bool hasDrawn_ = false;
+    bool hasShown_ = false;
 };
 
 }  // namespace
@@ -291,7 +299,7 @@ void Window::Run(World& world, int frameLimit) {
     // The game skips what a stall such as a scene load took beyond the longest frame.
     constexpr float longestFrame = 0.1f;
 
-    PerRun<Presenter>();
+    const Presenter& presenter = PerRun<Presenter>();
     AudioOutput::OpenDevice();
     Platform::Get().linkOpener = [](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; };
 
@@ -309,9 +317,10 @@ void Window::Run(World& world, int frameLimit) {
         events.Pump();
         // A window moved to another display shows at that display's rate.
         pacer.SetRefreshRate(RefreshRate(window));
-        const bool shows = !world.IsPaused() && (world.IsFocused() || GameFile::Current().runsInBackground);
+        const bool steps = !world.IsPaused() && (world.IsFocused() || GameFile::Current().runsInBackground);
+        if (steps) world.Step(std::min(seconds, longestFrame));
+        const bool shows = steps && presenter.HasShown();
         if (shows) {
-            world.Step(std::min(seconds, longestFrame));
             const auto shown = Clock::now();
             const double busy = static_cast<double>(std::clock() - busyAtStart) / CLOCKS_PER_SEC;
             const double took = std::chrono::duration<double>(shown - now).count();
