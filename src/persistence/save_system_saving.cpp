@@ -101,10 +101,10 @@ bool SaveSystem::MoveToNextNewSlot(SaveFile& saveFile) const {
     if (onDisk >= KickStarter::settingsManager()->maxSaves || slot >= MAX_SAVES || taken.contains(slot)) return false;
 
     saveFile.saveID = slot;
-    // A label of the slot's own goes with it to the next.
-    const auto& request = waitingSaves_.front();
-    if (request.overwriteLabel && request.newLabel.empty())
-        saveFile.label = SaveFileHandler()->GetDefaultSaveLabel(slot);
+    // A default label names its slot.
+    const bool hasDefaultLabel =
+        !waitingSaves_.empty() && waitingSaves_.front().overwriteLabel && waitingSaves_.front().newLabel.empty();
+    if (hasDefaultLabel) saveFile.label = SaveFileHandler()->GetDefaultSaveLabel(slot);
     return true;
 }
 

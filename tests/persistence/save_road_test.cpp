@@ -231,8 +231,11 @@ TEST_F(SaveRoad, TwoCopiesSavingNewGamesAtOnceKeepBoth) {
             GlobalVariables::GetAllVars());
         return variables.front()->IntegerValue();
     };
-    for (int round = 0; round < 5; ++round) {
+    // The last round leaves room for one more save only.
+    for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(fmt::format("round {}", round));
+        const bool hasRoomForOne = round == 5;
+        Settings().maxSaves = hasRoomForOne ? 2 : 20;
         for (int slot = 2; slot < 5; ++slot) host::Files::Delete(SaveFilePath(slot));
         KickStarter::saveSystem()->GatherSaveFiles();
         std::array<int, 2> go{}, told{};
@@ -258,6 +261,14 @@ TEST_F(SaveRoad, TwoCopiesSavingNewGamesAtOnceKeepBoth) {
         ASSERT_EQ(read(told[0], &childSlot, sizeof childSlot), static_cast<ssize_t>(sizeof childSlot));
         waitpid(child, &status, 0);
         for (const int descriptor : {go[0], go[1], told[0], told[1]}) close(descriptor);
+        if (hasRoomForOne) {
+            // One is saved, and the other told of the failure, with the slot it chose.
+            EXPECT_EQ(std::min(slot, childSlot), -102);
+            EXPECT_EQ(std::max(slot, childSlot), 2);
+            EXPECT_EQ(coinsIn(2), slot == 2 ? 200 : 100);
+            EXPECT_EQ(TakeLog("maximum number of save files"), slot == 2 ? 0 : 1);
+            continue;
+        }
         EXPECT_GE(slot, 2);
         EXPECT_GE(childSlot, 2);
         EXPECT_NE(slot, childSlot);
