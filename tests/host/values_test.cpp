@@ -103,5 +103,16 @@ TEST_F(Runs, PreferencesOutliveTheRunAndSurviveFailureAndDamage) {
     EXPECT_EQ(Preferences::GetInt("scene"), 5);
 }
 
+TEST_F(Runs, PreferencesWrittenByHandKeepTheLaterOfAKeyGivenTwiceAndNoWrappedNumber) {
+    const auto file = DataFolder() / "preferences.json";
+    ASSERT_TRUE(Files::WriteAtomically(
+        file, R"({ "scene": 1, "PW_ActiveProfile": 18446744073709551615, "name": "x", "scene": 2 })"));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("scene"), 2);
+    EXPECT_EQ(TakeLog(file.string() + R"(: "scene" is given twice; the later is kept)"), 1);
+    EXPECT_EQ(Preferences::GetString("name"), "x");
+    EXPECT_EQ(Preferences::GetInt("PW_ActiveProfile", 7), 7);
+}
+
 }  // namespace
 }  // namespace host

@@ -47,6 +47,7 @@
 #include "actionlists/global_variables.h"
 #include "app/all_types.h"
 #include "core/kick_starter.h"
+#include "host/content/game_file.h"
 #include "host/objects/scene.h"
 #include "host/objects/world.h"
 #include "host/render/screen.h"
@@ -299,6 +300,7 @@ int Play(const Arguments& arguments) {
                        .seed = arguments.seed,
                        .screenWidth = arguments.size[0],
                        .screenHeight = arguments.size[1]});
+    host::GameFile::Current().CheckScenes();
     host::Scenes::Load(0);
     host::Scenes::ApplyRequests();
 

@@ -22,7 +22,12 @@ public:
         const auto text = Files::DataFolder().empty() ? std::nullopt : Files::Read(path_);
         if (!text) return;
         try {
-            const Json json = Json::Parse(*text);
+            // A key written twice by hand must not cost the player the rest.
+            std::vector<std::string> repeated;
+            const Json json = Json::Parse(*text, repeated);
+            for (const std::string& place : repeated) {
+                Log::Warning(fmt::format("{}: {}; the later is kept", path_.string(), place));
+            }
             values_.insert(json.AsObject().begin(), json.AsObject().end());
         } catch (const ContentError& error) {
             if (const auto kept = SetAside()) {
