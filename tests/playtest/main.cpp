@@ -22,7 +22,7 @@
 //     saved                            waits, in real time, until the saves being written are on disk
 //
 // Conditions: `var LABEL == VALUE` (a global variable's displayed value), `active PATH`,
-// `inactive PATH`, `menu NAME` (on), `nomenu NAME` (off), `scene NAME` (the active scene),
+// `inactive PATH`, `menu NAME` (on), `nomenu NAME` (off, its fade over), `scene NAME` (the active scene),
 // `near PATH PATH 1.5` (the two objects are within that many units of each other).
 
 #include <chrono>
@@ -131,7 +131,8 @@ bool Holds(const std::vector<std::string>& words, std::size_t first) {
     if (kind == "menu" || kind == "nomenu") {
         const auto menu = PW::PlayerMenus::GetMenuWithName(subject);
         if (!menu) throw Failure(fmt::format("no menu \"{}\"", subject));
-        return menu->IsOn() == (kind == "menu");
+        // Off means gone: a menu that fades out still takes the screen, and a pause menu the game's input.
+        return kind == "menu" ? menu->IsOn() : !menu->IsEnabled() && !menu->IsFading();
     }
     if (kind == "scene") return host::Scenes::Active() && host::Scenes::Active()->Name() == subject;
     if (kind == "near") {
