@@ -31,8 +31,8 @@
 //
 // Conditions: `var LABEL == VALUE` (a global variable's displayed value), `active PATH`,
 // `inactive PATH`, `shown PATH` and `hidden PATH` (something of the object, or a menu's element as
-// `menu:Menu/Element`, is drawn on the screen, or nothing is), `menu NAME` (on), `nomenu NAME` (off),
-// `scene NAME` (the active scene),
+// `menu:Menu/Element`, is drawn on the screen, or nothing is), `menu NAME` (on), `nomenu NAME` (off, its
+// fade over), `scene NAME` (the active scene),
 // `near PATH PATH 1.5` (the two objects are within that many units of each other).
 
 #include <chrono>
@@ -167,7 +167,8 @@ bool Holds(const std::vector<std::string>& words, std::size_t first) {
     if (kind == "menu" || kind == "nomenu") {
         const auto menu = PW::PlayerMenus::GetMenuWithName(subject);
         if (!menu) throw Failure(fmt::format("no menu \"{}\"", subject));
-        return menu->IsOn() == (kind == "menu");
+        // Off means gone: a menu that fades out still takes the screen, and a pause menu the game's input.
+        return kind == "menu" ? menu->IsOn() : !menu->IsEnabled() && !menu->IsFading();
     }
     if (kind == "shown" || kind == "hidden") return IsShown(subject) == (kind == "shown");
     if (kind == "scene") return host::Scenes::Active() && host::Scenes::Active()->Name() == subject;

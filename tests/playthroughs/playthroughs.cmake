@@ -52,6 +52,11 @@ add_test(NAME Playthrough.authoring_example
     COMMAND playtest ${PROJECT_SOURCE_DIR}/docs/example ${PROJECT_SOURCE_DIR}/docs/example/play.txt
             --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/authoring_example)
 
+# The tutorial's game, so that the tutorial stays true.
+add_test(NAME Playthrough.tutorial
+    COMMAND playtest ${PROJECT_SOURCE_DIR}/docs/tutorial ${PROJECT_SOURCE_DIR}/docs/tutorial/play.txt
+            --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/tutorial)
+
 # The script that takes the README's screenshots, so that it keeps working.
 add_test(NAME Playthrough.readme_shots
     COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${PROJECT_SOURCE_DIR}/docs/images/shots.txt
