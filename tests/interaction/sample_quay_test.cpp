@@ -11,6 +11,8 @@
 #include "core/settings_manager.h"
 #include "core/state_handler.h"
 #include "host/objects/scene.h"
+#include "host/render/screen.h"
+#include "host/render/texture.h"
 #include "interaction/hotspot.h"
 #include "interaction/input_system_integration.h"
 #include "interaction/player_input.h"
@@ -187,6 +189,54 @@ TEST_F(SampleQuayTest, ByControllerTheLockersReelsTurn) {
     const int before = reel->IntegerValue();
     Touch(Device::Controller, ScreenPoint(*Find("Puzzles/Locker/Canvas/Reel1")));
     EXPECT_TRUE(StepUntil([&] { return reel->IntegerValue() != before; }, 2)) << "the framework's pointer turns it";
+}
+
+TEST_F(SampleQuayTest, ALineOfSpeechStaysOnTheScreenLongEnoughToBeRead) {
+    OpenQuay(Device::Finger, false);
+    if (HasFatalFailure()) return;
+    const std::string clue = "On the back, in Tobias's hand: 'Locker: count what the sea gives.'";
+    Touch(Device::Finger, ScreenPoint(*Find("Hotspots/Timetable")));
+    ASSERT_TRUE(StepUntil([&] { return LatestSpeech() == clue; }, 20)) << "the timetable's clue is spoken";
+    const auto subtitles = PW::PlayerMenus::GetMenuWithName("Subtitles");
+    ASSERT_TRUE(subtitles);
+    const auto line = subtitles->GetElementWithName("Line");
+    ASSERT_TRUE(line);
+
+    // Read at fifteen characters a second, from its first letter.
+    StepSeconds(static_cast<float>(clue.size()) / 15);
+    EXPECT_TRUE(subtitles->IsOn());
+    EXPECT_EQ(line->GetLabel(0, 0), clue) << "the whole line is still shown";
+}
+
+TEST_F(SampleQuayTest, TheOpeningsNarrationStandsInTheMiddleOfItsBox) {
+    Restart(SourceFolder() / "sample");
+    host::Scenes::Load(0);
+    host::Scenes::ApplyRequests();
+    StepSeconds(1);
+    Tap({640, 375});  // "New game"
+    ASSERT_TRUE(StepUntil([] { return host::Scenes::Active()->Name() == "quay"; }));
+    ASSERT_TRUE(StepUntil([] { return !LatestSpeech().empty(); }, 5)) << "the opening narrates";
+    StepSeconds(1);
+
+    // The narration's box is where the characters' lines show theirs; its letters are the light pixels
+    // well inside its frame.
+    const auto subtitles = PW::PlayerMenus::GetMenuWithName("Subtitles");
+    ASSERT_TRUE(subtitles);
+    const host::Rect box = subtitles->GetRect();
+    const host::Bitmap screen = host::Screen::Capture();
+    int left = screen.width;
+    int right = -1;
+    for (int y = static_cast<int>(box.y) + 30; y < static_cast<int>(box.YMax()) - 30; ++y) {
+        for (int x = static_cast<int>(box.x) + 40; x < static_cast<int>(box.XMax()) - 40; ++x) {
+            const host::Color colour = screen.At(x, y);
+            if (colour.r < 0.85f || colour.b < 0.7f) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    ASSERT_GE(right, left) << "the narration is drawn";
+    EXPECT_NEAR((left + right) / 2.f, box.Centre().x, 24)
+        << "from " << left << " to " << right << " in a box from " << box.x << " to " << box.XMax();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWay, SampleQuayWays,
