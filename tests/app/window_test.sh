@@ -127,14 +127,25 @@ walk_the_workshop() {
     wait "$pid" || fail "the game did not close cleanly after the workshop"
 }
 
+# The width and height of the window WINDOW once it is as large as the menus need, or as it is after a
+# minute: a slow build, such as the thread sanitizer's, takes seconds to size it.
+grown_size() {
+    local width height
+    for _ in $(seq 120); do
+        read -r width height < <(xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+        ((width >= 960 && height >= 660)) && break
+        sleep 0.5
+    done
+    echo "$width $height"
+}
+
 # A window asked for smaller than the game's menus grows to fit them: the sample's conversation panel is
 # 960 pixels wide, and its title and saves menus are 660 high.
 grows_to_fit_the_menus() {
     "$program" "$game" --data-dir "$scratch/data" --size 400x300 2>"$scratch/said" &
     local pid=$! window width height
     window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
-    sleep 1
-    read -r width height < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+    read -r width height < <(grown_size "$window")
     kill -TERM "$pid"
     wait "$pid" || fail "the game did not close cleanly"
     ((width >= 960 && height >= 660)) || fail "a window asked for at 400x300 stayed at ${width}x${height}"
@@ -146,10 +157,10 @@ stays_no_smaller_than_the_menus() {
     "$program" "$game" --data-dir "$scratch/data" 2>"$scratch/said" &
     local pid=$! window width height
     window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
-    sleep 1
+    await_title
     xdotool windowsize "$window" 500 400
     sleep 1
-    read -r width height < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+    read -r width height < <(grown_size "$window")
     kill -TERM "$pid"
     wait "$pid" || fail "the game did not close cleanly"
     ((width >= 960 && height >= 660)) || fail "a window made 500x400 stayed at ${width}x${height}"
