@@ -130,16 +130,24 @@ TEST_F(SampleMenusFit, SaveThumbnailsHaveTheViewsShapeAndClearTheCorners) {
     }
 }
 
-TEST_F(SampleMenusFit, ThePausePanelLeavesTheButtonsAboveItUncovered) {
+TEST_F(SampleMenusFit, PanelsLeaveTheButtonsAboveThemUncovered) {
+    // The pause panel is short enough for the least screen; the saves panels, with room for four
+    // pictures, from a 16:9 screen of 1279x719 up.
     const glm::ivec2 least = PW::PlayerMenus::LeastScreenSize();
-    for (const glm::ivec2 size : {least, glm::ivec2(1279, 719), glm::ivec2(1366, 766), glm::ivec2(2560, 1080)}) {
-        ShowOn(size);
-        const auto pause = PW::PlayerMenus::GetMenuWithName("Pause");
-        const auto buttons = PW::PlayerMenus::GetMenuWithName("InGame");
-        ASSERT_TRUE(pause && buttons);
-        for (const auto& button : buttons->elements) {
-            const host::Rect area = buttons->GetRectAbsolute(button->relativeRect);
-            EXPECT_FALSE(area.Overlaps(pause->GetRect())) << button->title << " at " << size.x << "x" << size.y;
+    const std::vector<glm::ivec2> wide = {glm::ivec2(1279, 719), glm::ivec2(1366, 766), glm::ivec2(2560, 1080)};
+    std::vector<glm::ivec2> all = wide;
+    all.push_back(least);
+    for (const auto& [panel, sizes] : {std::pair{"Pause", all}, {"Save", wide}, {"Load", wide}}) {
+        for (const glm::ivec2 size : sizes) {
+            ShowOn(size);
+            const auto shown = PW::PlayerMenus::GetMenuWithName(panel);
+            const auto buttons = PW::PlayerMenus::GetMenuWithName("InGame");
+            ASSERT_TRUE(shown && buttons);
+            for (const auto& button : buttons->elements) {
+                const host::Rect area = buttons->GetRectAbsolute(button->relativeRect);
+                EXPECT_FALSE(area.Overlaps(shown->GetRect()))
+                    << panel << " covers " << button->title << " at " << size.x << "x" << size.y;
+            }
         }
     }
 }
