@@ -6,6 +6,7 @@
 #include "actionlists/global_variables.h"
 #include "characters/player.h"
 #include "core/kick_starter.h"
+#include "core/settings_manager.h"
 #include "host/objects/scene.h"
 #include "interaction/player_qte.h"
 #include "menus/menu.h"
@@ -133,6 +134,54 @@ TEST_F(SampleWorkshopTest, TheKeyThatPausesIsNoWrongKeyForAQuickTimeEvent) {
         Press(host::Control::K);
         EXPECT_EQ(qte.GetState(), PW::QTEState::Lose) << way;
         StepSeconds(0.5f);
+    }
+}
+
+TEST_F(SampleWorkshopTest, JJumpsStandingWalkingAndSteered) {
+    struct Way {
+        const char* name;
+        PW::MovementMethod movement;
+        PW::InputMethod input;
+        std::function<void()> start;  ///< Sets the keeper going, if at all.
+        std::function<void()> end;
+    };
+    const std::vector<Way> ways = {
+        {"standing, pointing and clicking", PW::MovementMethod::PointAndClick, PW::InputMethod::TouchScreen, [] {},
+         [] {}},
+        {"standing, under direct movement", PW::MovementMethod::Direct, PW::InputMethod::TouchScreen, [] {}, [] {}},
+        {"walking by keys", PW::MovementMethod::Direct, PW::InputMethod::MouseAndKeyboard,
+         [] { SetControl(host::Control::D, 1); }, [] { SetControl(host::Control::D, 0); }},
+        {"steered by a finger", PW::MovementMethod::Direct, PW::InputMethod::TouchScreen,
+         [] {
+             FingerDown({640, 200});
+             for (int i = 1; i <= 20; ++i) {
+                 Step();
+                 FingerMove({640 + 10.f * i, 200});
+             }
+         },
+         [] {
+             FingerUp({840, 200});
+         }},
+    };
+    for (const Way& way : ways) {
+        OpenWorkshop();
+        if (HasFatalFailure()) return;
+        PW::KickStarter::settingsManager()->movementMethod = way.movement;
+        PW::KickStarter::settingsManager()->inputMethod = way.input;
+        StepSeconds(0.5f);
+        const float ground = KeeperAt().y;
+        way.start();
+        StepSeconds(0.3f);
+        Press(host::Control::J);
+        float highest = ground;
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            highest = std::max(highest, KeeperAt().y);
+        }
+        way.end();
+        EXPECT_GT(highest - ground, 0.5f) << way.name << ": she left the ground";
+        StepSeconds(2);
+        EXPECT_NEAR(KeeperAt().y, ground, 0.05f) << way.name << ": and came down again";
     }
 }
 

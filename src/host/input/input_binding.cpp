@@ -2,6 +2,7 @@
 
 #include "host/input/input.h"
 #include "host/objects/time.h"
+#include "host/render/screen.h"
 
 namespace host {
 namespace {
@@ -16,8 +17,10 @@ float SumOf(const std::vector<Control>& controls, bool perSecond) {
     // Two keys for one direction are no stronger than one; the pointer's movement has no limit.
     if (!IsMovement(controls)) return Clamp(sum, -1.f, 1.f);
     if (!perSecond) return sum;
+    // A stick drives a pointer across a screen of any size at the pace of that screen's size.
     const float seconds = Time::UnscaledDelta();
-    return seconds > 0 ? sum / seconds : 0;
+    const float diagonal = glm::length(Screen::Size());
+    return seconds > 0 && diagonal > 0 ? sum / seconds / diagonal : 0;
 }
 
 bool AnyControl(const InputBinding& binding, bool (*test)(Control)) {
