@@ -34,7 +34,7 @@ protected:
 
 TEST_F(SampleSaveFailedTest, ASaveThatFailsIsToldAndTheSlotKeepsWhatItHeld) {
     // The quay saves itself as it is entered.
-    ASSERT_TRUE(StepUntil([] { return !PW::KickStarter::saveSystem()->IsSaving(); }, 5));
+    ASSERT_TRUE(StepUntilInRealTime([] { return !PW::KickStarter::saveSystem()->IsSaving(); }));
     Press(host::Control::Escape);
     ASSERT_TRUE(StepUntil([] { return IsOn("Pause"); }, 2));
     StepSeconds(0.5f);
@@ -50,7 +50,8 @@ TEST_F(SampleSaveFailedTest, ASaveThatFailsIsToldAndTheSlotKeepsWhatItHeld) {
     {
         const support::FullDisk full;
         TapSlot("Save", "Slots", slots->numSlots - 1);
-        ASSERT_TRUE(StepUntil([] { return IsOn("SaveFailed"); }, 3));
+        // The sample writes its saves on a thread of their own.
+        ASSERT_TRUE(StepUntilInRealTime([] { return IsOn("SaveFailed"); }));
         StepSeconds(0.5f);
     }
     EXPECT_EQ(TakeLog("Could not save data to file"), 1);
