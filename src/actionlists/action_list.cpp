@@ -143,6 +143,7 @@ void ActionList::StopBranches() {
 
 void ActionList::ResetList() {
     isSkipping = false;
+    skippedByReset_.clear();
     StopBranches();
     for (const auto& action : actions) {
         if (action) action->Reset(this);

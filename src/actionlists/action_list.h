@@ -48,6 +48,9 @@ public:
                 bool rerunPreviousAction = false);
     /// Stops every branch without telling the manager.
     void ResetList();
+    /// For an action whose `Reset` has brought it to its end state: a skip that follows that reset does
+    /// not skip it again.
+    void NoteSkippedByReset(const Action& action) { skippedByReset_.push_back(&action); }
     void ResetSkips();
 
     bool AreActionsRunning() const;
@@ -128,6 +131,7 @@ private:
     host::Routine EndCutscene();
 
     int skipIteractions = 0;
+    std::vector<const Action*> skippedByReset_;  ///< Since the last reset; compared, never followed.
     FrameCounter steps_;
     int run_ = 0;           ///< Changes whenever the branches are stopped, so that one still on the stack can tell.
     int heldBranches_ = 0;  ///< Those waiting between two actions.

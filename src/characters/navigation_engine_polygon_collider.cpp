@@ -247,9 +247,10 @@ std::vector<host::Vec3> NavigationEngine_PolygonCollider::GetPointsArray(host::V
     const auto points = RouteGraph::AddEndsToList(VertexData(ends.polygon), ends.start, ends.target, evades);
     const WeightMatrix* cache =
         !evades && ends.polygon < static_cast<int>(allCachedGraphs.size()) ? &allCachedGraphs[ends.polygon] : nullptr;
-    const WeightMatrix weights = RouteGraph::PointsToWeight(points, area, cache);
-
-    const auto parents = RouteGraph::BuildSpanningTree(0, 1, weights);
+    // Only the rows of the two ends are new: the cache of a large floor is too big to copy for each route.
+    const auto parents = cache && cache->Size() == static_cast<int>(points.size())
+                             ? RouteGraph::BuildSpanningTree(0, 1, RouteGraph::PointsToWeight(points, area, *cache))
+                             : RouteGraph::BuildSpanningTree(0, 1, RouteGraph::PointsToWeight(points, area));
     const auto route = parents ? RouteGraph::GetShortestPath(0, 1, *parents) : std::nullopt;
     if (!route) {
         PWDebug::LogWarning("Pathfinding error - cannot build spanning tree from " + VectorText(ends.start) + " to " +
