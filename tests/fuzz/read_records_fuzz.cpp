@@ -1,13 +1,6 @@
-// A coverage-guided fuzzer of the save-record reader. It is not part of the build; to run it once:
-//
-//   clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -Isrc -DFMT_SHARED \
-//       -DGLM_FORCE_CTOR_INIT -DGLM_FORCE_XYZW_ONLY tests/fuzz/read_records_fuzz.cpp \
-//       src/host/storage/binary_reader.cpp src/host/storage/xml_form.cpp build/release/libframework.a
-//       build/release/libhost.a \
-//       $(the other libraries of the tests' link line) -o build/read_records_fuzz
-//   build/read_records_fuzz -max_total_time=600 -rss_limit_mb=512 CORPUS tests/fixtures/save_streams
-//
-// The corpus starts from the streams in tests/fixtures, decoded from Base64.
+// A coverage-guided fuzzer of the record streams: the MS-NRBF bytes of a saved game, of the scenes'
+// records and of a profile's options, and the same records as XML. `./dev fuzz` builds it and reads its
+// corpus, tests/fuzz/corpus/read_records; `./dev fuzz read_records -max_total_time=600` searches further.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
