@@ -13,7 +13,7 @@ public:
     static void Describe(Type<ParticleSystem>& type);
 
     /// What one system keeps at once, whatever `maxParticles` says: a frame bears no more.
-    static constexpr int mostParticles = 10000;
+    static constexpr int mostParticles = 5000;
 
     std::shared_ptr<Sprite> sprite;  ///< Optional.
     bool playOnWake = true;
