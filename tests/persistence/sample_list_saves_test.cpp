@@ -95,12 +95,13 @@ TEST_P(SampleListSaves, ASaveInAnyFrameOfAnyListWarnsOfNothing) {
     OpenSampleTitle();
     const std::string& scene = GetParam();
     for (std::size_t i = 0;; ++i) {
+        Arrive(scene);
+        if (i >= ListsOfScene().size()) break;
+        const bool hasButton = ListsOfButtons().contains(ListsOfScene()[i].Get());
         for (const bool inCutscene : {false, true}) {
-            Arrive(scene);
-            const auto lists = ListsOfScene();
-            if (i >= lists.size()) return;
-            const auto& list = lists[i];
-            if (inCutscene && !ListsOfButtons().contains(list.Get())) continue;
+            if (inCutscene && !hasButton) continue;
+            if (inCutscene) Arrive(scene);
+            const auto list = ListsOfScene()[i];
             const std::string path = list->GetObject().Path();
             if (!list->GetObject().IsActive()) Show(list->GetObject());
             if (inCutscene) HoldInACutscene();
