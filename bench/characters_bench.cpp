@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -13,20 +16,46 @@
 
 namespace {
 
-/// A corridor with 24 teeth that reach in alternately from its top and bottom: 100 corners, and a way
-/// from one end to the other that weaves past every tooth.
-std::string ComblikeFloor() {
+/// A corridor with `pairs` teeth that reach in from its top and as many from its bottom, alternately: 4 +
+/// 8 × `pairs` corners, and a way from one end to the other that weaves past every tooth.
+std::string ComblikeFloor(int pairs = 12) {
     std::string top, bottom;
-    for (int k = 0; k < 12; ++k) {
-        const float x = -12.f + 2.f * static_cast<float>(k);
+    for (int k = 0; k < pairs; ++k) {
+        const float x = static_cast<float>(2 * k - pairs);
         top = fmt::format("[{}, 4], [{}, -2], [{}, -2], [{}, 4], ", x + 0.2f, x + 0.2f, x - 0.2f, x - 0.2f) + top;
-        const float y = -11.f + 2.f * static_cast<float>(k);
+        const float y = x + 1;
         bottom += fmt::format("[{}, -4], [{}, 2], [{}, 2], [{}, -4], ", y - 0.2f, y - 0.2f, y + 0.2f, y + 0.2f);
     }
+    const int end = pairs + 1;
     return fmt::format(R"({{ "name": "Floor", "layer": "NavMesh", "components": [
-        {{ "type": "PolygonShape2D", "isTrigger": true, "paths": [[[-13, -4], {}[13, -4], [13, 4], {}[-13, 4]]] }},
+        {{ "type": "PolygonShape2D", "isTrigger": true, "paths": [[[{0}, -4], {1}[{2}, -4], [{2}, 4], {3}[{0}, 4]]] }},
         {{ "type": "NavigationMesh", "characterEvasion": "None" }} ] }})",
-                       bottom, top);
+                       -end, bottom, end, top);
+}
+
+/// The quay's floor, as the sample draws it, with its outline cut into about `corners` points along its
+/// edges, as an outline traced from a picture has them.
+std::string QuayFloor(int corners) {
+    const std::vector<host::Vec2> outline{{-13.6f, -3.45f}, {13.6f, -3.45f}, {13.6f, -1.6f}, {9.0f, -1.6f},
+                                          {9.0f, -1.85f},   {-9.0f, -1.85f}, {-9.0f, -1.6f}, {-13.6f, -1.6f}};
+    float perimeter = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        perimeter += glm::distance(outline[i], outline[(i + 1) % outline.size()]);
+    std::string points;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const host::Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+        const int pieces = std::max(1, static_cast<int>(std::lround(corners * glm::distance(from, to) / perimeter)));
+        for (int k = 0; k < pieces; ++k) {
+            const host::Vec2 point = from + (to - from) * (static_cast<float>(k) / static_cast<float>(pieces));
+            points += fmt::format("{}[{}, {}]", points.empty() ? "" : ", ", point.x, point.y);
+        }
+    }
+    return fmt::format(R"({{ "name": "Floor", "layer": "NavMesh", "components": [
+        {{ "type": "PolygonShape2D", "isTrigger": true, "paths": [[{}]] }},
+        {{ "type": "NavigationMesh", "polygonColliderHoles": ["@Floor/Hole"], "characterEvasion": "None" }} ],
+      "children": [{{ "name": "Hole", "layer": "NavMesh", "components": [{{ "type": "PolygonShape2D",
+        "isTrigger": true, "paths": [[[1.35, -2.95], [3.85, -2.95], [3.85, -2.25], [1.35, -2.25]]] }}] }}] }})",
+                       points);
 }
 
 struct Scene : bench::Rig<support::GameTest> {
@@ -62,6 +91,29 @@ void CacheOfAHundredCorners(benchmark::State& state) {
     bench::Report("the graph of a floor of 100 corners", seconds * 1e3, 50, "ms");
 }
 BENCHMARK(CacheOfAHundredCorners);
+
+void RouteOnAThousandCorners(benchmark::State& state) {
+    constexpr int pairs = 124;
+    const Scene scene(ComblikeFloor(pairs));
+    const auto engine = PW::NavigationManager::ActiveEngine();
+    const float end = pairs + 0.8f;
+    std::size_t nodes = 0;
+    const double seconds = bench::Measure(state, [&] {
+        nodes = engine->GetPointsArray({-end, -3.5f, 0}, {end, 3.5f, 0}).size();
+    });
+    state.counters["route points"] = static_cast<double>(nodes);
+    bench::Report("a route across a floor of 996 corners", seconds * 1e3, 5, "ms");
+}
+BENCHMARK(RouteOnAThousandCorners)->Unit(benchmark::kMillisecond);
+
+void GraphOfALongQuay(benchmark::State& state) {
+    const auto corners = static_cast<int>(state.range(0));
+    const Scene scene(QuayFloor(corners));
+    const auto mesh = scene.Find<PW::NavigationMesh>("Floor");
+    const double seconds = bench::Measure(state, [&] { mesh->ResetHoles(); });
+    if (corners == 2000) bench::Report("the graph of the quay's floor cut into 2,000 points", seconds, 5, "s");
+}
+BENCHMARK(GraphOfALongQuay)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void FiftyWalkers(benchmark::State& state) {
     constexpr int count = 50;

@@ -4,12 +4,15 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace bench {
 
-/// Notes a measurement for the closing table. It is a miss when `value` exceeds `target`.
-void Report(const std::string& name, double value, double target, const std::string& unit);
+/// Notes a measurement for the closing table. It is a miss when `value` exceeds `target`, or falls short
+/// of `least`.
+void Report(const std::string& name, double value, double target, const std::string& unit,
+            double least = -std::numeric_limits<double>::infinity());
 
 /// Runs the benchmark's loop over `work`, and gives the mean seconds of one turn.
 double Measure(benchmark::State& state, const std::function<void()>& work);

@@ -198,11 +198,12 @@ void IdleQuayOnAVirtualDisplay(benchmark::State& state) {
     }
     const double rate = (more - fewer) / (longest - shortest);
     // A paced window draws at the display's rate, and starts still differ by some tens of milliseconds, so
-    // the figure may read a fiftieth above it; one that is not paced draws twice as often.
+    // the figure may read a fiftieth off it; one that is not paced draws twice as often, and one that is
+    // held too long shows fewer frames than the display could.
     constexpr double measuring = 1.02;
     bench::Report(
         fmt::format("frames drawn a second in the idle quay on a virtual display of {} a second", displayRate), rate,
-        displayRate * measuring, "fps");
+        displayRate * measuring, "fps", displayRate / measuring);
 }
 BENCHMARK(IdleQuayOnAVirtualDisplay)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -32,6 +32,7 @@ int Play(const app::Arguments& arguments) {
          .screenWidth = arguments.size[0],
          .screenHeight = arguments.size[1]});
 
+    game.CheckScenes();
     // A desktop has no touch screen, and touch is how a game is played.
     host::Input::SetTouchSimulation(true);
     arguments.scene.empty() ? host::Scenes::Load(0) : host::Scenes::Load(arguments.scene);

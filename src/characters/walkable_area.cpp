@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "host/math/math.h"
 
@@ -77,10 +78,136 @@ bool BoundsNearSegment(host::Vec2 low, host::Vec2 high, host::Vec2 from, host::V
            std::max(from.y, to.y) >= low.y - reach && std::min(from.y, to.y) <= high.y + reach;
 }
 
+struct Span {
+    double from, to;
+};
+
+/// For a heap whose top begins first.
+bool BeginsLater(const Span& a, const Span& b) { return a.from > b.from; }
+
+// Kept from line to line, since a graph asks about millions of them.
+thread_local std::vector<Span> heap_;
+thread_local std::vector<int> found_;
+thread_local std::vector<char> isShapeNear_;
+
 }  // namespace
 
+/// The spans of a line in which a sample circle comes within reach of an edge or of a round shape. They
+/// are found as the line is followed, stretch by stretch, so that a line that is soon blocked asks about
+/// few edges; each is taken in the order in which it begins.
+class WalkableArea::LineSpans {
+public:
+    LineSpans(const WalkableArea& area, Point from, Point direction, double length)
+        : grid_(*area.edges_),
+          from_(from),
+          direction_(direction),
+          length_(length),
+          start_(from),
+          end_(from + direction * length),
+          reach_(area.radius_ + edgeTolerance),
+          box_(static_cast<float>(reach_)) {
+        heap_.clear();
+        isShapeNear_.assign(area.shapes_.size(), 0);
+        for (std::size_t s = 0; s < area.shapes_.size(); ++s) {
+            const host::Shape2D& shape = area.shapes_[s];
+            isShapeNear_[s] =
+                BoundsNearSegment({shape.box.x, shape.box.y}, {shape.box.XMax(), shape.box.YMax()}, start_, end_, box_)
+                    ? 1
+                    : 0;
+            if (!isShapeNear_[s] || !shape.paths.empty()) continue;
+            const Interval span = CircleSpan(from, direction, Point(shape.centre), shape.radius + reach_);
+            if (!span.IsEmpty()) Push({span.from, span.to});
+        }
+        grid_.BeginSearch();
+        FollowInsideTheGrid();
+    }
+
+    /// Raises `coveredTo` to the greatest end of the spans that begin by `t`, and takes them.
+    void TakeThoseBeginningBy(double t, double& coveredTo) {
+        while (followedTo_ < t) FollowFurther();
+        while (!heap_.empty() && heap_.front().from <= t) {
+            coveredTo = std::max(coveredTo, heap_.front().to);
+            std::pop_heap(heap_.begin(), heap_.end(), BeginsLater);
+            heap_.pop_back();
+        }
+    }
+
+    /// Where the first span not yet taken begins.
+    std::optional<double> NextBeginning() {
+        while ((heap_.empty() || heap_.front().from > followedTo_) && followedTo_ < unbounded) FollowFurther();
+        if (heap_.empty()) return std::nullopt;
+        return heap_.front().from;
+    }
+
+private:
+    /// Only the stretch of the line that crosses the grid's box can come near an edge.
+    void FollowInsideTheGrid() {
+        if (grid_.IsEmpty()) return;
+        const double margin = Margin(grid_.Low(), grid_.High());
+        const Point low = grid_.Low() - margin, high = grid_.High() + margin;
+        double enter = 0, leave = length_;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (std::abs(direction_[axis]) < 1e-300) {
+                if (from_[axis] < low[axis] || from_[axis] > high[axis]) return;
+                continue;
+            }
+            double a = (low[axis] - from_[axis]) / direction_[axis];
+            double b = (high[axis] - from_[axis]) / direction_[axis];
+            if (a > b) std::swap(a, b);
+            enter = std::max(enter, a);
+            leave = std::min(leave, b);
+        }
+        if (!(enter <= leave)) return;
+        // Nothing is found yet of the spans that begin where the line enters.
+        followedTo_ = std::nextafter(enter, -unbounded);
+        followEnd_ = leave;
+        stretch_ = grid_.CellSize() / 2;
+    }
+
+    void FollowFurther() {
+        const double from = followedTo_;
+        double to = std::min(from + stretch_, followEnd_);
+        if (!(to > from)) to = followEnd_;
+        const Point a = from_ + direction_ * from, b = from_ + direction_ * to;
+        const double margin = Margin(a, b);
+        found_.clear();
+        grid_.Gather(glm::min(a, b) - margin, glm::max(a, b) + margin, found_);
+        for (const int index : found_) {
+            const EdgeGrid::Edge& edge = grid_.EdgeAt(index);
+            if (!isShapeNear_[edge.shape]) continue;
+            if (!BoundsNearSegment(glm::min(edge.a, edge.b), glm::max(edge.a, edge.b), start_, end_, box_)) continue;
+            const Interval span = SegmentSpan(from_, direction_, Point(edge.a), Point(edge.b), reach_);
+            if (!span.IsEmpty() && span.to >= 0 && span.from <= length_) Push({span.from, span.to});
+        }
+        followedTo_ = to >= followEnd_ ? unbounded : to;
+    }
+
+    /// More than the rounding of a point between `a` and `b`.
+    static double Margin(Point a, Point b) {
+        return 1e-12 * std::max({1.0, std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y)});
+    }
+
+    void Push(Span span) {
+        heap_.push_back(span);
+        std::push_heap(heap_.begin(), heap_.end(), BeginsLater);
+    }
+
+    const EdgeGrid& grid_;
+    Point from_, direction_;
+    double length_;
+    host::Vec2 start_, end_;
+    double reach_;
+    float box_;
+    double followedTo_ = unbounded;  ///< Every span that begins by this has been found.
+    double followEnd_ = unbounded;
+    double stretch_ = 1;
+};
+
 WalkableArea::WalkableArea(std::vector<host::Shape2D> shapes, float radius, float step)
-    : shapes_(std::move(shapes)), radius_(radius), step_(step) {}
+    : shapes_(std::move(shapes)),
+      radius_(radius),
+      step_(step),
+      edges_(std::make_shared<EdgeGrid>(shapes_, radius + edgeTolerance)) {}
 
 WalkableArea WalkableArea::OfLayers(host::LayerMask mask, float radius, float step) {
     std::vector<host::Shape2D> shapes;
@@ -96,27 +223,10 @@ bool WalkableArea::Overlaps(host::Vec2 point, float radius) const {
                                [&](const host::Shape2D& shape) { return shape.OverlapsCircle(point, radius); });
 }
 
-bool WalkableArea::IsInsideAny(host::Vec2 point) const { return Overlaps(point, 0); }
-
-void WalkableArea::NearSpans(Point from, Point direction, double length, std::vector<Span>& spans) const {
-    const double reach = radius_ + edgeTolerance;
-    const host::Vec2 start(from), end(from + direction * length);
-    const auto box = static_cast<float>(reach);
-    for (const host::Shape2D& shape : shapes_) {
-        if (!BoundsNearSegment({shape.box.x, shape.box.y}, {shape.box.XMax(), shape.box.YMax()}, start, end, box))
-            continue;
-        if (shape.paths.empty()) {
-            const Interval span = CircleSpan(from, direction, Point(shape.centre), shape.radius + reach);
-            if (!span.IsEmpty()) spans.push_back({span.from, span.to});
-            continue;
-        }
-        shape.ForEachEdge([&](host::Vec2 a, host::Vec2 b) {
-            if (!BoundsNearSegment(glm::min(a, b), glm::max(a, b), start, end, box)) return;
-            const Interval span = SegmentSpan(from, direction, Point(a), Point(b), reach);
-            if (!span.IsEmpty() && span.to >= 0 && span.from <= length) spans.push_back({span.from, span.to});
-        });
-    }
-    std::ranges::sort(spans, {}, &Span::from);
+bool WalkableArea::IsInsideAny(host::Vec2 point) const {
+    const bool inCircle = std::ranges::any_of(
+        shapes_, [&](const host::Shape2D& shape) { return shape.paths.empty() && shape.OverlapsCircle(point, 0); });
+    return inCircle || edges_->IsInsideAny(Point(point));
 }
 
 bool WalkableArea::IsLineClear(host::Vec2 from, host::Vec2 to) const {
@@ -135,25 +245,22 @@ bool WalkableArea::IsLineClear(host::Vec2 from, host::Vec2 to) const {
     // wholly around such a gap or wholly away from it: one test in the middle of the gap tells for all
     // of its samples. The samples are counted, not summed: a sum of small steps stops growing on a long
     // line.
-    thread_local std::vector<Span> spans;
-    spans.clear();
-    NearSpans(start, direction, length, spans);
-
+    LineSpans spans(*this, start, direction, length);
     const auto sampleAfter = [&](std::int64_t k, double first) {
         return std::max(k + 1, static_cast<std::int64_t>(std::min(count, first)));
     };
-    std::size_t next = 0;
     double coveredTo = -unbounded;
     for (std::int64_t k = 0; k < samples;) {
         const double t = static_cast<double>(k) * step;
-        while (next < spans.size() && spans[next].from <= t) coveredTo = std::max(coveredTo, spans[next++].to);
+        spans.TakeThoseBeginningBy(t, coveredTo);
         if (t <= coveredTo) {
             k = sampleAfter(k, std::floor(coveredTo / step) + 1);
             continue;
         }
-        const double gapEnd = next < spans.size() ? std::min(spans[next].from, length) : length;
+        const std::optional<double> next = spans.NextBeginning();
+        const double gapEnd = next ? std::min(*next, length) : length;
         if (!IsInsideAny(host::Vec2(start + direction * ((t + gapEnd) / 2)))) return false;
-        k = next < spans.size() ? sampleAfter(k, std::ceil(spans[next].from / step)) : samples;
+        k = next ? sampleAfter(k, std::ceil(*next / step)) : samples;
     }
     return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "characters/edge_grid.h"
 #include "host/objects/layers.h"
 #include "host/physics2d/collider2d.h"
 
@@ -30,17 +32,14 @@ public:
     host::Vec2 GetLineIntersect(host::Vec2 from, host::Vec2 to) const;
 
 private:
-    struct Span {
-        double from, to;
-    };
+    class LineSpans;
 
-    /// Where along the line a sample circle comes within reach of an edge or of a round shape.
-    void NearSpans(glm::dvec2 from, glm::dvec2 direction, double length, std::vector<Span>& spans) const;
     bool IsInsideAny(host::Vec2 point) const;
 
     std::vector<host::Shape2D> shapes_;
     float radius_ = 0.02f;
     float step_ = 0.04f;
+    std::shared_ptr<const EdgeGrid> edges_ = std::make_shared<EdgeGrid>();
 };
 
 }  // namespace PW

@@ -11,6 +11,7 @@
 namespace PW {
 
 void CursorManager::Describe(host::Type<CursorManager>& type) {
+    type.About("The cursor, its icons and the prefixes of hotspot labels.");
     PW_FIELDS(type, cursorRendering, uiCursorPrefab, cursorDisplay, allowMainCursor, lockSystemCursor,
               keepCursorWithinScreen, allowWalkCursor, addWalkPrefix, walkPrefix, addHotspotPrefix,
               allowInteractionCursor, allowInteractionCursorForInventory, cycleCursors, onlyAnimateOverHotspots,

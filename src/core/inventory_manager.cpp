@@ -22,6 +22,7 @@ std::vector<std::shared_ptr<T>> InCategory(std::vector<std::shared_ptr<T>> recor
 }  // namespace
 
 void InventoryManager::Describe(host::Type<InventoryManager>& type) {
+    type.About("The items, their categories and properties, recipes, documents and objectives.");
     PW_FIELDS(type, items, bins, invVars, unhandledCombine, unhandledHotspot, unhandledGive,
               passUnhandledHotspotAsParameter, recipes, documents, objectives);
     type.AfterLoad([](InventoryManager& self) {

@@ -10,9 +10,12 @@
 namespace PW {
 
 void MenuManager::Describe(host::Type<MenuManager>& type) {
+    type.About("The menus, and the event system template through which canvases and puzzles take input.");
     PW_FIELDS(type, eventSystem, menus, globalDepth, pauseTexture, scaleTextEffects, keyboardControlWhenPaused,
               keyboardControlWhenCutscene, keyboardControlWhenDialogOptions, autoSelectValidRaycasts,
               horizontalInputAxis, verticalInputAxis, hasUpgraded);
+    type.About("eventSystem", "a template with a ui.EventSystem and an input module: puzzles hear no taps without one")
+        .About("menus", "the menus, in drawing order: a later menu lies over an earlier one");
     type.AfterLoad([](MenuManager& self) { RequireRecords(self.menus, "menus"); });
 }
 

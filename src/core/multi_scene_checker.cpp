@@ -7,6 +7,7 @@
 #include "core/resource.h"
 #include "core/state_handler.h"
 #include "host/text/strings.h"
+#include "persistence/constant_id.h"
 #include "persistence/save_system.h"
 #include "persistence/sub_scene.h"
 
@@ -37,6 +38,7 @@ bool MultiSceneChecker::TestManagerPresence() {
 }
 
 void MultiSceneChecker::OnWake() {
+    if (const auto scene = GetObject().GetScene()) ConstantID::WarnOfSharedIdentities(*scene);
     if (!IsInActiveScene()) return host::Object::Create()->AddComponent<SubScene>()->Initialise(this);
     if (!TestManagerPresence()) return;
 

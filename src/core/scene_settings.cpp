@@ -49,6 +49,21 @@ void SceneSettings::Describe(host::Type<SceneSettings>& type) {
               customNavigationClass, navMesh, sortingMap, defaultSound, tintMap, attributes, requiredManagerPackage,
               overrideVerticalReductionFactor, verticalReductionFactor, sharedLayerSeparationDistance,
               overrideCameraPerspective, cameraPerspective, movingTurning);
+    type.About("A scene's own settings: one on each scene's engine object, beside its KickStarter.")
+        .About("actionListSource", "whether the start and load lists are the scene's lists or list files")
+        .About("cutsceneOnStart", "the list that runs when the scene is entered, not when a game is loaded into it")
+        .About("cutsceneOnLoad", "the list that runs after a saved game is loaded into the scene")
+        .About("actionListAssetOnStart", "the list file run on entering, with the source AssetFile")
+        .About("actionListAssetOnLoad", "the list file run after a load, with the source AssetFile")
+        .About("defaultPlayerStart", "where the player stands when no other start matches the scene left")
+        .About("navigationMethod", "how walking finds its way: PolygonCollider for a 2D floor")
+        .About("navMesh", "the floor that the player and characters walk on")
+        .About("sortingMap", "the map that orders and scales characters by depth")
+        .About("defaultSound", "the sound through which menus play their clicks")
+        .About("attributes", "the scene's own typed values, by identifier")
+        .About("overrideCameraPerspective", "use this scene's perspective and movement plane, not the settings'")
+        .About("cameraPerspective", "the scene's perspective, with the override on")
+        .About("movingTurning", "the scene's movement plane, with the override on");
 }
 
 CameraPerspective SceneSettings::GetCameraPerspective() { return ActiveView().perspective; }

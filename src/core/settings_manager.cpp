@@ -74,6 +74,26 @@ void SettingsManager::Describe(host::Type<SettingsManager>& type) {
     PW_FIELDS(type, defaultLanguage, defaultVoiceLanguage, defaultShowSubtitles, defaultSfxVolume, defaultMusicVolume,
               defaultSpeechVolume);
     PW_FIELDS(type, showDebugLogs, printActionCommentsInConsole, actionCommentLogging, showActiveActionLists);
+    type.About("How the game is played, saved and shown: one file, named by References.")
+        .About("saveFileName", "the prefix of the save files and preference keys")
+        .About("maxSaves", "the number of save slots, the autosave among them")
+        .About("saveScreenshots", "when a save takes a picture of the screen")
+        .About("actionListOnStart", "a list file run once, when the game's first scene starts")
+        .About("playerSwitching", "Allow for several player characters in `players`; else one `player`")
+        .About("player", "the single player character's template, when switching is not allowed")
+        .About("players", "the player characters, when switching is allowed")
+        .About("movementMethod", "how the player moves: PointAndClick walks to a tap, None has no player to walk")
+        .About("inputMethod", "TouchScreen, MouseAndKeyboard or KeyboardOrController; the game may change it")
+        .About("interactionMethod", "ContextSensitive: a tap uses a hotspot, or uses the selected item on it")
+        .About("doubleTapHotspots", "with touch, the first tap only selects a hotspot and the second uses it")
+        .About("inventoryDragDrop", "items are used by dragging them onto a hotspot")
+        .About("cameraPerspective", "TwoD for a game of sprites; a scene may override it")
+        .About("movingTurning", "the plane of movement: Engine2D for the 2D physics and floors")
+        .About("hotspotDetection", "MouseOver finds the hotspot under the pointer")
+        .About("useLoadingScreen", "go through the loading scene between scenes")
+        .About("spawnPersistentEnginePrefab", "build the persistent engine from resources/PersistentEngine first")
+        .About("defaultShowSubtitles", "whether a new player's options show subtitles")
+        .About("showDebugLogs", "which of the framework's messages reach the log");
     type.AfterLoad([](SettingsManager& self) {
         RequireRecords(self.players, "players");
         RequireRecords(self.activeInputs, "activeInputs");

@@ -6,6 +6,7 @@
 namespace PW {
 
 void VariablesManager::Describe(host::Type<VariablesManager>& type) {
+    type.About("The global variables: each with an identifier, a label, a type and a starting value.");
     PW_FIELDS(type, vars, varPresets, updateRuntime, popUpLabelData).AfterLoad([](VariablesManager& self) {
         RequireRecords(self.vars, "vars");
     });

@@ -15,8 +15,8 @@ using ListType = PW_SaveListType;
 void MenuSavesList::Describe(host::Type<MenuSavesList>& type) {
     PW_FIELDS(type.Base<SlotListElement>(), saveListType, maxSlots, fixedOption, optionToShow, allowEmptySlots,
               autoHandle, showNewSaveOption, newSaveText, emptySlotText, emptySlotTextLineID, hideIfNotValid,
-              displayType, blankSlotTexture, actionListOnSave, parameterID, importProductName, importSaveFilename,
-              checkImportBool, checkImportVar);
+              displayType, blankSlotTexture, actionListOnSave, actionListOnFail, parameterID, importProductName,
+              importSaveFilename, checkImportBool, checkImportVar);
 }
 
 void MenuSavesList::RecalculateSize(MenuSource source) {
@@ -202,6 +202,8 @@ void MenuSavesList::OnCompleteImport() {
 void MenuSavesList::OnFailSaveLoad(int /*saveID*/) {
     ClearAllEvents();
     if (!autoHandle) RunActionList(eventSlot);
+    // Otherwise the menu would only stay as it was, and the player would not know why.
+    PWGame::RunActionListAsset(actionListOnFail, parameterID, GetOptionID(eventSlot));
 }
 
 }  // namespace PW

@@ -31,7 +31,9 @@ public:
     SaveDisplayType displayType = SaveDisplayType::LabelOnly;
     std::shared_ptr<host::Texture> blankSlotTexture;
     std::shared_ptr<ActionListAsset> actionListOnSave;
-    int parameterID = -1;  ///< The list's integer parameter that gets the slot's identifier.
+    /// Run, as `actionListOnSave` is, when a save or load that a click began fails: to tell the player.
+    std::shared_ptr<ActionListAsset> actionListOnFail;
+    int parameterID = -1;  ///< The lists' integer parameter that gets the slot's identifier.
     std::string importProductName;
     std::string importSaveFilename;
     bool checkImportBool = false;

@@ -1,9 +1,14 @@
 #include "persistence/constant_id.h"
 
+#include <map>
+
 #include "core/kick_starter.h"
+#include "core/pw_debug.h"
 #include "core/pw_game.h"
 #include "core/state_handler.h"
+#include "host/content/game_file.h"
 #include "host/objects/fields.h"
+#include "host/objects/scene.h"
 
 namespace PW {
 
@@ -56,6 +61,24 @@ host::Ref<ConstantID> ConstantID::GetComponent(int constantIDValue, const host::
                                                bool sceneOnlyPrioritises) {
     const auto* registry = Registry();
     return registry ? registry->GetConstantID(constantIDValue, scene, sceneOnlyPrioritises) : nullptr;
+}
+
+void ConstantID::WarnOfSharedIdentities(const host::Scene& scene) {
+    const auto& files = host::GameFile::Current().scenes;
+    const std::string file =
+        scene.BuildIndex() >= 0 && scene.BuildIndex() < std::ssize(files) ? files[scene.BuildIndex()] : scene.Name();
+    std::map<int, const host::Object*> owners;
+    for (const auto& root : scene.RootObjects()) {
+        for (const auto& identity : root->GetComponentsInChildren<ConstantID>(true)) {
+            if (identity->constantID == 0) continue;
+            const auto [owner, isFirst] = owners.emplace(identity->constantID, &identity->GetObject());
+            if (isFirst || owner->second == &identity->GetObject()) continue;
+            PWDebug::LogWarning(
+                fmt::format("{}: the objects '{}' and '{}' have the same Constant ID, {}, by which "
+                            "saved games tell them apart",
+                            file, owner->second->Path(), identity->GetObject().Path(), identity->constantID));
+        }
+    }
 }
 
 std::string ConstantID::ArrayToString(const std::vector<std::string>& list) {

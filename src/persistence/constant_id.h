@@ -64,6 +64,10 @@ public:
 
     static bool GameIsPlaying() { return true; }
 
+    /// Warns of each two objects of the scene that share a number, since a saved game would give the
+    /// state of one to the other. The components of one object may share it.
+    static void WarnOfSharedIdentities(const host::Scene& scene);
+
     // Lists as "a|b|c". An empty text is no list at all, and a piece that is no number reads as 0.
 
     template <class T>

@@ -27,18 +27,18 @@ std::string FileFormatHandler_Binary::Write(const host::ValueType& type, const v
     return host::EncodeBase64(host::WriteBinary(type, value, assemblyName));
 }
 
-void FileFormatHandler_Binary::Read(const host::ValueType& type, void* value, std::string_view text) const {
+bool FileFormatHandler_Binary::Read(const host::ValueType& type, void* value, std::string_view text) const {
     const auto bytes = host::DecodeBase64(text);
     if (!bytes) throw host::FormatError("the text is not Base64");
-    host::ReadBinary(type, value, *bytes);
+    return host::ReadBinary(type, value, *bytes);
 }
 
 std::string FileFormatHandler_Xml::Write(const host::ValueType& type, const void* value) const {
     return host::WriteXml(type, value);
 }
 
-void FileFormatHandler_Xml::Read(const host::ValueType& type, void* value, std::string_view text) const {
-    host::ReadXml(type, value, text);
+bool FileFormatHandler_Xml::Read(const host::ValueType& type, void* value, std::string_view text) const {
+    return host::ReadXml(type, value, text);
 }
 
 std::string FileFormatHandler_Json::Write(const host::ValueType& type, const void* value) const {
@@ -49,14 +49,13 @@ std::string FileFormatHandler_Json::Write(const host::ValueType& type, const voi
     return host::Json(std::move(members)).Dump();
 }
 
-void FileFormatHandler_Json::Read(const host::ValueType& type, void* value, std::string_view text) const {
+bool FileFormatHandler_Json::Read(const host::ValueType& type, void* value, std::string_view text) const {
     try {
         const auto json = host::Json::Parse(text);
         const auto* name = json.IsObject() ? json.Find(typeMember) : nullptr;
-        if (name && (!type.classInfo || name->AsString() != type.classInfo().name)) {
-            throw host::WrongRecordType("the JSON holds another kind of record");
-        }
+        if (name && (!type.classInfo || name->AsString() != type.classInfo().name)) return false;
         host::ReadJson(type, value, json, host::JsonStyle::Stored);
+        return true;
     } catch (const host::ContentError& error) {
         throw host::FormatError(error.what());
     }

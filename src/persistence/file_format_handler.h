@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/objects/type.h"
+#include "host/storage/format_error.h"
 
 namespace PW {
 
@@ -24,10 +26,18 @@ public:
     std::string SerializeObject(const T& dataObject) const {
         return Write(host::ValueTypeOf<T>(), &dataObject);
     }
+    /// Throws `host::WrongRecordType` for a text that holds a record of another class.
     template <class T>
     T DeserializeObject(std::string_view dataString) const {
-        T dataObject{};
-        Read(host::ValueTypeOf<T>(), &dataObject, dataString);
+        auto dataObject = DeserializeObjectIfOfType<T>(dataString);
+        if (!dataObject) throw host::WrongRecordType("the text holds another kind of record");
+        return std::move(*dataObject);
+    }
+    /// Nothing for a text that holds a record of another class.
+    template <class T>
+    std::optional<T> DeserializeObjectIfOfType(std::string_view dataString) const {
+        std::optional<T> dataObject(std::in_place);
+        if (!Read(host::ValueTypeOf<T>(), &*dataObject, dataString)) dataObject.reset();
         return dataObject;
     }
     std::string SerializeAllRoomData(const std::vector<SingleLevelData>& dataObjects) const;
@@ -39,7 +49,8 @@ public:
 
 protected:
     virtual std::string Write(const host::ValueType& type, const void* value) const = 0;
-    virtual void Read(const host::ValueType& type, void* value, std::string_view text) const = 0;
+    /// False, and `value` as it was, for a text of another class's record.
+    virtual bool Read(const host::ValueType& type, void* value, std::string_view text) const = 0;
 };
 
 /// An MS-NRBF stream in Base64: the default.
@@ -52,7 +63,7 @@ public:
 
 private:
     std::string Write(const host::ValueType& type, const void* value) const override;
-    void Read(const host::ValueType& type, void* value, std::string_view text) const override;
+    bool Read(const host::ValueType& type, void* value, std::string_view text) const override;
 };
 
 class FileFormatHandler_Xml : public iFileFormatHandler {
@@ -62,7 +73,7 @@ public:
 
 private:
     std::string Write(const host::ValueType& type, const void* value) const override;
-    void Read(const host::ValueType& type, void* value, std::string_view text) const override;
+    bool Read(const host::ValueType& type, void* value, std::string_view text) const override;
 };
 
 class FileFormatHandler_Json : public iFileFormatHandler {
@@ -72,7 +83,7 @@ public:
 
 private:
     std::string Write(const host::ValueType& type, const void* value) const override;
-    void Read(const host::ValueType& type, void* value, std::string_view text) const override;
+    bool Read(const host::ValueType& type, void* value, std::string_view text) const override;
 };
 
 }  // namespace PW

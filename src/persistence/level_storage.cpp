@@ -17,6 +17,7 @@
 #include "core/state_handler.h"
 #include "host/content/content.h"
 #include "host/objects/world.h"
+#include "persistence/held_objects.h"
 #include "persistence/remember.h"
 #include "persistence/remember_transform.h"
 #include "persistence/save_system.h"
@@ -124,113 +125,6 @@ void LoadSceneChoices(SceneSettings& settings, const SingleLevelData& data, cons
 
 int DepthOf(const host::Object& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
 
-using Templates = std::optional<std::vector<host::Ref<host::Object>>>;
-
-/// A copy of the saveable template that the record names, in `scene`. The templates are loaded once for
-/// all the records of one restore.
-host::Ref<RememberTransform> Recreate(const TransformData& record, host::Scene& scene, Templates& templates) {
-    if (!templates) templates = LevelStorage::LoadSaveableTemplates();
-    const int templateID = record.linkedPrefabID != 0 ? record.linkedPrefabID : record.objectID;
-    for (const auto& original : *templates) {
-        const auto candidate = original->GetComponent<RememberTransform>();
-        if (!candidate || candidate->constantID != templateID) continue;
-        const auto copy = original->Instantiate();
-        if (!copy) return nullptr;
-        if (!copy->IsPersistent() && copy->GetScene() != &scene) copy->MoveToScene(scene);
-        const auto component = copy->GetComponent<RememberTransform>();
-        if (record.linkedPrefabID != 0) component->Renumber(record.objectID);
-        return component;
-    }
-    PWDebug::LogWarning(fmt::format("Could not find Resources prefab with ID {} - is it placed in a Resources folder?",
-                                    record.objectID));
-    return nullptr;
-}
-
-/// What a character holds in its hands.
-std::vector<host::Ref<host::Object>> HeldObjects(const Char& holder) {
-    std::vector<host::Ref<host::Object>> held;
-    for (const auto& [object, bone] : {std::pair(holder.leftHandHeldObject, holder.leftHandBone),
-                                       std::pair(holder.rightHandHeldObject, holder.rightHandBone)}) {
-        if (object && bone && object->Parent() == bone) held.push_back(object);
-    }
-    return held;
-}
-
-/// What a player holds as it goes from scene to scene: it belongs to no scene while it is held, so no
-/// scene's records have it, and the player's do. The others are in the records of the scene they are in.
-std::vector<host::Ref<host::Object>> CarriedObjects(const Player& player) {
-    auto held = HeldObjects(player);
-    std::erase_if(held, [](const auto& object) { return !object->IsPersistent(); });
-    return held;
-}
-
-std::set<int> CarriedIdentities() {
-    std::set<int> carried;
-    for (const auto& player : host::FindAll<Player>()) {
-        for (const auto& object : CarriedObjects(*player)) {
-            if (const auto transform = object->GetComponent<RememberTransform>()) carried.insert(transform->constantID);
-        }
-    }
-    return carried;
-}
-
-/// Nothing for a record of another kind: a player's records are those of its `Remember` components too.
-std::optional<TransformData> HeldRecord(const ScriptData& record, const Player& player) {
-    try {
-        return Serializer::LoadScriptData<TransformData>(record.data);
-    } catch (const host::WrongRecordType&) {
-        return std::nullopt;
-    } catch (const host::FormatError& error) {
-        PWDebug::LogWarning(fmt::format("Skipped a damaged record of an object held by {}: {}.",
-                                        player.GetObject().Name(), error.what()),
-                            &player);
-        return std::nullopt;
-    }
-}
-
-/// Gives a player back what it held when its record was made: the object of the scene, or a copy of its
-/// template when the scene lacks it. What it has carried in is in its hand already, and stays as it is.
-void TakeInHand(Player& player, TransformData record, Templates& templates) {
-    if (record.objectID == 0 || record.savePrevented) return;
-    for (const auto& object : CarriedObjects(player)) {
-        const auto transform = object->GetComponent<RememberTransform>();
-        if (transform && transform->constantID == record.objectID) return;
-    }
-    auto component = ConstantID::GetComponent<RememberTransform>(record.objectID);
-    // Whether or not its scene may make it again, a hand that held it still holds it, and only a template can.
-    if (!component) component = Recreate(record, *SceneChanger::CurrentScene(), templates);
-    if (!component) return;
-    // The record names whichever player was active when it was made.
-    if (record.parentIsPlayer) record.parentPlayerID = player.IsActivePlayer() ? -1 : player.ID();
-    host::Guarded(component, [&] { component->LoadTransformData(record); });
-}
-
-/// Puts down what a player carries that its record, from an earlier save, lacks: the save has it elsewhere.
-/// Where the save has it in this scene and this scene has no copy of its own, the scene's records place it;
-/// anywhere else, the scene that it lay in has a copy of its own, which that scene's records place.
-void PutDownWhatTheRecordLacks(Player& player, const std::set<int>& inRecord) {
-    const auto scene = SceneChanger::CurrentScene();
-    const auto* levelData = KickStarter::levelStorage()->GetLevelData();
-    for (const auto& object : CarriedObjects(player)) {
-        const auto transform = object->GetComponent<RememberTransform>();
-        if (!transform || inRecord.contains(transform->constantID)) continue;
-        const int identity = transform->constantID;
-        const bool placedHere =
-            levelData && std::ranges::find(levelData->allTransformData, identity, &TransformData::objectID) !=
-                             levelData->allTransformData.end();
-        const auto isOwnCopy = [&](const auto& component) { return component->constantID == identity; };
-        for (auto* hand : {&player.leftHandHeldObject, &player.rightHandHeldObject}) {
-            if (*hand == object) *hand = nullptr;
-        }
-        if (scene && placedHere &&
-            std::ranges::none_of(ConstantID::GetComponents<RememberTransform>(*scene), isOwnCopy)) {
-            object->MoveToScene(*scene);
-        } else {
-            object->DestroyNow();
-        }
-    }
-}
-
 /// Deletes, re-creates and places a scene's objects as its transform records say.
 class TransformRestorer {
 public:
@@ -279,15 +173,16 @@ private:
     host::Ref<RememberTransform> FindOrCreate(const TransformData& record) {
         if (record.objectID == 0 || carried_.contains(record.objectID)) return nullptr;
         auto& component = present_[record.objectID];
-        if (!component && record.bringBack && !record.savePrevented) component = Recreate(record, scene_, templates_);
+        if (!component && record.bringBack && !record.savePrevented)
+            component = LevelStorage::Recreate(record, scene_, templates_);
         return component;
     }
 
     const std::vector<TransformData>& records_;
     host::Scene& scene_;
-    const std::set<int> carried_ = CarriedIdentities();
+    const std::set<int> carried_ = HeldObjects::CarriedIdentities();
     std::unordered_map<int, host::Ref<RememberTransform>> present_;
-    Templates templates_;
+    LevelStorage::SaveableTemplates templates_;
 };
 
 }  // namespace
@@ -301,6 +196,25 @@ void LevelStorage::Describe(host::Type<LevelStorage>& type) {
 std::vector<host::Ref<host::Object>> LevelStorage::LoadSaveableTemplates() {
     auto templates = host::Resources::LoadAll<host::Object>("SaveableData/Prefabs");
     return templates.empty() ? host::Resources::LoadAll<host::Object>("") : templates;
+}
+
+host::Ref<RememberTransform> LevelStorage::Recreate(const TransformData& record, host::Scene& scene,
+                                                    SaveableTemplates& templates) {
+    if (!templates) templates = LoadSaveableTemplates();
+    const int templateID = record.linkedPrefabID != 0 ? record.linkedPrefabID : record.objectID;
+    for (const auto& original : *templates) {
+        const auto candidate = original->GetComponent<RememberTransform>();
+        if (!candidate || candidate->constantID != templateID) continue;
+        const auto copy = original->Instantiate();
+        if (!copy) return nullptr;
+        if (!copy->IsPersistent() && copy->GetScene() != &scene) copy->MoveToScene(scene);
+        const auto component = copy->GetComponent<RememberTransform>();
+        if (record.linkedPrefabID != 0) component->Renumber(record.objectID);
+        return component;
+    }
+    PWDebug::LogWarning(fmt::format("Could not find Resources prefab with ID {} - is it placed in a Resources folder?",
+                                    record.objectID));
+    return nullptr;
 }
 
 SingleLevelData* LevelStorage::GetLevelData() {
@@ -393,14 +307,14 @@ void LevelStorage::SavePlayerData(Player* player, PlayerData& playerData) {
     // A template has no state yet, and its components have never woken.
     if (!player || player->GetObject().IsTemplate()) return;
     // What it holds is a scene's, whose identities stay the same without being kept in the template.
-    const auto held = HeldObjects(*player);
+    const auto held = HeldObjects::InHands(*player);
     auto own = player->GetComponentsInChildren<Remember>();
     std::erase_if(own, [&](const auto& component) {
         return std::ranges::any_of(held,
                                    [&](const auto& object) { return component->GetObject().IsChildOf(object.Get()); });
     });
     auto records = SaveScripts(own, true);
-    for (const auto& object : CarriedObjects(*player)) {
+    for (const auto& object : HeldObjects::CarriedBy(*player)) {
         const auto transform = object->GetComponent<RememberTransform>();
         if (transform && HasIdentifier(*transform))
             records.push_back({transform->constantID, Serializer::SaveScriptData(transform->SaveTransformData())});
@@ -413,17 +327,7 @@ void LevelStorage::LoadPlayerData(Player* player, const PlayerData& playerData) 
     if (!player) return;
     // Held objects first, so that their own components are among the player's when those are given back.
     const std::vector<ScriptData> records = playerData.playerScriptData;
-    Templates templates;
-    std::set<int> held;
-    for (const auto& record : records) {
-        if (const auto heldRecord = HeldRecord(record, *player)) {
-            held.insert(heldRecord->objectID);
-            TakeInHand(*player, *heldRecord, templates);
-        }
-    }
-    // Only a loaded save can be older than what the player carries: any other record was made from it as it is.
-    const auto saveSystem = KickStarter::saveSystem();
-    if (saveSystem && saveSystem->IsRestoringSavedGame()) PutDownWhatTheRecordLacks(*player, held);
+    HeldObjects::Return(*player, records);
     LoadScripts(player->GetComponentsInChildren<Remember>(), records);
     AssetLoader::UnloadAssets();
 }

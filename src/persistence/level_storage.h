@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,17 +10,25 @@
 namespace PW {
 
 class Player;
+class RememberTransform;
 class SubScene;
 struct MainData;
 struct PlayerData;
+struct TransformData;
 
 /// Remembers every visited scene as it was left, and gives that state back on return.
 class LevelStorage : public host::Component {
 public:
     static void Describe(host::Type<LevelStorage>& type);
 
+    using SaveableTemplates = std::optional<std::vector<host::Ref<host::Object>>>;
+
     /// The templates that saves may name: those in the resource folder "SaveableData/Prefabs", else all resources.
     static std::vector<host::Ref<host::Object>> LoadSaveableTemplates();
+    /// A copy of the saveable template that the record names, in `scene`. The templates are loaded once
+    /// for all the records of one restore.
+    static host::Ref<RememberTransform> Recreate(const TransformData& record, host::Scene& scene,
+                                                 SaveableTemplates& templates);
 
     std::vector<SingleLevelData> allLevelData;  ///< At most one for each scene.
 

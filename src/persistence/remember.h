@@ -61,10 +61,7 @@ protected:
 private:
     std::optional<Data> Decode(const std::string& stringData) const {
         try {
-            return Serializer::LoadScriptData<Data>(stringData);
-        } catch (const host::WrongRecordType&) {
-            // The components of one object share an identifier, so each is offered the others' records too.
-            return std::nullopt;
+            return Serializer::LoadScriptDataIfOfType<Data>(stringData);
         } catch (const host::FormatError& error) {
             ReportDamagedRecord(error);
             return std::nullopt;

@@ -53,6 +53,12 @@ std::shared_ptr<host::Texture> LoadScreenshot(const std::string& fileName) {
     return bitmap ? std::make_shared<host::Texture>(std::move(*bitmap)) : nullptr;
 }
 
+iSaveFileHandler::WriteResult Outcome(const SaveFile& saveFile, bool isWritten) {
+    if (isWritten) return {true, "File written: " + saveFile.fileName};
+    return {false, fmt::format("Could not save data to file '{}'. Exception: {}", saveFile.fileName,
+                               host::Files::LastFailure())};
+}
+
 }  // namespace
 
 bool SaveFileHandler_SystemFile::HasScreenshot(int saveID) {
@@ -78,6 +84,12 @@ std::string SaveFileHandler_SystemFile::GetDefaultSaveLabel(int saveID) {
 
 void SaveFileHandler_SystemFile::DeleteAll(int profileID) {
     for (const auto& saveFile : GatherSaveFiles(profileID)) Delete(*saveFile);
+    // A writer killed midway leaves a file beside the slot's, which no later write of the slot will take away.
+    const auto stem = OwnStem();
+    for (int saveID = 0; saveID < SaveSystem::MAX_SAVES; ++saveID) {
+        host::Files::RemoveLeftovers(SaveName(stem, saveID, profileID));
+        host::Files::RemoveLeftovers(ScreenshotName(stem, saveID, profileID));
+    }
 }
 
 bool SaveFileHandler_SystemFile::Delete(const SaveFile& saveFile) {
@@ -95,10 +107,14 @@ std::string SaveFileHandler_SystemFile::GetFileName(int saveID, int profileID) {
 iSaveFileHandler::WriteResult SaveFileHandler_SystemFile::Save(const SaveFile& saveFile,
                                                                const std::string& dataToSave) {
     errno = 0;
-    if (host::Files::WriteAtomically(saveFile.fileName, dataToSave))
-        return {true, "File written: " + saveFile.fileName};
-    return {false, fmt::format("Could not save data to file '{}'. Exception: {}", saveFile.fileName,
-                               host::Files::LastFailure())};
+    return Outcome(saveFile, host::Files::WriteAtomically(saveFile.fileName, dataToSave));
+}
+
+iSaveFileHandler::WriteResult SaveFileHandler_SystemFile::SaveNew(const SaveFile& saveFile,
+                                                                  const std::string& dataToSave) {
+    errno = 0;
+    if (host::Files::WriteNew(saveFile.fileName, dataToSave)) return Outcome(saveFile, true);
+    return errno == EEXIST ? WriteResult{.wasTaken = true} : Outcome(saveFile, false);
 }
 
 std::string SaveFileHandler_SystemFile::Load(const SaveFile& saveFile, bool doLog) {

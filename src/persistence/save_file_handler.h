@@ -17,7 +17,8 @@ public:
 
     struct WriteResult {
         bool wasSuccesful = false;
-        std::string message;  ///< For the log, which only the main thread may write to.
+        std::string message;    ///< For the log, which only the main thread may write to.
+        bool wasTaken = false;  ///< The slot of a new save had a file by the time it was written, which stays.
     };
 
     virtual ~iSaveFileHandler() = default;
@@ -30,6 +31,9 @@ public:
     /// The `fileName` that a request is given before it is passed to `Save`.
     virtual std::string GetFileName(int saveID, int profileID) = 0;
     virtual WriteResult Save(const SaveFile& saveFile, const std::string& dataToSave) = 0;
+    /// As `Save`, into a slot that must have no file yet: another copy of the game may have saved there
+    /// since this one chose it.
+    virtual WriteResult SaveNew(const SaveFile& saveFile, const std::string& dataToSave) = 0;
     /// Empty when there is no such file.
     virtual std::string Load(const SaveFile& saveFile, bool doLog) = 0;
     virtual SaveFiles GatherSaveFiles(int profileID) = 0;
@@ -56,6 +60,7 @@ public:
     bool SupportsSaveThreading() override { return true; }
     std::string GetFileName(int saveID, int profileID) override;
     WriteResult Save(const SaveFile& saveFile, const std::string& dataToSave) override;
+    WriteResult SaveNew(const SaveFile& saveFile, const std::string& dataToSave) override;
     std::string Load(const SaveFile& saveFile, bool doLog) override;
     SaveFiles GatherSaveFiles(int profileID) override;
     std::shared_ptr<SaveFile> GetSaveFile(int saveID, int profileID) override;

@@ -10,7 +10,8 @@
 namespace PW {
 
 void SaveOperation::BeginOperation(SaveData saveData, std::vector<SingleLevelData> allLevelData,
-                                   const SaveFile& saveFile) {
+                                   const SaveFile& saveFile, bool intoNewSlot) {
+    intoNewSlot_ = intoNewSlot;
     fileHandler_ = SaveSystem::SaveFileHandler();
     formatHandler_ = SaveSystem::FileFormatHandler();
     requestedSave = saveFile;
@@ -47,7 +48,8 @@ void SaveOperation::SendSaveToFile(const SaveData& saveData, const std::vector<S
 
 void SaveOperation::Write() {
     try {
-        result_ = fileHandler_->Save(requestedSave, std::exchange(allData, {}));
+        result_ =
+            intoNewSlot_ ? fileHandler_->SaveNew(requestedSave, allData) : fileHandler_->Save(requestedSave, allData);
     } catch (const std::exception& error) {
         result_ = {false, fmt::format("Could not save data to file '{}'. Exception: {}", requestedSave.fileName,
                                       error.what())};
@@ -71,12 +73,27 @@ void SaveOperation::OnAppQuit() { Finish(); }
 
 void SaveOperation::Complete() {
     WaitForThread();
-    // Before the outcome is known, since the list of saves reads the screenshot back.
-    if (requestedSave.screenShot) fileHandler_->SaveScreenshot(requestedSave, std::exchange(screenshot_, {}));
+    const auto saveSystem = GetComponent<SaveSystem>();
     if (!result_) Write();
-    const auto [wasSuccesful, message] = result_.value();
-    if (!message.empty()) wasSuccesful ? PWDebug::Log(message) : PWDebug::LogWarning(message);
-    GetComponent<SaveSystem>()->OnFinishSaveRequest(requestedSave, wasSuccesful);
+    // Another copy of the game has saved into the new slot since this one chose it.
+    while (result_->wasTaken) {
+        if (!saveSystem->MoveToNextNewSlot(requestedSave)) {
+            result_ = iSaveFileHandler::WriteResult{
+                false, "Cannot save - maximum number of save files has already been reached."};
+            break;
+        }
+        requestedSave.fileName = fileHandler_->GetFileName(requestedSave.saveID, requestedSave.profileID);
+        Write();
+    }
+    allData = {};
+    const bool wasSuccesful = result_->wasSuccesful;
+    if (const auto& message = result_->message; !message.empty())
+        wasSuccesful ? PWDebug::Log(message) : PWDebug::LogWarning(message);
+    // Only with a save that landed, or the slot would show a moment that was never saved; and before the
+    // outcome is told, since the list of saves reads it back.
+    if (wasSuccesful && requestedSave.screenShot)
+        fileHandler_->SaveScreenshot(requestedSave, std::exchange(screenshot_, {}));
+    saveSystem->OnFinishSaveRequest(requestedSave, wasSuccesful);
 }
 
 }  // namespace PW

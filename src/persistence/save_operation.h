@@ -21,7 +21,9 @@ class iFileFormatHandler;
 class SaveOperation : public host::Component {
 public:
     /// The outcome goes to `SaveSystem::OnFinishSaveRequest`, on the main thread: without threading, at once.
-    void BeginOperation(SaveData saveData, std::vector<SingleLevelData> allLevelData, const SaveFile& saveFile);
+    /// A save `intoNewSlot` moves on to another new slot when one that it tries has a file by then.
+    void BeginOperation(SaveData saveData, std::vector<SingleLevelData> allLevelData, const SaveFile& saveFile,
+                        bool intoNewSlot = false);
     const SaveFile& RequestedSave() const { return requestedSave; }
     /// Blocks until the thread, if there is one, has done its part.
     void WaitForThread();
@@ -39,6 +41,7 @@ private:
     void Complete();
 
     SaveFile requestedSave;
+    bool intoNewSlot_ = false;
     std::shared_ptr<iSaveFileHandler> fileHandler_;
     std::shared_ptr<const iFileFormatHandler> formatHandler_;
 

@@ -68,6 +68,9 @@ public:
     static bool SaveNewGame(bool overwriteLabel = true, const std::string& newLabel = "");
     static bool SaveAutoSave();
     bool SaveSaveGame(int saveID, bool overwriteLabel = true, const std::string& newLabel = "");
+    /// Gives a new save the slot that comes after the one it was to have, which another copy of the game
+    /// has saved into meanwhile. False when the saves on disk have reached the limit.
+    bool MoveToNextNewSlot(SaveFile& saveFile) const;
     /// The outcome of a write. One for another slot or profile than the save under way is ignored.
     void OnFinishSaveRequest(const SaveFile& saveFile, bool wasSuccesful);
     void OnCompleteSaveOperation(const SaveFile& saveFile, bool wasSuccesful, SaveOperation& operation);
@@ -183,6 +186,7 @@ private:
         int saveID;
         bool overwriteLabel;
         std::string newLabel;
+        bool isNewSlot = false;  ///< Then `saveID` is only the first slot to try.
     };
 
     /// What a load has replaced, kept until its scene has opened.
@@ -194,11 +198,12 @@ private:
 
     void Rename(const std::string& newLabel, int elementSlot, int saveID, bool useSaveID);
     std::set<int> TakenSlots() const;
-    int ChooseNewSlot() const;
+    static int ChooseNewSlot(const std::set<int>& taken);
+    bool RequestSave(SaveRequest request);
     host::Routine RunWaitingSaves();
     host::Routine RunSave(SaveRequest request);
     SaveFile RequestedFile(const SaveRequest& request) const;
-    void BeginSave(const SaveFile& saveFile);
+    void BeginSave(const SaveRequest& request, const SaveFile& saveFile);
     host::Routine TakeScreenshot();
     bool MustDelaySaving() const;
     host::Routine WaitForLoad() const;

@@ -68,18 +68,20 @@ void ReportDamage(const SaveFile& saveFile, std::string_view damage) {
     PWDebug::LogWarning(fmt::format("Could not read save file '{}': {}.", saveFile.fileName, damage));
 }
 
-/// Why a file that is there gave no text.
-std::string WhyEmpty(const std::string& fileName) {
-    errno = 0;
-    if (host::Files::Read(fileName)) return "the file is empty";
+/// Why a file that is there gave no text, from the failure that reading it left in errno.
+std::string WhyEmpty(int failure) {
+    if (failure == 0) return "the file is empty";
+    errno = failure;
     return fmt::format("the file cannot be read ({})", host::Files::LastFailure());
 }
 
 /// Empty for a file that is missing, empty or unreadable. A missing file is an empty slot, but the others
 /// are damaged.
 std::string ReadText(const SaveFile& saveFile, bool doLog) {
+    errno = 0;
     auto text = SaveSystem::SaveFileHandler()->Load(saveFile, doLog);
-    if (text.empty() && host::Files::Exists(saveFile.fileName)) ReportDamage(saveFile, WhyEmpty(saveFile.fileName));
+    const int failure = errno;
+    if (text.empty() && host::Files::Exists(saveFile.fileName)) ReportDamage(saveFile, WhyEmpty(failure));
     return text;
 }
 

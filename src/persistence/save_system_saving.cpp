@@ -60,7 +60,8 @@ bool SaveSystem::SaveGame(int elementSlot, int saveID, bool useSaveID, bool over
         const auto saveFile = Pick(saveSystem->foundSaveFiles, elementSlot, saveID, false);
         saveID = saveFile ? saveFile->saveID : -1;
     }
-    return saveSystem->SaveSaveGame(saveID == -1 ? saveSystem->ChooseNewSlot() : saveID, overwriteLabel, newLabel);
+    if (saveID != -1) return saveSystem->SaveSaveGame(saveID, overwriteLabel, newLabel);
+    return saveSystem->RequestSave({ChooseNewSlot(saveSystem->TakenSlots()), overwriteLabel, newLabel, true});
 }
 
 bool SaveSystem::SaveNewGame(bool overwriteLabel, const std::string& newLabel) {
@@ -78,8 +79,7 @@ std::set<int> SaveSystem::TakenSlots() const {
     return slots;
 }
 
-int SaveSystem::ChooseNewSlot() const {
-    const auto taken = TakenSlots();
+int SaveSystem::ChooseNewSlot(const std::set<int>& taken) {
     const auto firstFreeFrom = [&](int slot) {
         while (taken.contains(slot)) ++slot;
         return slot;
@@ -89,7 +89,31 @@ int SaveSystem::ChooseNewSlot() const {
     return slot < MAX_SAVES ? slot : firstFreeFrom(1);
 }
 
+bool SaveSystem::MoveToNextNewSlot(SaveFile& saveFile) const {
+    auto taken = TakenSlots();
+    taken.insert(saveFile.saveID);
+    int onDisk = 0;
+    for (const auto& found : SaveFileHandler()->GatherSaveFiles(saveFile.profileID)) {
+        taken.insert(found->saveID);
+        ++onDisk;
+    }
+    const int slot = ChooseNewSlot(taken);
+    if (onDisk >= KickStarter::settingsManager()->maxSaves || slot >= MAX_SAVES || taken.contains(slot)) return false;
+
+    saveFile.saveID = slot;
+    // A default label names its slot.
+    const bool hasDefaultLabel =
+        !waitingSaves_.empty() && waitingSaves_.front().overwriteLabel && waitingSaves_.front().newLabel.empty();
+    if (hasDefaultLabel) saveFile.label = SaveFileHandler()->GetDefaultSaveLabel(slot);
+    return true;
+}
+
 bool SaveSystem::SaveSaveGame(int saveID, bool overwriteLabel, const std::string& newLabel) {
+    return RequestSave({saveID, overwriteLabel, newLabel});
+}
+
+bool SaveSystem::RequestSave(SaveRequest request) {
+    const int saveID = request.saveID;
     const auto settings = KickStarter::settingsManager();
     const auto taken = TakenSlots();
     if (saveID >= MAX_SAVES || (std::ssize(taken) >= settings->maxSaves && !taken.contains(saveID))) {
@@ -103,7 +127,7 @@ bool SaveSystem::SaveSaveGame(int saveID, bool overwriteLabel, const std::string
     }
 
     EventManager::Call_OnSave(FileAccessState::Before, saveID);
-    waitingSaves_.push_back({saveID, overwriteLabel, newLabel});
+    waitingSaves_.push_back(std::move(request));
     if (!isRunningSaves_) StartRoutine(RunWaitingSaves());
     return true;
 }
@@ -141,7 +165,7 @@ host::Routine SaveSystem::RunSave(SaveRequest request) {
         saveFile.screenShot = std::exchange(takenScreenshot_, nullptr);
         co_await WaitForLoad();
     }
-    BeginSave(saveFile);
+    BeginSave(request, saveFile);
 }
 
 SaveFile SaveSystem::RequestedFile(const SaveRequest& request) const {
@@ -153,11 +177,11 @@ SaveFile SaveSystem::RequestedFile(const SaveRequest& request) const {
     return saveFile;
 }
 
-void SaveSystem::BeginSave(const SaveFile& saveFile) {
+void SaveSystem::BeginSave(const SaveRequest& request, const SaveFile& saveFile) {
     const auto operation = saveOperation = GetObject().AddComponent<SaveOperation>();
     try {
         GatherRecords();
-        operation->BeginOperation(saveData(), KickStarter::levelStorage()->allLevelData, saveFile);
+        operation->BeginOperation(saveData(), KickStarter::levelStorage()->allLevelData, saveFile, request.isNewSlot);
     } catch (const std::exception& failure) {
         // Whoever waits for this save must hear of it, and later saves must still get their turn.
         host::ReportFailure(this, failure);
@@ -180,7 +204,7 @@ void SaveSystem::OnAppQuit() {
             EventManager::Call_OnSave(FileAccessState::Fail, request.saveID);
             continue;
         }
-        if (!saveOperation) BeginSave(RequestedFile(request));
+        if (!saveOperation) BeginSave(request, RequestedFile(request));
         if (saveOperation) saveOperation->Finish();
         // A handler that has not reported must not keep the process from ending.
         if (saveOperation) OnCompleteSaveOperation(saveOperation->RequestedSave(), false, *saveOperation);

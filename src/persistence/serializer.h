@@ -47,6 +47,14 @@ public:
         const auto handler = HandlerFor(dataString, OrDefault(nullptr));
         return handler->template LoadScriptData<T>(WithoutMethodName(dataString, *handler));
     }
+    /// Nothing for an empty text, or one of another kind of record: the components of one object share
+    /// an identifier, and each is offered the others' records too.
+    template <class T>
+    static std::optional<T> LoadScriptDataIfOfType(std::string_view dataString) {
+        if (dataString.empty()) return std::nullopt;
+        const auto handler = HandlerFor(dataString, OrDefault(nullptr));
+        return handler->template DeserializeObjectIfOfType<T>(WithoutMethodName(dataString, *handler));
+    }
 
     /// A text of another format gives a default record.
     static OptionsData DeserializeOptionsData(std::string_view dataString);

@@ -23,6 +23,7 @@ PW_TextTypeFlags PW_TextTypeFlags::FromJson(const host::Json& json) {
 }
 
 void SpeechManager::Describe(host::Type<SpeechManager>& type) {
+    type.About("The languages, the lines of speech and their translations, and how subtitles show.");
     PW_FIELDS(
         type, scrollSubtitles, scrollNarration, textScrollSpeed, textScrollCLip, narrationTextScrollCLip,
         playScrollAudioEveryCharacter, speechScrollAudioSource, waitTimeOffset, displayForever, displayNarrationForever,

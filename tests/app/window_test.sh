@@ -48,7 +48,7 @@ save_at_odd_size() {
     "$program" "$game" --data-dir "$data" --size 1279x719 2>"$scratch/said" &
     local pid=$!
     xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
-    sleep 1
+    await_title
     # "New game", in the middle of the title.
     xdotool mousemove 640 345 sleep 0.3 click 1
     local screenshot=
@@ -84,6 +84,18 @@ await_shot() {
     return 1
 }
 
+# Waits, for up to a minute, until the title covers most of the window: a slow build, such as the thread
+# sanitizer's, takes seconds to bring it up, and a click before it is lost.
+await_title() {
+    [[ -f $scratch/black.png ]] || convert -size 1280x720 xc:black "$scratch/black.png"
+    for _ in $(seq 120); do
+        shoot title
+        (($(differ black title) > 921600 / 2)) && return 0
+        sleep 0.5
+    done
+    fail "the title did not come up"
+}
+
 # A desktop player's way through the workshop, by the mouse alone: from the title by its link, the lamp's
 # hotspot while the view is still where the room opens, a walk, and back to the title by the pause menu.
 # The window is 1280x720 at the origin.
@@ -93,6 +105,7 @@ walk_the_workshop() {
     "$program" "$game" --data-dir "$scratch/data" 2>"$scratch/said" &
     local pid=$!
     xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+    await_title
     sleep 2
     shoot title
     xdotool mousemove 1200 660 sleep 0.3 click 1

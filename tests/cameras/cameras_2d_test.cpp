@@ -19,7 +19,7 @@ namespace {
 /// A room 40 units wide and 10 high, twice and more the width of the view, with hills behind it
 /// that scroll at half the camera's pace, a camera that follows the player within the room, and a
 /// close-up of the window at its right.
-std::string WideRoom(std::string_view followFields = R"("dampSpeed": 0)") {
+std::string WideRoom(std::string_view followFields = R"("dampSpeed": 0)", bool limitHorizontal = true) {
     return fmt::format(R"(
         {{ "name": "Room", "scale": [40, 10, 1], "components": [{{ "type": "SpriteRenderer", "sprite": "art/white.svg" }}] }},
         {{ "name": "Hills", "position": [0, -3, 1], "scale": [60, 2, 1], "components": [
@@ -29,7 +29,7 @@ std::string WideRoom(std::string_view followFields = R"("dampSpeed": 0)") {
             {{ "type": "SpriteRenderer", "sprite": "art/red.svg", "sortingOrder": 2 }} ] }},
         {{ "name": "Follow", "position": [0, 0, -10], "components": [
             {{ "type": "Camera", "orthographic": true }},
-            {{ "type": "GameCamera2D", "lockHorizontal": false, "limitHorizontal": true, "backgroundConstraint": "@Room"{}{} }} ] }},
+            {{ "type": "GameCamera2D", "lockHorizontal": false, "limitHorizontal": {}, "backgroundConstraint": "@Room"{}{} }} ] }},
         {{ "name": "CloseUp", "position": [15, 2, -10], "components": [
             {{ "type": "Camera", "orthographic": true, "orthographicSize": 1.5 }}, {{ "type": "_Camera" }} ] }},
         {{ "name": "ToCloseUp", "components": [{{ "type": "ActionList", "actions": [{{ "type": "ActionCamera",
@@ -40,7 +40,7 @@ std::string WideRoom(std::string_view followFields = R"("dampSpeed": 0)") {
         {{ "name": "Player", "components": [{{ "type": "Player", "spriteChild": "@Player/Sprite" }}],
            "children": [{{ "name": "Sprite", "scale": [0.5, 1.5, 1], "components": [
                {{ "type": "SpriteRenderer", "sprite": "art/red.svg", "sortingOrder": 3 }} ] }}] }})",
-                       followFields.empty() ? "" : ", ", followFields);
+                       limitHorizontal, followFields.empty() ? "" : ", ", followFields);
 }
 
 constexpr std::string_view startsAtStart = R"({ "type": "SceneSettings", "defaultPlayerStart": "@Start" })";
@@ -145,7 +145,7 @@ TEST_F(Cameras2DTest, SnappingQuantisesTheOffsetWithHalvesToEven) {
 }
 
 TEST_F(Cameras2DTest, APerspectiveViewShiftsItsVanishingPointAndSurvivesATargetInItsPlane) {
-    StartGame(WideRoom(R"("dampSpeed": 0, "limitHorizontal": false)"), startsAtStart);
+    StartGame(WideRoom(R"("dampSpeed": 0)", false), startsAtStart);
     Follow().Camera()->orthographic = false;
     Main().SetGameCamera(&Follow());
     PlacePlayer(4);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <random>
 
 #include "characters/navigation_engine_polygon_collider.h"
 #include "characters/navigation_manager.h"
@@ -54,6 +56,44 @@ TEST(WalkableArea, AFloorFarBeyondTheScreenIsTestedAsQuicklyAsASmallOne) {
     EXPECT_FALSE(area.IsLineClear({0, 0}, {1e20f, 0}));
     EXPECT_FALSE(area.IsLineClear({0, 0}, {3e38f, -3e38f}));
     EXPECT_EQ(area.GetLineIntersect({0, 0}, {3e38f, -3e38f}), host::Vec2(0));
+}
+
+TEST(WalkableArea, ALineOnAFloorOfManyCornersIsTestedSampleBySample) {
+    // A ring of 400 uneven corners round a hole of 60, like an outline traced from a picture: the lines
+    // meet the edges near them through an index, and must agree with a test of every sample circle.
+    host::Shape2D ground;
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> unevenness(-0.4f, 0.4f);
+    for (const auto& [count, radius] : {std::pair(400, 6.f), std::pair(60, 1.5f)}) {
+        auto& path = ground.paths.emplace_back();
+        for (int i = 0; i < count; ++i) {
+            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+            path.push_back((radius + unevenness(random)) * host::Vec2(std::cos(angle), std::sin(angle)));
+        }
+    }
+    ground.box = host::Rect::FromMinMax({-6.5f, -6.5f}, {6.5f, 6.5f});
+    const PW::WalkableArea area({ground}, 0.02f, 0.04f);
+    const auto everySampleTouches = [&](host::Vec2 from, host::Vec2 to) {
+        const float length = glm::distance(from, to);
+        for (int k = 0; 0.04f * static_cast<float>(k) < length; ++k) {
+            if (!area.Overlaps(from + (to - from) * (0.04f * static_cast<float>(k) / length), 0.02f)) return false;
+        }
+        return true;
+    };
+    std::uniform_real_distribution<float> place(-7, 7);
+    int clear = 0;
+    for (int i = 0; i < 400; ++i) {
+        const host::Vec2 from(place(random), place(random)), to(place(random), place(random));
+        const bool expected = everySampleTouches(from, to);
+        clear += expected ? 1 : 0;
+        EXPECT_EQ(area.IsLineClear(from, to), expected) << host::ToText(from) << " to " << host::ToText(to);
+    }
+    const auto& ring = ground.paths[0];
+    for (std::size_t i = 0; i < ring.size(); i += 9) {
+        for (std::size_t j = i + 1; j < ring.size(); j += 23)
+            EXPECT_EQ(area.IsLineClear(ring[i], ring[j]), everySampleTouches(ring[i], ring[j])) << i << " to " << j;
+    }
+    EXPECT_GT(clear, 20) << "some lines are clear";
 }
 
 TEST(RouteGraph, DijkstraFindsTheShortestWayOrNone) {

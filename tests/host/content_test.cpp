@@ -112,6 +112,30 @@ TEST_F(ContentFiles, SheetsAreCutIntoNamedCells) {
     EXPECT_EQ(Content::Load<Sprite>("art/sheet.svg#2")->LocalRect(), (Rect{0, 0, 1, 0.5f}));
 }
 
+TEST_F(ContentFiles, ASheetIsReadByTheRulesOfAllContent) {
+    WriteImage("art/sky.svg", 200, 100);
+    for (const auto& [sheet, message] : std::vector<std::pair<std::string, std::string>>{
+             {R"({ "pivot": ["Infinity", 0.0625] })", R"(pivot: expected a number, found "Infinity")"},
+             {R"({ "pivot": [0.5, "NaN"] })", R"(pivot: expected a number, found "NaN")"},
+             {R"({ "border": [0, 0, 0, 2e7] })", "border: 20000000 is out of range"},
+             {R"({ "pixelsPerUnit": -1e30 })", "pixelsPerUnit: -1e+30 is out of range"},
+             {R"({ "pivot": [0.5, 0.5], "pivot": [0, 0] })", R"("pivot" is given twice)"}}) {
+        WriteFile("art/sky.svg.json", sheet);
+        try {
+            Content::Load<Sprite>("art/sky.svg");
+            ADD_FAILURE() << sheet << " was taken";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith("art/sky.svg: art/sky.svg.json: ")) << sheet;
+            EXPECT_THAT(error.what(), testing::HasSubstr(message));
+        }
+    }
+}
+
+TEST_F(ContentFiles, AnEnumeratorMayBeGivenByItsNumber) {
+    LoadScene(R"({ "name": "Door", "components": [{ "type": "Gadget", "mood": 5 }] })");
+    EXPECT_EQ(Find<Gadget>("Door")->mood, Mood::Cross);
+}
+
 TEST_F(ContentFiles, TallImagesAreDrawnAsInOnePiece) {
     // Stripes that end between rows and across the places where a tall image may be cut into bands.
     const std::string stripes = R"(<rect width="40" height="70.5" fill="#ff0000"/>
@@ -184,6 +208,8 @@ TEST_F(ContentFiles, AMistakeIsReportedWithItsPlaceAndLeavesTheOpenSceneOpen) {
         {R"({ "name": "Door", "scale": 1e10 })", R"(Door: scale: 10000000000 is out of range)"},
         {R"({ "name": "Door", "scale": [1, "NaN"] })", R"(Door: scale: expected a number, found "NaN")"},
         {gadget(R"("mood": "Glad")"), R"(mood: unknown value "Glad"; it can be Calm, Cross)"},
+        {gadget(R"("mood": 3)"), R"(Door/Gadget: mood: unknown value 3; it can be Calm, Cross)"},
+        {gadget(R"("mood": -1)"), R"(mood: unknown value -1; it can be Calm, Cross)"},
         {gadget(R"("steps": [{}, { "numbr": 1 }])"), R"(steps[1]: unknown field "numbr")"},
         {gadget(R"("steps": [{ "next": "$gone" }])"), R"(steps[0].next: nothing has the "$id")"},
         {gadget(R"("partner": "@Door/Gone")"), R"(partner: there is no object at "@Door/Gone")"},
@@ -229,6 +255,14 @@ TEST_F(ContentFiles, AMistakeInTheGameFileIsNamedByItsPlaceThere) {
     } catch (const ContentError& error) {
         EXPECT_STREQ(error.what(), R"(game.json: input[0].scale: expected a number, found "Infinity")");
     }
+
+    // A mistyped scene is named when the game starts, not when the story first goes there.
+    WriteScene("main", "");
+    WriteFile("game.json", R"({ "name": "Test", "scenes": ["scenes/main.json", "scenes/qauy.json"] })");
+    Restart();
+    EXPECT_THAT([] { GameFile::Current().CheckScenes(); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::StrEq("game.json: scenes[1]: there is no file scenes/qauy.json")));
 
     WriteFile("game.json", R"({ "name": "Test", "scenes": ["../outside.json"] })");
     Restart();

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
 #include "host/audio/audio_source.h"
 #include "host/content/content.h"
 #include "host/input/input_action.h"
@@ -136,6 +141,61 @@ TEST_F(Audio, TheListenersPauseFreezesALoopAndTheMixerAttenuatesIt) {
     EXPECT_NEAR(Peak(), 0.5f * 0.316f, 0.02f);
     Step(40);
     EXPECT_NEAR(Peak(), 0.05f, 0.005f);
+}
+
+// In a window the sound card's own thread mixes, while the game starts, seeks, changes and stops what
+// plays. SDL's dummy driver is such a card, with no hardware behind it.
+TEST_F(Audio, TheSoundCardsThreadMixesWhileTheGameChangesWhatPlays) {
+    const bool hadDriver = std::getenv("SDL_AUDIODRIVER") != nullptr;
+    if (!hadDriver) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const bool opened = AudioOutput::OpenDevice();
+    if (!hadDriver) unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(opened);
+    Load(0.25f, R"("loop": true, "playOnWake": false)");
+    source->Play();
+    // The card takes a stretch every 23 ms, whatever the frames do.
+    const auto inRealTime = [&](const std::function<bool()>& done) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    };
+    const auto loudest = [&] { return std::ranges::max(source->OutputData()); };
+
+    int furthest = 0;
+    EXPECT_TRUE(inRealTime([&] {
+        const int now = source->TimeSamples();
+        const bool wrapped = now < furthest;
+        furthest = std::max(furthest, now);
+        return wrapped;
+    })) << "a loop goes round by the card's clock alone";
+    EXPECT_TRUE(inRealTime([&] { return loudest() > 0.3f; })) << "what the card mixed comes back to the source";
+    EXPECT_TRUE(AudioOutput::LastFrame().empty());
+
+    const auto shot = source->clip;
+    for (int change = 0; change < 40; ++change) {
+        switch (change % 5) {
+            case 0: source->SetTimeSamples(change * 40); break;
+            case 1: source->PlayOneShot(shot, 0.5f); break;
+            case 2: source->volume = 1 - static_cast<float>(change) / 40; break;
+            case 3: source->pitch = change % 2 == 0 ? 2.f : 0.5f; break;
+            case 4:
+                source->Stop();
+                source->Play();
+                break;
+        }
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    source->volume = 0;
+    EXPECT_TRUE(inRealTime([&] { return loudest() == 0; })) << "the card hears the new volume";
+
+    source->loop = false;
+    source->pitch = 1;
+    EXPECT_TRUE(inRealTime([&] { return !source->IsPlaying(); })) << "a clip that does not loop ends";
+    EXPECT_EQ(source->TimeSamples(), 0);
 }
 
 }  // namespace

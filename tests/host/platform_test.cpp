@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "host/content/content.h"
@@ -182,6 +186,7 @@ TEST(FramePacing, FramesAreHeldApartOnlyWhereTheDisplayDoesNotHoldThem) {
         bool mayWait;
         std::vector<Clock::duration> gaps;  ///< Between the frames that it shows.
         bool paces;
+        double busyShare = 1;  ///< Of each frame, the part in which the game did not wait.
     };
     const std::vector<Case> cases = {
         {"waits, letting two frames through early at first",
@@ -196,12 +201,30 @@ TEST(FramePacing, FramesAreHeldApartOnlyWhereTheDisplayDoesNotHoldThem) {
         {"does not wait, but the game is slower than the display", 60, true, {20ms, 25ms, 20ms, 20ms, 30ms}, false},
         {"was not asked to wait", 60, false, {}, true},
         {"waits at 144 frames a second", 144, true, {7ms, 7ms, 7ms, 7ms, 7ms, 7ms}, false},
+        {"waits at 144 frames a second, a rate that it does not tell",
+         0,
+         true,
+         {7ms, 7ms, 7ms, 7ms, 7ms, 7ms},
+         false,
+         0.3},
+        {"waits at 120 frames a second, a rate that it does not tell",
+         0,
+         true,
+         {8ms, 9ms, 8ms, 8ms, 9ms, 8ms},
+         false,
+         0.2},
+        {"does not wait, at a rate that it does not tell, the game waiting for its pixels",
+         0,
+         true,
+         {7ms, 7ms, 7ms, 7ms, 7ms, 7ms},
+         true,
+         0.7},
     };
     for (const Case& test : cases) {
         FramePacer pacer(test.rate, test.mayWait);
         Clock::time_point shown = Clock::now();
         pacer.Shown(shown);
-        for (const auto gap : test.gaps) pacer.Shown(shown += gap);
+        for (const auto gap : test.gaps) pacer.Shown(shown += gap, test.busyShare);
         EXPECT_EQ(pacer.Paces(), test.paces) << test.display;
         const auto start = Clock::now();
         EXPECT_EQ(pacer.NextAfter(start), test.paces ? start + pacer.Period() : start) << test.display;
@@ -209,6 +232,111 @@ TEST(FramePacing, FramesAreHeldApartOnlyWhereTheDisplayDoesNotHoldThem) {
     }
     EXPECT_NEAR(std::chrono::duration<double>(FramePacer(0, false).Period()).count(), 1 / 60.0, 1e-6);
     EXPECT_NEAR(std::chrono::duration<double>(FramePacer(144, false).Period()).count(), 1 / 144.0, 1e-6);
+}
+
+/// The window's loop of frames on a display, in a time of its own: each frame keeps the game busy for
+/// `work`, and a display that waits shows it at the first refresh after the one that showed the frame
+/// before, keeping the game waiting until then.
+class DisplayModel {
+public:
+    using Clock = FramePacer::Clock;
+
+    DisplayModel(double rate, bool waits) : refresh_(Seconds(1 / rate)), waits_(waits) {}
+
+    void SetWaits(bool waits) { waits_ = waits; }
+
+    /// Runs the loop for `seconds`; gives the refreshes between the frames shown.
+    std::vector<int> Run(FramePacer& pacer, double seconds, Clock::duration work = std::chrono::milliseconds(2)) {
+        std::vector<int> refreshesApart;
+        for (const auto end = now_ + Seconds(seconds); now_ < end;) {
+            now_ = std::max(now_, next_);
+            const auto start = now_;
+            now_ += work;
+            if (waits_) now_ = std::max(RefreshAtOrAfter(now_), lastShown_ + refresh_);
+            using Exact = std::chrono::duration<double>;
+            refreshesApart.push_back(static_cast<int>(std::lround(Exact(now_ - lastShown_) / Exact(refresh_))));
+            lastShown_ = now_;
+            pacer.Shown(now_, std::chrono::duration<double>(work) / (now_ - start));
+            next_ = pacer.NextAfter(start);
+        }
+        return refreshesApart;
+    }
+
+private:
+    static Clock::duration Seconds(double seconds) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    }
+    Clock::time_point RefreshAtOrAfter(Clock::time_point time) const {
+        const auto since = time - Clock::time_point{};
+        return Clock::time_point{} + (since + refresh_ - Clock::duration(1)) / refresh_ * refresh_;
+    }
+
+    Clock::duration refresh_;
+    bool waits_;
+    Clock::time_point now_ = Clock::time_point{} + std::chrono::hours(1);
+    Clock::time_point next_ = now_;
+    Clock::time_point lastShown_ = now_;
+};
+
+/// Of the last second's frames of a run, how many were not one refresh after the frame before.
+int Uneven(const std::vector<int>& refreshesApart, int rate) {
+    return static_cast<int>(
+        std::count_if(refreshesApart.end() - rate, refreshesApart.end(), [](int refreshes) { return refreshes != 1; }));
+}
+
+TEST(FramePacing, ADisplayThatWaitsShowsAFrameEveryRefreshAtAnyRate) {
+    for (const int rate : {60, 120, 144}) {
+        for (const bool tells : {true, false}) {
+            const auto display = fmt::format("{} a second, {}", rate, tells ? "told" : "not told");
+            DisplayModel model(rate, true);
+            FramePacer pacer(tells ? rate : 0, true);
+            const auto shown = model.Run(pacer, 2);
+            EXPECT_FALSE(pacer.Paces()) << display;
+            EXPECT_NEAR(static_cast<double>(shown.size()) / 2, rate, 1) << display;
+            EXPECT_EQ(Uneven(shown, rate), 0) << display;
+        }
+    }
+}
+
+TEST(FramePacing, ADisplayThatDoesNotWaitIsHeldToItsRefresh) {
+    for (const int rate : {0, 60, 144}) {
+        const int shows = rate > 0 ? rate : 60;
+        DisplayModel model(shows, false);
+        FramePacer pacer(rate, true);
+        model.Run(pacer, 1);
+        EXPECT_TRUE(pacer.Paces()) << rate;
+        // Trials of whether the display waits again add a few frames now and then, never many.
+        const auto shown = model.Run(pacer, 8);
+        EXPECT_NEAR(static_cast<double>(shown.size()) / 8, shows, shows * 0.015) << rate;
+        EXPECT_TRUE(pacer.Paces()) << rate;
+    }
+}
+
+TEST(FramePacing, PacingStopsWhenTheDisplayWaitsAgain) {
+    // As a window that was covered for a while, where the driver lets frames through unheld.
+    DisplayModel model(144, true);
+    FramePacer pacer(144, true);
+    model.Run(pacer, 1);
+    model.SetWaits(false);
+    model.Run(pacer, 2);
+    EXPECT_TRUE(pacer.Paces()) << "a covered window is held to the display's refresh";
+    model.SetWaits(true);
+    model.Run(pacer, 5);
+    EXPECT_FALSE(pacer.Paces());
+    const auto shown = model.Run(pacer, 1);
+    EXPECT_EQ(Uneven(shown, 144), 0) << "no frame is held on top of the display";
+}
+
+TEST(FramePacing, AWindowMovedToAFasterDisplayShowsAtItsRate) {
+    DisplayModel slow(60, true);
+    FramePacer pacer(60, true);
+    slow.Run(pacer, 1);
+    pacer.SetRefreshRate(144);
+    DisplayModel fast(144, true);
+    const auto shown = fast.Run(pacer, 2);
+    EXPECT_FALSE(pacer.Paces());
+    EXPECT_NEAR(static_cast<double>(shown.size()) / 2, 144, 1);
+    EXPECT_EQ(Uneven(shown, 144), 0);
 }
 
 TEST(FramePacing, HeldFramesKeepTheDisplaysRateThoughEachWakesLate) {

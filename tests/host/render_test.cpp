@@ -193,6 +193,18 @@ TEST_F(Drawing, MeshesHideEachOtherAndAreLitFromOutside) {
     }
 }
 
+TEST_F(Drawing, ASystemKeepsNoMoreParticlesThanAFrameBears) {
+    LoadView(R"({ "name": "P", "components": [{ "type": "ParticleSystem", "rate": 9.9e6, "maxParticles": 2147483647,
+                  "lifetime": 9.9e6, "area": [4, 4, 0] }] })");
+    const auto particles = Find<ParticleSystem>("P");
+    for (int second = 0; second < 3; ++second) {
+        StepSeconds(1);
+        EXPECT_EQ(particles->ParticleCount(), ParticleSystem::mostParticles);
+    }
+    particles->Emit(particles->maxParticles);
+    EXPECT_EQ(particles->ParticleCount(), ParticleSystem::mostParticles);
+}
+
 TEST_F(Drawing, ParticlesAreEmittedDrawnAndDie) {
     LoadView(R"({ "name": "P", "components": [{ "type": "ParticleSystem", "velocity": [0, 0], "size": 1,
                   "lifetime": 1, "startColor": "red", "endColor": "red" }] })");

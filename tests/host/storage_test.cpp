@@ -17,6 +17,31 @@
 
 namespace {
 
+/// The names in a folder, sorted.
+std::vector<std::string> Listing(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+/// Starts a process that writes `path` again and again, and kills it at a moment between 0.2 and 20 ms.
+/// False when it failed by itself.
+bool KillAWriterMidway(const std::filesystem::path& path, std::mt19937& random) {
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        for (char fill = 'b';; fill = fill == 'z' ? 'b' : static_cast<char>(fill + 1)) {
+            if (!host::Files::WriteAtomically(path, std::string(200000 + 1000 * (fill - 'a'), fill))) _exit(1);
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(200, 20000)(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status);
+}
+
 // A process may be ended at any moment of a write; what it leaves must be the old file or the new,
 // never a mixture or nothing.
 TEST(Files, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
@@ -27,18 +52,7 @@ TEST(Files, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
 
     std::mt19937 random(7);
     for (int round = 0; round < 12; ++round) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (char fill = 'b';; fill = fill == 'z' ? 'b' : static_cast<char>(fill + 1)) {
-                if (!host::Files::WriteAtomically(path, std::string(200000 + 1000 * (fill - 'a'), fill))) _exit(1);
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(200, 20000)(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed by itself";
+        ASSERT_TRUE(KillAWriterMidway(path, random)) << "the writer failed by itself";
 
         const auto text = host::Files::Read(path);
         ASSERT_TRUE(text);
@@ -49,12 +63,26 @@ TEST(Files, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
     }
 }
 
-/// The names in a folder, sorted.
-std::vector<std::string> Listing(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::ranges::sort(names);
-    return names;
+// What killed writers leave would otherwise fill the disk, a save's size at a time.
+TEST(Files, WhatKilledWritersLeftGoesWithTheNextWriteOrTheDeletion) {
+    const support::TemporaryFolder folder;
+    const auto path = folder.Path() / "game.save";
+    const auto other = folder.Path() / "game.save.jpg";
+    std::mt19937 random(11);
+    for (int round = 0; round < 8; ++round) {
+        ASSERT_TRUE(KillAWriterMidway(path, random));
+        ASSERT_TRUE(KillAWriterMidway(other, random));
+    }
+    ASSERT_GT(Listing(folder.Path()).size(), 2u) << "no writer was killed midway";
+
+    ASSERT_TRUE(host::Files::WriteAtomically(path, "new"));
+    // Only the file written: the other's leftovers are its own.
+    for (const auto& name : Listing(folder.Path())) {
+        EXPECT_TRUE(name == "game.save" || name.starts_with("game.save.jpg")) << name;
+    }
+    EXPECT_TRUE(host::Files::Delete(other) || errno == ENOENT);
+    EXPECT_EQ(Listing(folder.Path()), std::vector<std::string>{"game.save"});
+    EXPECT_EQ(host::Files::Read(path), "new");
 }
 
 // Two copies of a game may share one data folder, and a game writes from two threads.
@@ -104,6 +132,36 @@ TEST(Files, WritersAtTheSameTimeLeaveOneWholeFileAndAreEachToldTheirOwnResult) {
         expectWhole("processes", round);
     }
     EXPECT_EQ(Listing(folder.Path()), std::vector<std::string>{"game.save"});
+}
+
+// Two copies of a game that each choose the same new slot must not both fill it.
+TEST(Files, OfWritersRacingForANewFileExactlyOneWritesIt) {
+    const support::TemporaryFolder folder;
+    const auto path = folder.Path() / "new.save";
+    for (int round = 0; round < 10; ++round) {
+        std::filesystem::remove(path);
+        std::array<pid_t, 3> children{};
+        for (int index = 0; index < 3; ++index) {
+            children[index] = fork();
+            ASSERT_GE(children[index], 0);
+            if (children[index] == 0) {
+                const bool written = host::Files::WriteNew(path, std::string(40000, static_cast<char>('a' + index)));
+                _exit(written ? 0 : errno == EEXIST ? 1 : 2);
+            }
+        }
+        std::string winners;
+        for (int index = 0; index < 3; ++index) {
+            int status = 0;
+            waitpid(children[index], &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << "a writer failed otherwise";
+            if (WEXITSTATUS(status) == 0) winners += static_cast<char>('a' + index);
+        }
+        ASSERT_EQ(winners.size(), 1u) << "round " << round;
+        EXPECT_EQ(host::Files::Read(path), std::string(40000, winners.front())) << "round " << round;
+    }
+    EXPECT_FALSE(host::Files::WriteNew(path, "again"));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(Listing(folder.Path()), std::vector<std::string>{"new.save"});
 }
 
 TEST(Files, AFailedWriteSaysSoAndKeepsTheOldFile) {

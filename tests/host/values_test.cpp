@@ -88,10 +88,30 @@ TEST_F(Runs, PreferencesOutliveTheRunAndSurviveFailureAndDamage) {
     EXPECT_EQ(Preferences::GetInt("scene"), 3);
     EXPECT_EQ(Preferences::GetString("scene", "none"), "none");
 
-    ASSERT_TRUE(Files::WriteAtomically(file, "{ broken"));
-    Restart();
-    EXPECT_FALSE(Preferences::Has("scene"));
+    // Each damaged file is kept, the first as it was.
+    for (const std::string_view damage : {"{ broken", "[ also broken", "{ broken again"}) {
+        ASSERT_TRUE(Files::WriteAtomically(file, damage));
+        Restart();
+        EXPECT_FALSE(Preferences::Has("scene"));
+        EXPECT_TRUE(Preferences::SetInt("scene", 5));
+    }
     EXPECT_EQ(Files::Read(file.string() + ".damaged"), "{ broken");
+    EXPECT_EQ(Files::Read(file.string() + ".damaged.2"), "[ also broken");
+    EXPECT_EQ(Files::Read(file.string() + ".damaged.3"), "{ broken again");
+    EXPECT_EQ(TakeLog("the file is kept as " + file.string() + ".damaged.3"), 1);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("scene"), 5);
+}
+
+TEST_F(Runs, PreferencesWrittenByHandKeepTheLaterOfAKeyGivenTwiceAndNoWrappedNumber) {
+    const auto file = DataFolder() / "preferences.json";
+    ASSERT_TRUE(Files::WriteAtomically(
+        file, R"({ "scene": 1, "PW_ActiveProfile": 18446744073709551615, "name": "x", "scene": 2 })"));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("scene"), 2);
+    EXPECT_EQ(TakeLog(file.string() + R"(: "scene" is given twice; the later is kept)"), 1);
+    EXPECT_EQ(Preferences::GetString("name"), "x");
+    EXPECT_EQ(Preferences::GetInt("PW_ActiveProfile", 7), 7);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The least screen that a game's menus need, on the sample's own menus: on it every menu sized in pixels
-// lies whole on the screen, its buttons within reach, and on anything narrower or lower one does not.
+// lies whole on the part of the screen that the game may use (between the bars of its aspect ratio), its
+// buttons within reach, and on anything narrower or lower one does not.
 #include <fmt/format.h>
 
+#include "cameras/main_camera.h"
+#include "core/kick_starter.h"
 #include "host/objects/scene.h"
 #include "host/render/screen.h"
 #include "menus/menu.h"
@@ -29,9 +32,9 @@ protected:
 
     static bool IsOnScreen(host::Rect rect) {
         constexpr float rounding = 0.01f;
-        const host::Vec2 screen = host::Screen::Size();
-        return rect.x >= -rounding && rect.y >= -rounding && rect.XMax() <= screen.x + rounding &&
-               rect.YMax() <= screen.y + rounding;
+        const host::Rect playable = PW::KickStarter::mainCamera()->GetPlayableScreenArea(false, true);
+        return rect.x >= playable.x - rounding && rect.y >= playable.y - rounding &&
+               rect.XMax() <= playable.XMax() + rounding && rect.YMax() <= playable.YMax() + rounding;
     }
 
     /// The elements of the pixel-sized menus that lie partly off the screen, and the menus themselves.
@@ -39,6 +42,8 @@ protected:
         std::vector<std::string> off;
         for (const auto& menu : PW::PlayerMenus::GetMenus()) {
             if (menu->IsEngineUI() || menu->sizeType != PW::PW_SizeType::AbsolutePixels) continue;
+            // Placed beside a hotspot when one is under the finger, and left at the corner till then.
+            if (menu->positionType == PW::PW_PositionType::OnHotspot) continue;
             if (!IsOnScreen(menu->GetRect())) off.push_back(menu->title);
             for (const auto& element : menu->elements) {
                 if (!IsOnScreen(menu->GetRectAbsolute(element->relativeRect))) {

@@ -110,3 +110,23 @@ TEST_F(LevelStorage, RemovingAnObjectsRecordsRemovesThemAll) {
 }
 
 }  // namespace
+
+namespace {
+
+using Identities = support::GameTest;
+
+TEST_F(Identities, TwoObjectsOfASceneWithOneNumberAreNamed) {
+    StartGame(R"(
+        { "name": "Door", "components": [{ "type": "Hotspot" }, { "type": "RememberHotspot", "constantID": 5 },
+                                         { "type": "ConstantID", "constantID": 5 }] },
+        { "name": "Shelf", "components": [{ "type": "ConstantID", "constantID": 6 }],
+          "children": [{ "name": "Crate", "active": false, "components": [{ "type": "ConstantID", "constantID": 5 }] }] },
+        { "name": "Loose", "components": [{ "type": "ConstantID" }] },
+        { "name": "Rope", "components": [{ "type": "ConstantID" }] })");
+    EXPECT_EQ(TakeLog("scenes/main.json: the objects 'Door' and 'Shelf/Crate' have the same Constant ID, 5, by which "
+                      "saved games tell them apart"),
+              1);
+    EXPECT_EQ(TakeLog("Constant ID"), 0);
+}
+
+}  // namespace

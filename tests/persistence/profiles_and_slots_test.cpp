@@ -85,8 +85,13 @@ TEST_F(ProfilesAndSlots, ProfilesAreCreatedSwitchedRenamedAndDeleted) {
     EXPECT_FALSE(Options::SwitchProfileID(7));
     EXPECT_EQ(TakeLog("Cannot switch to profile ID 7, as it has not been created."), 1);
 
-    // Deleting a profile deletes its saves; deleting the last leaves profile 0 active.
+    // Deleting a profile deletes its saves, and what writers of them that were killed midway left, of
+    // slots with a save and without; deleting the last leaves profile 0 active.
+    const std::vector<std::string> leftovers{"Test_3_1.save.Ab3dEf.tmp", "Test_7_1.save.Zz9yX1.tmp",
+                                             "Test_7_1.jpg.q1w2e3.tmp"};
+    for (const auto& name : leftovers) ASSERT_TRUE(host::Files::WriteAtomically(DataFolder() / name, "part"));
     KickStarter::saveSystem()->DeleteProfileID(1);
+    for (const auto& name : leftovers) EXPECT_FALSE(host::Files::Exists(DataFolder() / name)) << name;
     EXPECT_FALSE(host::Files::Exists(DataFolder() / "Test_3_1.save"));
     EXPECT_TRUE(host::Files::Exists(DataFolder() / "Test_3_0.save"));
     KickStarter::saveSystem()->DeleteProfileID(0);

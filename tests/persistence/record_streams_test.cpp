@@ -252,6 +252,19 @@ TEST_F(RecordStreams, HostileStreamsCannotExpandBeyondABound) {
     EXPECT_THROW(host::ReadBinary(host::ValueTypeOf<std::vector<SingleLevelData>>(), &scenes, bytes),
                  host::FormatError);
 
+    // A save in the XML form whose few bytes stand for a great many players, and a tree of nothing but tags.
+    std::string players;
+    for (int player = 0; player < 50000; ++player) players += "<PlayerData/>";
+    const std::string xml = "<?xml version=\"1.0\"?><SaveData><playerData>" + players + "</playerData></SaveData>";
+    EXPECT_THROW(PW::Serializer::DeserializeObject<PW::SaveData>(xml), host::FormatError);
+    std::string tags = "<?xml version=\"1.0\"?><SaveData><mainData>";
+    while (tags.size() < (2u << 20)) tags += "<a/>";
+    EXPECT_THROW(PW::Serializer::DeserializeObject<PW::SaveData>(tags + "</mainData></SaveData>"), host::FormatError);
+    // Honest ones are read.
+    const std::string few =
+        "<?xml version=\"1.0\"?><SaveData><playerData>" + players.substr(0, 13 * 20) + "</playerData></SaveData>";
+    EXPECT_EQ(PW::Serializer::DeserializeObject<PW::SaveData>(few).value().playerData.size(), 20u);
+
     // Texts that are not Base64, and empty ones.
     EXPECT_FALSE(PW::Serializer::DeserializeObject<PW::SaveData>(""));
     for (std::string_view text : {"Binary", "Binary!!!!", "BinaryAAEAAAD/////", "<?xml version=\"1.0\"?><x"}) {

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 
@@ -182,6 +185,97 @@ TEST_F(SaveRoad, AFailedWriteIsReportedAndKeepsTheEarlierSave) {
     ASSERT_TRUE(LoadAndWait(1));
     EXPECT_EQ(loaded.back(), 1);
     EXPECT_EQ(GlobalVariables::GetIntegerValue(1), 3);
+}
+
+// The disk may have room for the picture and not for the game: the slot must still show the save it holds.
+TEST_F(SaveRoad, AFailedSaveKeepsTheSlotsScreenshot) {
+    Settings().saveScreenshots = PW::SaveScreenshots::Always;
+    Settings().screenshotResolutionFactor = 0.25f;
+    const auto screenshot = DataFolder() / "Test_1.jpg";
+    for (const bool threaded : {false, true}) {
+        SCOPED_TRACE(threaded ? "threaded" : "on the main thread");
+        Settings().saveWithThreading = threaded;
+        saved.clear();
+        ASSERT_TRUE(SaveSystem::SaveGame(1));
+        ASSERT_TRUE(StepUntilInRealTime([&] { return !saved.empty(); }));
+        ASSERT_EQ(saved.back(), 1);
+        const auto picture = host::Files::Read(screenshot);
+        ASSERT_TRUE(picture);
+        constexpr std::size_t room = 4000;
+        ASSERT_LT(picture->size(), room);
+        ASSERT_GT(SaveFileText(1).size(), room);
+        const auto earlier = SaveFileText(1);
+        // A picture that this save cannot have taken.
+        ASSERT_TRUE(host::Files::WriteAtomically(screenshot, "the picture of the save on disk"));
+
+        Play();
+        {
+            const support::FullDisk full(room);
+            ASSERT_TRUE(SaveSystem::SaveGame(1));
+            ASSERT_TRUE(StepUntilInRealTime([&] { return saved.back() == -101; }));
+        }
+        EXPECT_EQ(TakeLog("Could not save data to file"), 1);
+        EXPECT_EQ(SaveFileText(1), earlier);
+        EXPECT_TRUE(host::Files::Read(screenshot) == "the picture of the save on disk");
+    }
+}
+
+// Two copies of the game in one data folder, whose lists each show slot 2 as free.
+TEST_F(SaveRoad, TwoCopiesSavingNewGamesAtOnceKeepBoth) {
+    ASSERT_TRUE(SaveAndWait(1));
+    const auto coinsIn = [&](int saveID) {
+        const auto text = SaveFileText(saveID);
+        if (text.empty()) return -1;
+        const auto variables = SaveSystem::UnloadVariablesData(
+            PW::Serializer::ExtractMainData(text).mainData.runtimeVariablesData.value_or(""), false,
+            GlobalVariables::GetAllVars());
+        return variables.front()->IntegerValue();
+    };
+    // The last round leaves room for one more save only.
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        const bool hasRoomForOne = round == 5;
+        Settings().maxSaves = hasRoomForOne ? 2 : 20;
+        for (int slot = 2; slot < 5; ++slot) host::Files::Delete(SaveFilePath(slot));
+        KickStarter::saveSystem()->GatherSaveFiles();
+        std::array<int, 2> go{}, told{};
+        ASSERT_EQ(pipe(go.data()), 0);
+        ASSERT_EQ(pipe(told.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        const bool isChild = child == 0;
+        GlobalVariables::SetIntegerValue(1, isChild ? 100 : 200);
+        char signal = 'g';
+        if (isChild) {
+            if (read(go[0], &signal, 1) != 1) _exit(1);
+        } else {
+            ASSERT_EQ(write(go[1], &signal, 1), 1);
+        }
+        const auto reports = saved.size();
+        SaveSystem::SaveNewGame();
+        const bool reported = StepUntil([&] { return saved.size() > reports; }, 5);
+        const int slot = reported ? saved.back() : -1;
+        if (isChild) _exit(write(told[1], &slot, sizeof slot) == sizeof slot ? 0 : 1);
+
+        int childSlot = -1, status = 0;
+        ASSERT_EQ(read(told[0], &childSlot, sizeof childSlot), static_cast<ssize_t>(sizeof childSlot));
+        waitpid(child, &status, 0);
+        for (const int descriptor : {go[0], go[1], told[0], told[1]}) close(descriptor);
+        if (hasRoomForOne) {
+            // One is saved, and the other told of the failure, with the slot it chose.
+            EXPECT_EQ(std::min(slot, childSlot), -102);
+            EXPECT_EQ(std::max(slot, childSlot), 2);
+            EXPECT_EQ(coinsIn(2), slot == 2 ? 200 : 100);
+            EXPECT_EQ(TakeLog("maximum number of save files"), slot == 2 ? 0 : 1);
+            continue;
+        }
+        EXPECT_GE(slot, 2);
+        EXPECT_GE(childSlot, 2);
+        EXPECT_NE(slot, childSlot);
+        // Each slot holds the game of the copy that was told of it.
+        EXPECT_EQ(coinsIn(slot), 200);
+        EXPECT_EQ(coinsIn(childSlot), 100);
+    }
 }
 
 TEST_F(SaveRoad, ADamagedFileFailsToLoadAndLeavesTheGameAlone) {

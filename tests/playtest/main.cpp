@@ -5,8 +5,13 @@
 //     wait 1.5                         runs frames for that many seconds
 //     tap Door/Handle                  taps the middle of an object on the screen
 //     tap 640,360                      taps a point of the screen, in pixels with y up
-//     tap 50%,25%                      taps a point of the screen, in parts of its width and height
+//     tap 50%,25%                      taps a point of the camera's view, in parts of its width and height
+//                                      (the whole screen, but for the bars of an enforced aspect ratio)
 //     tap menu:Inventory/Items/2       taps the middle of a menu's element, or of one of its slots (from 0)
+//                                      A tap, drag, down or move fails, naming what it aims at, where a
+//                                      player could not touch it: off the screen, outside the camera's
+//                                      view, not drawn, or under a menu that would take the touch.
+//     tap where:menu:Profiles/Back     taps where something is, whatever covers it or takes the touch first
 //     drag Ring Tower2                 drags from one object or point to another
 //     down Crate                       puts a finger down on an object or a point, and keeps it there
 //     move Shelf 40                    moves the finger that is down to an object or a point, over 40 frames
@@ -25,7 +30,9 @@
 //     saved                            waits, in real time, until the saves being written are on disk
 //
 // Conditions: `var LABEL == VALUE` (a global variable's displayed value), `active PATH`,
-// `inactive PATH`, `menu NAME` (on), `nomenu NAME` (off), `scene NAME` (the active scene),
+// `inactive PATH`, `shown PATH` and `hidden PATH` (something of the object, or a menu's element as
+// `menu:Menu/Element`, is drawn on the screen, or nothing is), `menu NAME` (on), `nomenu NAME` (off, its
+// fade over), `scene NAME` (the active scene),
 // `near PATH PATH 1.5` (the two objects are within that many units of each other).
 
 #include <chrono>
@@ -40,6 +47,7 @@
 #include "actionlists/global_variables.h"
 #include "app/all_types.h"
 #include "core/kick_starter.h"
+#include "host/content/game_file.h"
 #include "host/objects/scene.h"
 #include "host/objects/world.h"
 #include "host/render/screen.h"
@@ -51,6 +59,7 @@
 #include "persistence/save_system.h"
 #include "playtest/arguments.h"
 #include "playtest/looks.h"
+#include "playtest/sight.h"
 #include "support/driver.h"
 #include "support/temporary_folder.h"
 
@@ -83,16 +92,16 @@ const std::string& Word(const std::vector<std::string>& words, std::size_t index
     return words[index];
 }
 
-/// A coordinate in pixels, or, with "%" after it, in parts of `screenSide`.
-std::optional<float> Coordinate(std::string_view text, float screenSide) {
+/// A coordinate in pixels, or, with "%" after it, in parts of the camera's view along that side.
+std::optional<float> Coordinate(std::string_view text, float viewStart, float viewSide) {
     const bool isPart = text.ends_with('%');
     const auto number = host::ParseFloat(isPart ? text.substr(0, text.size() - 1) : text);
     if (!number) return std::nullopt;
-    return isPart ? *number / 100 * screenSide : *number;
+    return isPart ? viewStart + *number / 100 * viewSide : *number;
 }
 
 /// "Menu/Element" or "Menu/Element/slot": the middle of the element's slot (the first by default).
-host::Vec2 MenuPoint(std::string_view path) {
+playtest::Target MenuTarget(std::string_view path) {
     const auto parts = host::Split(path, '/');
     if (parts.size() < 2 || parts.size() > 3) throw Failure(fmt::format("\"{}\" is no Menu/Element[/slot]", path));
     const auto menu = PW::PlayerMenus::GetMenuWithName(parts[0]);
@@ -103,20 +112,43 @@ host::Vec2 MenuPoint(std::string_view path) {
     if (!slot || *slot < 0 || *slot >= element->numSlots) throw Failure(fmt::format("no such slot: \"{}\"", path));
     // Menus lay out with y down, and the screen's points have y up. A dragged element is hit where it was dragged to.
     const host::Vec2 middle = menu->GetSlotCentre(*element, *slot) + element->dragOffset;
-    return {middle.x, static_cast<float>(host::Screen::Height()) - middle.y};
+    return {.name = fmt::format("menu:{}", path),
+            .point = {middle.x, static_cast<float>(host::Screen::Height()) - middle.y},
+            .menu = menu,
+            .element = element};
 }
 
-host::Vec2 PointOf(const std::string& place) {
-    if (place.starts_with("menu:")) return MenuPoint(std::string_view(place).substr(5));
+playtest::Target TargetOf(const std::string& place) {
+    if (place.starts_with("menu:")) return MenuTarget(std::string_view(place).substr(5));
+    // The point alone, whatever covers it: for a script that taps what lies over a place on purpose.
+    if (place.starts_with("where:")) return {.name = place, .point = TargetOf(place.substr(6)).point};
     const auto comma = place.find(',');
     if (comma != std::string::npos) {
-        const auto x = Coordinate(std::string_view(place).substr(0, comma), host::Screen::Size().x);
-        const auto y = Coordinate(std::string_view(place).substr(comma + 1), host::Screen::Size().y);
-        if (x && y) return {*x, *y};
+        const host::Rect view = playtest::ViewOnScreen();
+        const auto x = Coordinate(std::string_view(place).substr(0, comma), view.x, view.width);
+        const auto y = Coordinate(std::string_view(place).substr(comma + 1), view.y, view.height);
+        if (x && y) return {.name = place, .point = {*x, *y}};
     }
     const auto object = Driver::FindObject(place);
     if (!object) throw Failure(fmt::format("no object \"{}\"", place));
-    return Driver::ScreenPoint(*object);
+    return {.name = place, .point = Driver::ScreenPoint(*object), .object = object};
+}
+
+/// Where a finger touches the place; fails where a player's could not.
+host::Vec2 Reach(const std::string& place) {
+    const auto target = TargetOf(place);
+    if (const auto why = playtest::WhyOutOfReach(target)) throw Failure(*why);
+    return target.point;
+}
+
+/// Whether the object, or the menu's element, is drawn on the screen.
+bool IsShown(const std::string& place) {
+    if (place.starts_with("menu:")) {
+        const auto target = MenuTarget(std::string_view(place).substr(5));
+        return playtest::IsShown(*target.menu, *target.element);
+    }
+    const auto object = Driver::FindObject(place);
+    return object && playtest::IsShown(*object);
 }
 
 bool Holds(const std::vector<std::string>& words, std::size_t first) {
@@ -135,8 +167,10 @@ bool Holds(const std::vector<std::string>& words, std::size_t first) {
     if (kind == "menu" || kind == "nomenu") {
         const auto menu = PW::PlayerMenus::GetMenuWithName(subject);
         if (!menu) throw Failure(fmt::format("no menu \"{}\"", subject));
-        return menu->IsOn() == (kind == "menu");
+        // Off means gone: a menu that fades out still takes the screen, and a pause menu the game's input.
+        return kind == "menu" ? menu->IsOn() : !menu->IsEnabled() && !menu->IsFading();
     }
+    if (kind == "shown" || kind == "hidden") return IsShown(subject) == (kind == "shown");
     if (kind == "scene") return host::Scenes::Active() && host::Scenes::Active()->Name() == subject;
     if (kind == "near") {
         const auto object = Driver::FindObject(subject);
@@ -169,16 +203,16 @@ void Run(const std::vector<std::string>& words, const Arguments& arguments) {
         if (!seconds) throw Failure("wait takes seconds");
         Driver::StepSeconds(*seconds);
     } else if (command == "tap") {
-        Driver::Tap(PointOf(Word(words, 1)));
+        Driver::Tap(Reach(Word(words, 1)));
     } else if (command == "drag") {
-        Driver::Drag(PointOf(Word(words, 1)), PointOf(Word(words, 2)));
+        Driver::Drag(Reach(Word(words, 1)), Reach(Word(words, 2)));
     } else if (command == "down") {
         if (heldFinger) throw Failure("a finger is down already");
-        heldFinger = PointOf(Word(words, 1));
+        heldFinger = Reach(Word(words, 1));
         Driver::FingerDown(*heldFinger);
     } else if (command == "move") {
         if (!heldFinger) throw Failure("move needs a finger that is down");
-        const auto to = PointOf(Word(words, 1));
+        const auto to = Reach(Word(words, 1));
         const auto frames = words.size() > 2 ? host::ParseInt(words[2]) : 20;
         if (!frames || *frames < 1) throw Failure("move takes a number of frames");
         const auto from = *heldFinger;
@@ -267,6 +301,7 @@ int Play(const Arguments& arguments) {
                        .seed = arguments.seed,
                        .screenWidth = arguments.size[0],
                        .screenHeight = arguments.size[1]});
+    host::GameFile::Current().CheckScenes();
     host::Scenes::Load(0);
     host::Scenes::ApplyRequests();
 

@@ -8,11 +8,18 @@ foreach(script ${scripts})
     set_tests_properties(Playthrough.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
-# The story again on a screen of another shape and size, odd in both, as players' windows are.
-add_test(NAME Playthrough.story_1366x766
-         COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${CMAKE_CURRENT_LIST_DIR}/story.txt --size 1366x766
-                 --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/story_1366x766)
-set_tests_properties(Playthrough.story_1366x766 PROPERTIES TIMEOUT 900)
+# The story again on screens of other shapes and sizes, from 4:3 to 21:9, one odd in both as players'
+# windows are; and the puzzles and the side puzzles on those shapes, each closed by its X where it is drawn.
+foreach(run story:1366x766 story:1024x768 story:1200x800 story:2560x1080 puzzles:1024x768 puzzles:1200x800
+            puzzles:2560x1080 side_puzzles:1024x768 side_puzzles:2560x1080)
+    string(REPLACE ":" ";" run ${run})
+    list(GET run 0 script)
+    list(GET run 1 size)
+    add_test(NAME Playthrough.${script}_${size}
+             COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${CMAKE_CURRENT_LIST_DIR}/${script}.txt --size ${size}
+                     --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/${script}_${size})
+    set_tests_properties(Playthrough.${script}_${size} PROPERTIES TIMEOUT 900)
+endforeach()
 
 # The story again, with the process ended in every room: each script loads the autosave that the
 # one before it left, and plays on to the next room. Each step plays on a copy of the folder of the
@@ -45,6 +52,11 @@ add_test(NAME Playthrough.authoring_example
     COMMAND playtest ${PROJECT_SOURCE_DIR}/docs/example ${PROJECT_SOURCE_DIR}/docs/example/play.txt
             --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/authoring_example)
 
+# The tutorial's game, so that the tutorial stays true.
+add_test(NAME Playthrough.tutorial
+    COMMAND playtest ${PROJECT_SOURCE_DIR}/docs/tutorial ${PROJECT_SOURCE_DIR}/docs/tutorial/play.txt
+            --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/tutorial)
+
 # The script that takes the README's screenshots, so that it keeps working.
 add_test(NAME Playthrough.readme_shots
     COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${PROJECT_SOURCE_DIR}/docs/images/shots.txt
@@ -69,4 +81,15 @@ foreach(script quay:1 cottage:2 safe_rings:2 cellar:3 lamp_room:4)
                      -D FROM=${resume_data}/${from} -D SHOTS=${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/closed-${name}
                      -P ${CMAKE_CURRENT_LIST_DIR}/resume_step.cmake)
     set_tests_properties(Playthrough.closed.${name} PROPERTIES TIMEOUT 900 FIXTURES_REQUIRED resume.${from})
+endforeach()
+
+# playtest refuses what a player could not do: each of these scripts fails, with the message that its
+# first line gives.
+file(GLOB refusals CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/playtest/refusals/*.txt")
+foreach(script ${refusals})
+    get_filename_component(name ${script} NAME_WE)
+    file(STRINGS ${script} expected LIMIT_COUNT 1 REGEX "^# fails: ")
+    string(REPLACE "# fails: " "" expected "${expected}")
+    add_test(NAME Playtest.refuses.${name} COMMAND playtest ${PROJECT_SOURCE_DIR}/sample ${script})
+    set_tests_properties(Playtest.refuses.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}" TIMEOUT 300)
 endforeach()

@@ -3,6 +3,7 @@
 #include "actionlists/g_var.h"
 #include "actionlists/global_variables.h"
 #include "core/variables_manager.h"
+#include "host/ui/event_system.h"
 #include "interaction/input_system_integration.h"
 #include "puzzles/common/puzzle_message_router.h"
 #include "support/game_test.h"
@@ -73,6 +74,23 @@ TEST_F(BasePuzzleControllerTest, ADebugStartSetsUpWhenTheComponentStarts) {
     Step();
     EXPECT_EQ(standalone->setUps, 1);
     EXPECT_EQ(probe->setUps, 0);
+}
+
+TEST_F(BasePuzzleControllerTest, APuzzleInAGameWithoutAnEventSystemSaysOnceThatItHearsNothing) {
+    host::CallOperation(*Find("Puzzle"), "ShowPuzzle");
+    host::CallOperation(*Find("Puzzle"), "HidePuzzle");
+    host::CallOperation(*Find("Puzzle"), "ShowPuzzle");
+    EXPECT_EQ(TakeLog("The puzzle Controller can receive no taps or drags: the game has no event system. Give the "
+                      "menu manager (managers/menu.json) an \"eventSystem\" template holding a \"ui.EventSystem\" "
+                      "and an \"OptionalMouseInputModule\"."),
+              1);
+
+    // Another puzzle says it for itself; with an event system, nothing is said.
+    Find("Puzzle/Panel")->AddComponent<Probe>()->OnPuzzleShow();
+    EXPECT_EQ(TakeLog("The puzzle Panel can receive no taps or drags"), 1);
+    Spawn<host::ui::EventSystem>("Events");
+    Find("Puzzle")->AddComponent<Probe>()->OnPuzzleShow();
+    EXPECT_EQ(TakeLog("can receive no taps or drags"), 0);
 }
 
 }  // namespace

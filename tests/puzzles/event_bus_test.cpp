@@ -92,7 +92,9 @@ TEST_F(EventBusTest, ANewSceneHasANewBusAndNoBusIsAnErrorOnlyWhenUsed) {
     EXPECT_EQ(TakeLog("at least one active EventBus"), 0);
     EventBus::TriggerEvent("n", 4);
     EventBus::StartListening("n", ear.Get(), &Ear::Number);
-    EXPECT_EQ(TakeLog("There needs to be at least one active EventBus script on a GameObject in your scene."), 2);
+    EXPECT_EQ(TakeLog("There needs to be at least one active EventBus script on a GameObject in your scene. In "
+                      "content it is the component \"Assets.Scripts.Events.EventBus\"."),
+              2);
     EXPECT_EQ(Ear::Heard(), "third:3 ");
 }
 

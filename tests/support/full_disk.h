@@ -6,13 +6,14 @@
 namespace support {
 
 /// While it lives, no file of this process can grow, as when its disk is full: every write of a
-/// byte fails, in every thread, whoever owns the folder.
+/// byte fails, in every thread, whoever owns the folder. With `room`, a file fails to grow beyond
+/// that many bytes, as when the disk has little room left.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 0) {
         getrlimit(RLIMIT_FSIZE, &old_);
         oldSignal_ = signal(SIGXFSZ, SIG_IGN);
-        const rlimit none{0, old_.rlim_max};
+        const rlimit none{room, old_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &none);
     }
     FullDisk(const FullDisk&) = delete;

@@ -1,5 +1,7 @@
 #include "host/content/game_file.h"
 
+#include <fmt/format.h>
+
 #include "host/content/content.h"
 #include "host/content/value_reader.h"
 #include "host/objects/layers.h"
@@ -40,5 +42,16 @@ GameFile GameFile::Read(const std::filesystem::path& gameFolder) {
 }
 
 const GameFile& GameFile::Current() { return PerRun<LoadedGameFile>().file; }
+
+void GameFile::CheckScene(std::size_t buildIndex) const {
+    At(fmt::format("game.json: scenes[{}]", buildIndex), [&] {
+        const std::string& path = scenes.at(buildIndex);
+        if (!Content::Exists(path)) throw ContentError(fmt::format("there is no file {}", path));
+    });
+}
+
+void GameFile::CheckScenes() const {
+    for (std::size_t i = 0; i < scenes.size(); ++i) CheckScene(i);
+}
 
 }  // namespace host

@@ -4,6 +4,8 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <unordered_map>
 
 #include "host/text/strings.h"
 
@@ -12,43 +14,155 @@ namespace {
 
 using Document = nlohmann::ordered_json;
 
-Json FromDocument(const Document& document) {
-    if (document.is_boolean()) return document.get<bool>();
-    if (document.is_number_integer()) return document.get<std::int64_t>();
-    if (document.is_number()) return document.get<double>();
-    if (document.is_string()) return document.get<std::string>();
-    if (document.is_array()) {
+/// Builds a value as the parser meets its parts, so that a member costs the same however many
+/// come before it. The library's own document would look each key up among those before it.
+class Builder {
+public:
+    explicit Builder(std::vector<std::string>* repeated) : repeated_(repeated) {}
+
+    Json Result() { return std::move(result_); }
+
+    bool null() { return Add(Json()); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(std::int64_t value) { return Add(value); }
+    /// Beyond the signed range a whole number is the nearest double, as one beyond 64 bits is.
+    bool number_unsigned(std::uint64_t value) {
+        return std::in_range<std::int64_t>(value) ? Add(static_cast<std::int64_t>(value))
+                                                  : Add(static_cast<double>(value));
+    }
+    bool number_float(double value, const std::string& /*text*/) { return Add(value); }
+    bool string(std::string& text) { return Add(std::move(text)); }
+    bool binary(Document::binary_t& /*bytes*/) { return Add(Json()); }
+
+    bool start_object(std::size_t /*size*/) { return Open(true); }
+    bool key(std::string& name) {
+        Frame& frame = open_.back();
+        const auto earlier = frame.IndexOf(name);
+        if (earlier) {
+            const std::string place = Place() + fmt::format("\"{}\" is given twice", name);
+            if (!repeated_) throw ContentError(place);
+            repeated_->push_back(place);
+        }
+        frame.next = earlier.value_or(frame.members.size());
+        if (!earlier) frame.Insert(std::move(name));
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t /*size*/) { return Open(false); }
+    bool end_array() { return Close(); }
+
+    template <class Exception>
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Exception& error) {
+        const std::string_view message = error.what();
+        throw ContentError(std::string(Trim(message.substr(message.find(']') + 1))));
+    }
+
+private:
+    struct Frame {
+        bool isObject = false;
         Json::Array elements;
-        for (const auto& element : document) elements.push_back(FromDocument(element));
-        return elements;
-    }
-    if (!document.is_object()) return {};
-    Json::Members members;
-    for (const auto& [name, value] : document.items()) members.emplace_back(name, FromDocument(value));
-    return members;
-}
+        Json::Members members;
+        std::size_t next = 0;  ///< The member whose value comes next.
+        /// Only an object of many members is worth the index.
+        std::unordered_map<std::string, std::size_t> index;
 
-Document ToDocument(const Json& json) {
-    if (json.IsBool()) return json.AsBool();
-    if (json.IsInteger()) return json.AsLong();
-    if (json.IsNumber())
-        return std::isfinite(json.AsDouble()) ? Document(json.AsDouble()) : Document(ToText(json.AsDouble()));
-    if (json.IsString()) return json.AsString();
-    if (json.IsNull()) return nullptr;
-    Document document = json.IsArray() ? Document::array() : Document::object();
+        std::optional<std::size_t> IndexOf(const std::string& name) const {
+            constexpr std::size_t fewToScan = 16;
+            if (members.size() <= fewToScan) {
+                const auto found = std::ranges::find(members, name, &Json::Members::value_type::first);
+                return found == members.end() ? std::nullopt : std::optional(found - members.begin());
+            }
+            const auto found = index.find(name);
+            return found == index.end() ? std::nullopt : std::optional(found->second);
+        }
+
+        void Insert(std::string name) {
+            constexpr std::size_t fewToScan = 16;
+            if (members.size() == fewToScan) {
+                for (std::size_t i = 0; i < members.size(); ++i) index.emplace(members[i].first, i);
+            }
+            if (members.size() >= fewToScan) index.emplace(name, members.size());
+            members.emplace_back(std::move(name), Json());
+        }
+    };
+
+    /// Everything that walks a value recurses, so its depth is bounded here.
+    bool Open(bool isObject) {
+        constexpr std::size_t deepest = 200;
+        if (open_.size() >= deepest) throw ContentError("nested too deeply");
+        open_.emplace_back().isObject = isObject;
+        return true;
+    }
+
+    bool Close() {
+        Frame frame = std::move(open_.back());
+        open_.pop_back();
+        return frame.isObject ? Add(std::move(frame.members)) : Add(std::move(frame.elements));
+    }
+
+    bool Add(Json value) {
+        if (open_.empty()) {
+            result_ = std::move(value);
+        } else if (Frame& frame = open_.back(); frame.isObject) {
+            frame.members[frame.next].second = std::move(value);
+        } else {
+            frame.elements.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    /// "objects[2].components[0]: " for a value being read there.
+    std::string Place() const {
+        std::string place;
+        for (std::size_t i = 0; i + 1 < open_.size(); ++i) {
+            const Frame& frame = open_[i];
+            if (frame.isObject) {
+                place.append(place.empty() ? "" : ".").append(frame.members[frame.next].first);
+            } else {
+                place += fmt::format("[{}]", frame.elements.size());
+            }
+        }
+        return place.empty() ? place : place + ": ";
+    }
+
+    std::vector<std::string>* repeated_;
+    std::vector<Frame> open_;
+    Json result_;
+};
+
+/// The library writes each scalar, and the containers are joined here, since its ordered objects
+/// would look each key up among those before it.
+void Write(const Json& json, std::string& text) {
+    const auto scalar = [&](const Document& document) {
+        text += document.dump(-1, ' ', false, Document::error_handler_t::replace);
+    };
     if (json.IsArray()) {
-        for (const Json& element : json.AsArray()) document.push_back(ToDocument(element));
+        text += '[';
+        for (const Json& element : json.AsArray()) {
+            if (&element != json.AsArray().data()) text += ',';
+            Write(element, text);
+        }
+        text += ']';
+    } else if (json.IsObject()) {
+        text += '{';
+        for (const auto& [name, value] : json.AsObject()) {
+            if (&name != &json.AsObject().front().first) text += ',';
+            scalar(name);
+            text += ':';
+            Write(value, text);
+        }
+        text += '}';
+    } else if (json.IsBool()) {
+        text += json.AsBool() ? "true" : "false";
+    } else if (json.IsInteger()) {
+        text += std::to_string(json.AsLong());
+    } else if (json.IsNumber()) {
+        std::isfinite(json.AsDouble()) ? scalar(json.AsDouble()) : scalar(ToText(json.AsDouble()));
+    } else if (json.IsString()) {
+        scalar(json.AsString());
     } else {
-        for (const auto& [name, value] : json.AsObject()) document[name] = ToDocument(value);
+        text += "null";
     }
-    return document;
-}
-
-/// Everything that walks a document recurses, so its depth is bounded here.
-bool LimitDepth(int depth, Document::parse_event_t /*event*/, Document& /*parsed*/) {
-    constexpr int deepest = 200;
-    if (depth > deepest) throw ContentError("nested too deeply");
-    return true;
 }
 
 }  // namespace
@@ -73,15 +187,22 @@ Json& Json::operator=(Json other) noexcept {
 }
 
 Json Json::Parse(std::string_view text) {
-    try {
-        return FromDocument(Document::parse(text, LimitDepth, true, true));
-    } catch (const Document::exception& error) {
-        const std::string_view message = error.what();
-        throw ContentError(std::string(Trim(message.substr(message.find(']') + 1))));
-    }
+    Builder builder(nullptr);
+    Document::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true);
+    return builder.Result();
 }
 
-std::string Json::Dump() const { return ToDocument(*this).dump(-1, ' ', false, Document::error_handler_t::replace); }
+Json Json::Parse(std::string_view text, std::vector<std::string>& repeated) {
+    Builder builder(&repeated);
+    Document::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true);
+    return builder.Result();
+}
+
+std::string Json::Dump() const {
+    std::string text;
+    Write(*this, text);
+    return text;
+}
 
 bool Json::IsNull() const { return std::holds_alternative<std::monostate>(value_); }
 bool Json::IsBool() const { return std::holds_alternative<bool>(value_); }
@@ -105,7 +226,14 @@ int Json::AsInt() const {
     return static_cast<int>(AsLong());
 }
 
-std::int64_t Json::AsLong() const { return As<std::int64_t>("a whole number"); }
+std::int64_t Json::AsLong() const {
+    // A whole number beyond the signed 64 bits was read as a double.
+    constexpr double beyond = 0x1p63;
+    if (const double* value = std::get_if<double>(&value_); value && std::abs(*value) >= beyond) {
+        throw ContentError(fmt::format("{} is out of range", Dump()));
+    }
+    return As<std::int64_t>("a whole number");
+}
 
 float Json::AsFloat() const { return ToFloat(AsDouble()); }
 

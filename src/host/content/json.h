@@ -39,8 +39,12 @@ public:
     Json& operator=(Json other) noexcept;
     ~Json();
 
-    /// Comments are allowed. Throws `ContentError`, with the line and column.
+    /// Comments are allowed. Throws `ContentError`, with the line and column, or with the place of a
+    /// member given twice.
     static Json Parse(std::string_view text);
+    /// The same, but of a member given twice the later is kept, in the place of the first, and
+    /// `repeated` gets its place: "objects[2].name: \"x\" is given twice".
+    static Json Parse(std::string_view text, std::vector<std::string>& repeated);
     std::string Dump() const;
 
     bool IsNull() const;

@@ -18,12 +18,15 @@ using Kind = ValueType::Kind;
 /// fields that say so (`Type::AnyNumber`), go as far as a float does.
 constexpr double largestContentNumber = 1e7;
 
-int ReadEnum(const EnumInfo& info, const Json& json) {
-    if (!json.IsString()) return json.AsInt();
-    if (const auto value = info.ValueOf(json.AsString())) return *value;
+/// An author names an enumerator or gives its number. A copy made in this run, or a stored record,
+/// may hold a number that code set.
+int ReadEnum(const EnumInfo& info, const Json& json, bool isAuthored) {
+    const std::optional<int> value = json.IsString() ? info.ValueOf(json.AsString()) : json.AsInt();
+    // A number without a name is named by its text.
+    if (value && (!isAuthored || info.ValueOf(info.NameOf(*value)))) return *value;
     std::vector<std::string> names;
     for (const auto& [name, number] : info.Entries()) names.push_back(name);
-    throw ContentError(fmt::format("unknown value \"{}\"; it can be {}", json.AsString(), Join(names, ", ")));
+    throw ContentError(fmt::format("unknown value {}; it can be {}", json.Dump(), Join(names, ", ")));
 }
 
 std::string WrongKind(std::string_view what) {
@@ -86,7 +89,9 @@ void ValueReader::ReadValue(const ValueType& type, void* value, const Json& json
         case Kind::Float: *static_cast<float*>(value) = Float(json); break;
         case Kind::Double: *static_cast<double*>(value) = Number(json); break;
         case Kind::String: *static_cast<std::string*>(value) = json.IsNull() ? "" : json.AsString(); break;
-        case Kind::Enum: *static_cast<int*>(value) = ReadEnum(type.enumInfo(), json); break;
+        case Kind::Enum:
+            *static_cast<int*>(value) = ReadEnum(type.enumInfo(), json, source_ == Source::GameFile);
+            break;
         case Kind::Floats:
             ReadFloats(static_cast<float*>(value), type.count == 3 ? 2 : type.count, type.count, 0, json);
             break;

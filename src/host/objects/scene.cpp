@@ -103,12 +103,8 @@ private:
 
     std::optional<std::vector<Object*>> Read(int buildIndex) const {
         try {
-            const std::string& path = GameFile::Current().scenes[buildIndex];
-            // A scene that is not there is a mistake of the game file's.
-            At(fmt::format("game.json: scenes[{}]", buildIndex), [&] {
-                if (!Content::Exists(path)) throw ContentError(fmt::format("there is no file {}", path));
-            });
-            return ObjectReader::ReadScene(path);
+            GameFile::Current().CheckScene(buildIndex);
+            return ObjectReader::ReadScene(GameFile::Current().scenes[buildIndex]);
         } catch (const ContentError& error) {
             Log::Error(error.what());
         }

@@ -31,6 +31,7 @@ struct FieldInfo {
     void* (*locate)(void* instance, const MemberBytes& member);
     MemberBytes member;
     bool anyNumber = false;  ///< See `Type::AnyNumber`.
+    std::string_view about;  ///< See `Type::About`.
 };
 
 struct OperationInfo {
@@ -62,6 +63,8 @@ struct ClassInfo {
     std::optional<OperationInfo> afterLoad;
     std::string_view shorthand;  ///< See `Type::Shorthand`.
     bool isStructure = false;    ///< See `Type::Structure`.
+    std::string_view about;      ///< See `Type::About`.
+    const std::type_info* cppType = nullptr;
 
     bool IsA(const ClassInfo& other) const;
     FieldValue FindField(void* instance, std::string_view fieldName) const;
@@ -212,6 +215,20 @@ public:
         return *this;
     }
 
+    /// A line for authors on what the class is, for the reference in the docs.
+    Type& About(std::string_view line) {
+        info_.about = line;
+        return *this;
+    }
+
+    /// A line for authors on what a field described before does.
+    Type& About(std::string_view field, std::string_view line) {
+        const auto described = std::ranges::find(info_.fields, field, &FieldInfo::name);
+        if (described == info_.fields.end()) throw std::logic_error("no field described as " + std::string(field));
+        described->about = line;
+        return *this;
+    }
+
     /// Lets content give this one field's value in place of the whole `{ ... }`.
     Type& Shorthand(std::string_view field) {
         info_.shorthand = field;
@@ -236,6 +253,7 @@ namespace detail {
 template <class T>
 ClassInfo MakeClassInfo() {
     ClassInfo info;
+    info.cppType = &typeid(T);
     Type<T> type(info);
     if constexpr (std::derived_from<T, Entity> && std::is_default_constructible_v<T>) {
         info.create = []() -> Entity* { return new T(); };

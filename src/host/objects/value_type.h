@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "host/content/json.h"
@@ -58,6 +59,7 @@ struct ValueType {
     void* (*at)(void* list, std::size_t index) = nullptr;
 
     // Record, Asset, Ref and AnyRef
+    const std::type_info* pointee = nullptr;  ///< The class pointed to; null for `AnyRef`.
     Entity* (*target)(const void* value) = nullptr;
     /// Points the value at `entity`, or at nothing. False when it is of the wrong class.
     bool (*point)(void* value, Entity* entity) = nullptr;
@@ -117,6 +119,7 @@ void DescribeSequence(ValueType& type) {
 template <class T>
 void DescribePointer(ValueType& type) {
     using Target = std::remove_reference_t<decltype(*std::declval<T>())>;
+    type.pointee = &typeid(Target);
     if constexpr (isA<T, std::shared_ptr>) {
         static_assert(std::derived_from<Target, Record>, "a described shared_ptr holds a Record or an Asset");
         type.kind = std::derived_from<Target, Asset> ? ValueType::Kind::Asset : ValueType::Kind::Record;

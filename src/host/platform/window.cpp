@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "host/audio/audio_source.h"
 #include "host/content/game_file.h"
 #include "host/input/input.h"
 #include "host/objects/world.h"
+#include "host/platform/drawable_size.h"
 #include "host/platform/frame_pacer.h"
 #include "host/platform/platform.h"
 #include "host/render/screen.h"
@@ -95,6 +97,23 @@ int RefreshRate(SDL_Window* window) {
     return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
+/// Gives the screen the window's pixels; or, where they fall short of the least size that the window was
+/// given and the system keeps it smaller still, the least size grown to the window's shape, which is then
+/// drawn stretched over the window, so that the game is seen whole.
+void FitScreen(SDL_Window* window) {
+    const glm::ivec2 pixels = DrawableSize(window);
+    glm::ivec2 least(0);
+    SDL_GetWindowMinimumSize(window, &least.x, &least.y);
+    glm::ivec2 screen = pixels;
+    if (pixels.x > 0 && pixels.y > 0 && (pixels.x < least.x || pixels.y < least.y)) {
+        const Vec2 shown(pixels);
+        const float scale = std::min(shown.x / static_cast<float>(least.x), shown.y / static_cast<float>(least.y));
+        screen = glm::max(least, glm::ivec2(glm::round(shown / scale)));
+    }
+    Device::Get()->SetShownSize(pixels);
+    Screen::Resize(screen.x, screen.y);
+}
+
 /// Turns the system's events into the world's.
 class EventPump {
 public:
@@ -137,6 +156,7 @@ private:
     void HandleWindow(const SDL_WindowEvent& event) {
         switch (event.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: Resize(event); break;
+            case SDL_WINDOWEVENT_EXPOSED: Screen::RedrawWhole(); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: world_.SetFocused(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: world_.SetFocused(false); break;
             case SDL_WINDOWEVENT_MINIMIZED: world_.SetPaused(true); break;
@@ -147,18 +167,19 @@ private:
     }
 
     /// A system that leaves the least size to the window, as a display without a window manager does,
-    /// lets it be made smaller still: it grows back at once, so that every menu stays in reach.
+    /// lets it be made smaller still: it is asked to grow back, so that every menu stays in reach. A
+    /// tiling window manager keeps it as it is, and the screen fits what it has.
     static void Resize(const SDL_WindowEvent& event) {
         SDL_Window* window = SDL_GetWindowFromID(event.windowID);
+        if (!window) return;
         int leastWidth = 0;
         int leastHeight = 0;
-        if (window) SDL_GetWindowMinimumSize(window, &leastWidth, &leastHeight);
-        const bool sizedBySystem =
-            window && (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0;
+        SDL_GetWindowMinimumSize(window, &leastWidth, &leastHeight);
+        const bool sizedBySystem = (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0;
         const int width = sizedBySystem ? event.data1 : std::max(event.data1, leastWidth);
         const int height = sizedBySystem ? event.data2 : std::max(event.data2, leastHeight);
         if (width != event.data1 || height != event.data2) SDL_SetWindowSize(window, width, height);
-        Screen::Resize(width, height);
+        FitScreen(window);
     }
 
     void AddButton(Control control, int state) {
@@ -177,12 +198,21 @@ private:
         }
     }
 
+    /// Screen pixels to a window's pixel, where the screen is drawn stretched over the window.
+    static Vec2 ScreenPerPixel() {
+        const Vec2 shown(Device::Get()->ShownSize());
+        return shown.x > 0 && shown.y > 0 ? Screen::Size() / shown : Vec2(1);
+    }
+
     static Vec2 PointAt(int x, int y) {
-        return Cursor::Get().locked ? Screen::Size() / 2.f : Vec2(x, Screen::Height() - 1 - y);
+        if (Cursor::Get().locked) return Screen::Size() / 2.f;
+        const Vec2 point = (Vec2(x, y) + 0.5f) * ScreenPerPixel() - 0.5f;
+        return {point.x, Screen::Height() - 1 - point.y};
     }
 
     void AddMotion(const SDL_MouseMotionEvent& event) {
-        batch_.emplace_back(PointerMoveEvent{PointAt(event.x, event.y), Vec2(event.xrel, -event.yrel)});
+        batch_.emplace_back(
+            PointerMoveEvent{PointAt(event.x, event.y), Vec2(event.xrel, -event.yrel) * ScreenPerPixel()});
     }
 
     void AddMouseButton(const SDL_MouseButtonEvent& event) {
@@ -211,11 +241,16 @@ class Presenter : public Service {
 public:
     ~Presenter() override { SDL_FreeCursor(systemCursor_); }
 
+    /// Whether the last frame showed something new.
+    bool HasShown() const { return hasShown_; }
+
     void Run(Phase phase) override {
-        if (phase == Phase::Render) Screen::Draw();
+        if (phase == Phase::Render) hasDrawn_ = Screen::DrawChanges();
         if (phase != Phase::Present) return;
         SDL_Window* window = Device::Get()->Window();
-        SDL_GL_SwapWindow(window);
+        // What is on the window stays there until another frame is shown.
+        hasShown_ = std::exchange(hasDrawn_, false);
+        if (hasShown_) SDL_GL_SwapWindow(window);
         ApplyCursor(window);
         Platform::Get().sleepTimeout == Platform::neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     }
@@ -239,6 +274,8 @@ private:
 
     Cursor shown_;
     SDL_Cursor* systemCursor_ = nullptr;
+    bool hasDrawn_ = false;
+    bool hasShown_ = false;
 };
 
 }  // namespace
@@ -253,11 +290,8 @@ Window::~Window() { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); }
 
 void Window::SetMinimumSize(int width, int height) {
     SDL_SetWindowMinimumSize(device_.Window(), width, height);
-    // The system grows a smaller window at once, and the screen should not wait for its event.
-    int shownWidth = 0;
-    int shownHeight = 0;
-    SDL_GetWindowSize(device_.Window(), &shownWidth, &shownHeight);
-    Screen::Resize(shownWidth, shownHeight);
+    // A system that grows a smaller window does so at once, and the screen should not wait for its event.
+    FitScreen(device_.Window());
 }
 
 void Window::Run(World& world, int frameLimit) {
@@ -265,11 +299,12 @@ void Window::Run(World& world, int frameLimit) {
     // The game skips what a stall such as a scene load took beyond the longest frame.
     constexpr float longestFrame = 0.1f;
 
-    PerRun<Presenter>();
+    const Presenter& presenter = PerRun<Presenter>();
     AudioOutput::OpenDevice();
     Platform::Get().linkOpener = [](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; };
 
     SDL_Window* window = device_.Window();
+    FitScreen(window);
     FramePacer pacer(RefreshRate(window), SDL_GL_GetSwapInterval() != 0);
     EventPump events(world);
     auto last = Clock::now() - pacer.Period();
@@ -277,12 +312,19 @@ void Window::Run(World& world, int frameLimit) {
     for (int frame = 0; !world.IsQuitRequested() && (frameLimit <= 0 || frame < frameLimit); ++frame) {
         std::this_thread::sleep_until(next);
         const auto now = Clock::now();
+        const std::clock_t busyAtStart = std::clock();
         const float seconds = std::chrono::duration<float>(now - std::exchange(last, now)).count();
         events.Pump();
-        const bool shows = !world.IsPaused() && (world.IsFocused() || GameFile::Current().runsInBackground);
+        // A window moved to another display shows at that display's rate.
+        pacer.SetRefreshRate(RefreshRate(window));
+        const bool steps = !world.IsPaused() && (world.IsFocused() || GameFile::Current().runsInBackground);
+        if (steps) world.Step(std::min(seconds, longestFrame));
+        const bool shows = steps && presenter.HasShown();
         if (shows) {
-            world.Step(std::min(seconds, longestFrame));
-            pacer.Shown(Clock::now());
+            const auto shown = Clock::now();
+            const double busy = static_cast<double>(std::clock() - busyAtStart) / CLOCKS_PER_SEC;
+            const double took = std::chrono::duration<double>(shown - now).count();
+            pacer.Shown(shown, took > 0 ? busy / took : 1);
         }
         next = shows ? pacer.NextAfter(now) : pacer.NextAfterIdle(now);
     }

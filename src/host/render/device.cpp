@@ -100,8 +100,6 @@ Device::Device() : isOffscreen_(true) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Open("", 16, 16, SDL_WINDOW_HIDDEN);
-    glGenFramebuffers(1, &framebuffer_);
-    glGenRenderbuffers(2, renderbuffers_.data());
 }
 
 Device::~Device() { Close(); }
@@ -168,9 +166,18 @@ Device* Device::Get() {
     }
 }
 
+bool Device::IsStretched(int width, int height) const {
+    return !isOffscreen_ && shownSize_.x > 0 && shownSize_.y > 0 && shownSize_ != glm::ivec2(width, height);
+}
+
 void Device::BindTarget(int width, int height) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    if (!isOffscreen_ || targetSize_ == glm::ivec2(width, height)) return;
+    const bool inMemory = isOffscreen_ || IsStretched(width, height);
+    if (inMemory && framebuffer_ == 0) {
+        glGenFramebuffers(1, &framebuffer_);
+        glGenRenderbuffers(2, renderbuffers_.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, inMemory ? framebuffer_ : 0);
+    if (!inMemory || targetSize_ == glm::ivec2(width, height)) return;
     targetSize_ = {width, height};
     const auto attach = [&](GLuint buffer, GLenum format, GLenum role) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -240,7 +247,16 @@ void Device::Draw(const DrawList& list, int width, int height) {
         (isOpaque ? glDisable : glEnable)(GL_BLEND);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
     }
+    if (IsStretched(width, height)) ShowStretched(width, height);
     lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+// The frame stays the one that is read back, so that captures keep the screen's own size.
+void Device::ShowStretched(int width, int height) const {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, shownSize_.x, shownSize_.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
 }
 
 void Device::AwaitLastFrame() {

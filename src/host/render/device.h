@@ -28,6 +28,9 @@ public:
     static Device* Get();
 
     SDL_Window* Window() const { return window_; }
+    /// The window's own pixels. A frame of another size is drawn in memory and shown stretched over them.
+    void SetShownSize(glm::ivec2 pixels) { shownSize_ = pixels; }
+    glm::ivec2 ShownSize() const { return shownSize_; }
     void Draw(const DrawList& list, int width, int height);
     /// `area` is in pixels from the bottom left, and within what was drawn.
     Bitmap Read(Rect area) const;
@@ -37,7 +40,9 @@ private:
 
     void Open(const std::string& title, int width, int height, unsigned flags);
     void Close();
+    bool IsStretched(int width, int height) const;
     void BindTarget(int width, int height);
+    void ShowStretched(int width, int height) const;
     void BindTexture(const Texture& texture) const;
     void ApplyState(const DrawList::Batch& batch) const;
     void AwaitLastFrame();
@@ -49,6 +54,7 @@ private:
     unsigned framebuffer_ = 0;
     std::array<unsigned, 2> renderbuffers_{};
     glm::ivec2 targetSize_{0};
+    glm::ivec2 shownSize_{0};
     void* lastFrame_ = nullptr;  ///< The fence after the last frame's drawing, until the next frame waits on it.
     Texture white_{Bitmap(1, 1, Color::White())};
 };

@@ -2,6 +2,19 @@
 
 namespace host {
 
+bool DrawList::DrawsAs(const DrawList& other) const {
+    const auto sameBatch = [](const Batch& a, const Batch& b) {
+        return a.state == b.state && a.texture == b.texture && (!a.texture || !a.texture->IsChanged()) &&
+               a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount && a.clearsDepth == b.clearsDepth &&
+               a.clearColor == b.clearColor;
+    };
+    const auto sameVertex = [](const Vertex& a, const Vertex& b) {
+        return a.position == b.position && a.uv == b.uv && a.color == b.color;
+    };
+    return std::ranges::equal(batches_, other.batches_, sameBatch) &&
+           std::ranges::equal(vertices_, other.vertices_, sameVertex);
+}
+
 void DrawList::ClearViewport(std::optional<Color> color) {
     batches_.push_back({state, nullptr, vertices_.size(), 0, true, color});
 }

@@ -55,6 +55,8 @@ public:
     /// A quad whose edges keep their size: `edges` (left, bottom, right, top) in the units of `rect`.
     void AddSliced(const Sprite& sprite, const Mat4& matrix, Rect rect, Vec4 edges, Color color);
 
+    /// Whether drawing it would give the pixels that drawing `other` gave.
+    bool DrawsAs(const DrawList& other) const;
     /// Empties the list, keeping its memory.
     void Reset();
     const std::vector<Batch>& Batches() const { return batches_; }

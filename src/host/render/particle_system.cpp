@@ -52,7 +52,7 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (; count > 0 && ParticleCount() < maxParticles; --count) {
+    for (const int most = std::min(maxParticles, mostParticles); count > 0 && ParticleCount() < most; --count) {
         particles_.push_back({GetObject().TransformPoint(RandomWithin(area / 2.f)),
                               GetObject().TransformDirection(velocity + RandomWithin(velocitySpread)), 0});
     }

@@ -36,7 +36,7 @@ struct SpriteSheet {
         const std::string path = imagePath + ".json";
         if (!Content::Exists(path)) return {};
         const Json json = Content::ReadJson(path);
-        return At(path, [&] { return FromJson<SpriteSheet>(json); });
+        return At(path, [&] { return ReadAuthored<SpriteSheet>(json); });
     }
 
     void Validate() const {

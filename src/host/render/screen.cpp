@@ -18,6 +18,8 @@ struct ScreenState {
     std::optional<Rect> safeArea;
     std::int64_t drawnFrame = -1;
     DrawList list;
+    DrawList lastDrawn;  ///< Valid while `isDrawn`.
+    bool isDrawn = false;
 };
 
 Rect WholeScreen() { return Rect::FromMinMax({0, 0}, Screen::Size()); }
@@ -86,22 +88,53 @@ void Screen::Resize(int width, int height) {
     screen.width = Clamp(width, 0, Bitmap::largestSide);
     screen.height = Clamp(height, 0, Bitmap::largestSide);
     screen.drawnFrame = -1;
+    screen.isDrawn = false;
 }
 
 Rect Screen::SafeArea() { return PerRun<ScreenState>().safeArea.value_or(WholeScreen()); }
 
 void Screen::SetSafeArea(std::optional<Rect> area) { PerRun<ScreenState>().safeArea = area; }
 
+namespace {
+
+Device* DeviceToDrawOn(const ScreenState& screen) {
+    return screen.width > 0 && screen.height > 0 ? Device::Get() : nullptr;
+}
+
+void DrawOn(Device& device, ScreenState& screen) {
+    device.Draw(screen.list, screen.width, screen.height);
+    std::swap(screen.list, screen.lastDrawn);
+    screen.list.Reset();
+    screen.isDrawn = true;
+    screen.drawnFrame = Time::FrameCount();
+}
+
+}  // namespace
+
 bool Screen::Draw() {
     ScreenState& screen = PerRun<ScreenState>();
-    Device* device = screen.width > 0 && screen.height > 0 ? Device::Get() : nullptr;
+    Device* device = DeviceToDrawOn(screen);
     if (!device) return false;
     DrawFrame(screen.list);
-    device->Draw(screen.list, screen.width, screen.height);
-    screen.list.Reset();
-    screen.drawnFrame = Time::FrameCount();
+    DrawOn(*device, screen);
     return true;
 }
+
+bool Screen::DrawChanges() {
+    ScreenState& screen = PerRun<ScreenState>();
+    Device* device = DeviceToDrawOn(screen);
+    if (!device) return false;
+    DrawFrame(screen.list);
+    // Drawing a whole screen costs a software renderer most of a core, for pixels that it already has.
+    if (screen.isDrawn && screen.list.DrawsAs(screen.lastDrawn)) {
+        screen.list.Reset();
+        return false;
+    }
+    DrawOn(*device, screen);
+    return true;
+}
+
+void Screen::RedrawWhole() { PerRun<ScreenState>().isDrawn = false; }
 
 Bitmap Screen::Capture() { return Capture(WholeScreen()); }
 

@@ -21,9 +21,13 @@ public:
     static Rect SafeArea();
     static void SetSafeArea(std::optional<Rect> area);
 
-    /// Draws the frame. The window does so every frame; without one, only a capture does.
-    /// False when there is nothing to draw on.
+    /// Draws the frame. Without a window, only a capture does. False when there is nothing to draw on.
     static bool Draw();
+    /// Draws the frame unless it is the one drawn last, as while a paused game shows the same menu: the
+    /// window does so every frame, and shows only what this draws. False when it drew nothing.
+    static bool DrawChanges();
+    /// Lets the next `DrawChanges` draw in any case, for a window whose pixels the system has lost.
+    static void RedrawWhole();
     /// What this frame drew; call it after `co_await EndOfFrame()`. It works without a window too,
     /// and gives black where there is no means of drawing at all.
     static Bitmap Capture();

@@ -57,6 +57,9 @@ public:
 
     bool repeats = false;  ///< Whether it tiles outside 0..1.
 
+    /// Whether its pixels have changed since the device last took them.
+    bool IsChanged() const { return changed_; }
+
 private:
     friend class Device;
 

@@ -16,7 +16,8 @@ namespace host {
 std::string WriteBinary(const ValueType& type, const void* value, std::string_view assemblyName);
 
 /// Builds nothing but `type`, whose names and field types the stream must match exactly, in time and
-/// memory proportional to the stream's size. Throws `FormatError`, leaving `value` partly read.
-void ReadBinary(const ValueType& type, void* value, std::string_view bytes);
+/// memory proportional to the stream's size. False, leaving `value` as it is, when the stream holds a
+/// record of another class. Throws `FormatError` for a damaged one, leaving `value` partly read.
+bool ReadBinary(const ValueType& type, void* value, std::string_view bytes);
 
 }  // namespace host

@@ -6,6 +6,7 @@
 
 #include "host/storage/binary_form.h"
 #include "host/storage/binary_format.h"
+#include "host/storage/reading_budget.h"
 
 namespace host {
 
@@ -19,24 +20,6 @@ using Kind = ValueType::Kind;
 void Require(bool condition, const char* complaint) {
     if (!condition) throw FormatError(complaint);
 }
-
-/// A few bytes can stand for a million nulls, or refer to one long text again and again, so all
-/// that is built from a stream is paid for from an allowance that no honest one comes near.
-class Budget {
-public:
-    explicit Budget(std::size_t streamSize) : left_(allowance + streamSize * bytesPerStreamByte) {}
-
-    void Spend(std::size_t bytes) {
-        Require(bytes <= left_, "the stream expands beyond reason");
-        left_ -= bytes;
-    }
-
-private:
-    static constexpr std::size_t allowance = 1 << 20;
-    static constexpr std::size_t bytesPerStreamByte = 32;
-
-    std::size_t left_;
-};
 
 /// A class as the stream declares it.
 struct Layout {
@@ -65,7 +48,7 @@ struct Node {
 /// A stream's objects, without regard to what they mean.
 class Graph {
 public:
-    Graph(std::string_view bytes, Budget& budget) : bytes_(bytes), budget_(budget) {
+    Graph(std::string_view bytes, ReadingBudget& budget) : bytes_(bytes), budget_(budget) {
         Require(Take<RecordType>() == RecordType::Header, "it is not a binary stream");
         rootId_ = Take<int>();
         Take<int>();
@@ -226,7 +209,7 @@ private:
     }
 
     std::string_view bytes_;
-    Budget& budget_;
+    ReadingBudget& budget_;
     std::size_t position_ = 0;
     int rootId_ = 0;
     std::vector<Node> nodes_;
@@ -239,7 +222,7 @@ private:
 /// of references shows as a mismatch of types.
 class Binder {
 public:
-    Binder(const Graph& graph, Budget& budget) : graph_(graph), budget_(budget) {}
+    Binder(const Graph& graph, ReadingBudget& budget) : graph_(graph), budget_(budget) {}
 
     static bool IsA(const Node& node, const ValueType& type) {
         if (node.is != Node::Is::Instance) return false;
@@ -322,16 +305,17 @@ private:
     static constexpr std::size_t maxMembers = 1024;
 
     const Graph& graph_;
-    Budget& budget_;
+    ReadingBudget& budget_;
 };
 
 }  // namespace
 
-void ReadBinary(const ValueType& type, void* value, std::string_view bytes) {
-    Budget budget(bytes.size());
+bool ReadBinary(const ValueType& type, void* value, std::string_view bytes) {
+    ReadingBudget budget(bytes.size(), "the stream expands beyond reason");
     const Graph graph(bytes, budget);
-    if (!Binder::IsA(graph.Root(), type)) throw WrongRecordType("the stream holds another kind of record");
+    if (!Binder::IsA(graph.Root(), type)) return false;
     Binder(graph, budget).Bind(type, value, graph.Root());
+    return true;
 }
 
 }  // namespace host

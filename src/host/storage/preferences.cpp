@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <map>
+#include <optional>
 #include <system_error>
 
 #include "host/objects/world.h"
@@ -19,14 +22,21 @@ public:
         const auto text = Files::DataFolder().empty() ? std::nullopt : Files::Read(path_);
         if (!text) return;
         try {
-            const Json json = Json::Parse(*text);
+            // A key written twice by hand must not cost the player the rest.
+            std::vector<std::string> repeated;
+            const Json json = Json::Parse(*text, repeated);
+            for (const std::string& place : repeated) {
+                Log::Warning(fmt::format("{}: {}; the later is kept", path_.string(), place));
+            }
             values_.insert(json.AsObject().begin(), json.AsObject().end());
         } catch (const ContentError& error) {
-            // Set aside rather than overwritten, in case somebody can mend it.
-            const std::string kept = path_.string() + ".damaged";
-            std::error_code ignored;
-            std::filesystem::rename(path_, kept, ignored);
-            Log::Warning(fmt::format("The preferences are damaged ({}); the file is kept as {}", error.what(), kept));
+            if (const auto kept = SetAside()) {
+                Log::Warning(fmt::format("The preferences are damaged ({}); the file is kept as {}", error.what(),
+                                         kept->string()));
+            } else {
+                Log::Warning(fmt::format("The preferences are damaged ({}), and cannot be kept: {}", error.what(),
+                                         Files::LastFailure()));
+            }
         }
     }
 
@@ -53,6 +63,22 @@ public:
     }
 
 private:
+    /// Keeps the damaged file rather than letting it be overwritten, in case somebody can mend it, under a
+    /// name that no earlier damaged file has. A link is refused rather than replacing one, even where two
+    /// copies of the game start at once.
+    std::optional<std::filesystem::path> SetAside() const {
+        constexpr int mostKept = 1000;
+        for (int copy = 1; copy <= mostKept; ++copy) {
+            const std::filesystem::path kept = path_.string() + ".damaged" + (copy > 1 ? fmt::format(".{}", copy) : "");
+            if (link(path_.c_str(), kept.c_str()) == 0) {
+                Files::Delete(path_);
+                return kept;
+            }
+            if (errno != EEXIST) return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
     std::filesystem::path path_ = Files::DataFolder() / "preferences.json";
     std::map<std::string, Json, std::less<>> values_;
     bool isStored_ = true;

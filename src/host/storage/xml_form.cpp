@@ -1,10 +1,12 @@
 #include "host/storage/xml_form.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
 
+#include "host/storage/reading_budget.h"
 #include "host/text/strings.h"
 
 namespace host {
@@ -79,26 +81,71 @@ bool ReadScalar(const ValueType& type, void* value, std::string_view text) {
     }
 }
 
-void ReadElement(pugi::xml_node element, const ValueType& type, void* value) {
-    if (type.kind == Kind::Optional) {
-        type.resize(value, 1);
-        ReadElement(element, *type.element, type.at(value, 0));
-    } else if (type.kind == Kind::Struct) {
-        type.classInfo().ForEachField(value, [&](std::string_view name, FieldValue field) {
-            if (const auto child = element.child(std::string(name).c_str()))
-                ReadElement(child, *field.type, field.address);
-        });
-    } else if (type.kind == Kind::List) {
+/// What a value of a type takes as it is made, without what it later holds.
+std::size_t Footprint(const ValueType& type, void* value) {
+    switch (type.kind) {
+        case Kind::Struct: {
+            std::size_t total = 0;
+            type.classInfo().ForEachField(
+                value, [&](std::string_view, FieldValue field) { total += Footprint(*field.type, field.address); });
+            return total;
+        }
+        case Kind::String: return sizeof(std::string);
+        case Kind::List:
+        case Kind::Optional: return sizeof(std::vector<char>);
+        default: return sizeof(std::int64_t);
+    }
+}
+
+/// Fills a described value from a tree, paying for all that it makes from the budget.
+class Reader {
+public:
+    explicit Reader(ReadingBudget& budget) : budget_(budget) {}
+
+    void Read(pugi::xml_node element, const ValueType& type, void* value) {
+        if (type.kind == Kind::Optional) {
+            type.resize(value, 1);
+            budget_.Spend(Footprint(*type.element, type.at(value, 0)));
+            Read(element, *type.element, type.at(value, 0));
+        } else if (type.kind == Kind::Struct) {
+            type.classInfo().ForEachField(value, [&](std::string_view name, FieldValue field) {
+                if (const auto child = element.child(std::string(name).c_str()))
+                    Read(child, *field.type, field.address);
+            });
+        } else if (type.kind == Kind::List) {
+            ReadList(element, type, value);
+        } else {
+            const std::string_view text = element.child_value();
+            if (type.kind == Kind::String) budget_.Spend(text.size());
+            if (!ReadScalar(type, value, text))
+                throw FormatError(fmt::format("the value of <{}> is malformed", element.name()));
+        }
+    }
+
+private:
+    void ReadList(pugi::xml_node element, const ValueType& type, void* value) {
         const auto itemName = ElementName(*type.element);
         std::size_t count = 0;
         type.resize(value, 0);
+        // Grown item by item, so that only what has been paid for is made.
         for (const auto item : element.children(itemName.c_str())) {
             type.resize(value, count + 1);
-            ReadElement(item, *type.element, type.at(value, count++));
+            void* made = type.at(value, count++);
+            budget_.Spend(Footprint(*type.element, made));
+            Read(item, *type.element, made);
         }
-    } else if (!ReadScalar(type, value, element.child_value())) {
-        throw FormatError(fmt::format("the value of <{}> is malformed", element.name()));
     }
+
+    ReadingBudget& budget_;
+};
+
+/// pugixml makes a node of eight words for each element, of which there is at most one for each '<',
+/// and for each text between them; one of five words for each attribute, at most one for each '=';
+/// and a copy of the text.
+std::size_t TreeSize(std::string_view text) {
+    const auto elements = static_cast<std::size_t>(std::ranges::count(text, '<'));
+    const auto attributes = static_cast<std::size_t>(std::ranges::count(text, '='));
+    return (2 * elements + 1) * 8 * sizeof(void*) + attributes * 5 * sizeof(void*) + text.size();
 }
 
 }  // namespace
@@ -116,14 +163,17 @@ std::string WriteXml(const ValueType& type, const void* value) {
     return std::move(text).str();
 }
 
-void ReadXml(const ValueType& type, void* value, std::string_view text) {
+bool ReadXml(const ValueType& type, void* value, std::string_view text) {
+    ReadingBudget budget(text.size(), "the XML expands beyond reason");
+    budget.Spend(TreeSize(text));
     constexpr auto keepingBlanks = (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
     pugi::xml_document document;
     const auto parsed = document.load_buffer(text.data(), text.size(), keepingBlanks, pugi::encoding_utf8);
     if (!parsed) throw FormatError(fmt::format("the XML is malformed: {}", parsed.description()));
     const auto root = document.document_element();
-    if (root.name() != ElementName(type)) throw WrongRecordType("the XML holds another kind of record");
-    ReadElement(root, type, value);
+    if (root.name() != ElementName(type)) return false;
+    Reader(budget).Read(root, type, value);
+    return true;
 }
 
 }  // namespace host

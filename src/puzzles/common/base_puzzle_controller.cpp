@@ -4,6 +4,8 @@
 #include "actionlists/global_variables.h"
 #include "core/event_manager.h"
 #include "host/objects/world.h"
+#include "host/text/log.h"
+#include "host/ui/event_system.h"
 #include "interaction/input_system_integration.h"
 
 namespace Puzzle_Games {
@@ -39,6 +41,7 @@ void BasePuzzleController::OnPuzzleShow() {
     // Not guarded against a second show: each show follows the input once more, as hides undo one each.
     InputSystemIntegration::OnControlSchemeChanged().Subscribe(this, &BasePuzzleController::OnControlSchemeChanged);
     PW::EventManager::OnEnterGameState().Subscribe(this, &BasePuzzleController::OnEnterGameState);
+    WarnIfNoEventSystem();
     SetUpPuzzle();
 }
 
@@ -59,7 +62,20 @@ void BasePuzzleController::SetPuzzleWon() {
 }
 
 void BasePuzzleController::OnStart() {
-    if (useDebugStart) SetUpPuzzle();
+    if (!useDebugStart) return;
+    WarnIfNoEventSystem();
+    SetUpPuzzle();
+}
+
+void BasePuzzleController::WarnIfNoEventSystem() {
+    if (warnedOfNoEventSystem_ || host::ui::EventSystem::Current()) return;
+    warnedOfNoEventSystem_ = true;
+    host::Log::Warning(
+        fmt::format("The puzzle {} can receive no taps or drags: the game has no event system. Give the menu "
+                    "manager (managers/menu.json) an \"eventSystem\" template holding a \"ui.EventSystem\" and "
+                    "an \"OptionalMouseInputModule\".",
+                    GetObject().Name()),
+        this);
 }
 
 void BasePuzzleController::OnDestroy() {

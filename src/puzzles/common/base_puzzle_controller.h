@@ -54,6 +54,10 @@ protected:
 
 private:
     void OnEnterGameState(PW::GameState gameState);
+    /// Every puzzle takes its taps and drags from the event system: without one, it says so, once.
+    void WarnIfNoEventSystem();
+
+    bool warnedOfNoEventSystem_ = false;
 };
 
 }  // namespace Puzzle_Games

@@ -21,7 +21,9 @@ host::Ref<EventBus> EventBus::Instance() {
     for (const auto& bus : host::FindAll<EventBus>()) {
         if (bus->IsEnabled()) return held = bus;
     }
-    host::Log::Error("There needs to be at least one active EventBus script on a GameObject in your scene.");
+    host::Log::Error(
+        "There needs to be at least one active EventBus script on a GameObject in your scene. In content it is "
+        "the component \"Assets.Scripts.Events.EventBus\".");
     return nullptr;
 }
 
