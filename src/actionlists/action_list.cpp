@@ -28,6 +28,9 @@ host::Ref<ActionListManager> ManagerFor(const ActionList& list) {
 }  // namespace
 
 void ActionList::Describe(host::Type<ActionList>& type) {
+    type.About(
+        "A list of actions in a scene, run one after another across frames; Interaction, Cutscene and DialogueOption "
+        "are its kinds.");
     PW_FIELDS(type, actions, isSkippable, triggerTime, autosaveAfter, actionListType, conversation, assetFile, source,
               unfreezePauseMenus, useParameters, parameters, tagID, syncParamValues);
     type.Operation("Interact", [](ActionList& list) { list.Interact(); })

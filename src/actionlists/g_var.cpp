@@ -50,6 +50,7 @@ std::string PopUpLabelData::GetValue(int index) const { return EntryOf(labels, i
 bool PopUpLabelData::CanTranslate() const { return canTranslate && !GetPopUpsString().empty(); }
 
 void GVar::Describe(host::Type<GVar>& type) {
+    type.About("One variable: its identifier, label, type and starting value.");
     type.Field("variableType", &GVar::type);
     PW_FIELDS(type, label, id, val, floatVal, textVal, gameObjectVal, gameObjectSaveReferences, objectVal, popUps,
               vector3Val, link, linkedVarName, updateLinkOnStart, canTranslate, popUpID, textValLineID, popUpsLineID)

@@ -72,6 +72,8 @@ bool ButtonDialog::Upgrade() {
 // Conversation
 
 void Conversation::Describe(host::Type<Conversation>& type) {
+    type.About(
+        "A choice of things to say: each option runs its DialogueOption list, shown by a DuringConversation menu.");
     PW_FIELDS(type, interactionSource, options, lastOption, autoPlay, isTimed, timer, defaultOption)
         .Operation("Interact", static_cast<void (Conversation::*)()>(&Conversation::Interact))
         .Operation("TurnOn", &Conversation::TurnOn)

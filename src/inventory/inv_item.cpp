@@ -43,6 +43,7 @@ void InvCombineInteraction::Describe(host::Type<InvCombineInteraction>& type) {
 }
 
 void InvItem::Describe(host::Type<InvItem>& type) {
+    type.About("One kind of item: its identifier, label, picture and interactions.");
     PW_FIELDS(type, label, id, altLabel, carryOnStart, carryOnStartNotDefault, carryOnStartIDs, vars, canCarryMultiple,
               count, canBeLowerCase, maxCount, itemStackingMode, tex, activeTex, selectedTex, linkedPrefab, cursorIcon,
               lineID, useIconID, binID, overrideUseSyntax, hotspotPrefix1, hotspotPrefix2, useActionList,

@@ -30,6 +30,7 @@ bool HidesUnusedIcons() {
 }  // namespace
 
 void Menu::Describe(host::Type<Menu>& type) {
+    type.About("One menu of the menu manager: when it appears, where, and its elements.");
     PW_FIELDS(type, id, title, isLocked, menuSource, canvas, canvasID, rectTransformID, uiTransitionType,
               uiPositionType, deleteUIWhenTurnOff, sizeType, manualSize, autoSizeEveryFrame, positionType,
               manualPosition, alignment, positionSmoothing, fitWithinScreen, orientation, spacing, backgroundTexture);

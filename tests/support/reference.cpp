@@ -154,6 +154,7 @@ public:
         for (const auto& [name, type] : byName) {
             if (!type->create) continue;
             made_.emplace_back(type->create());
+            instances_[type] = made_.back().get();
             Note(*type, dynamic_cast<void*>(made_.back().get()));
         }
     }
@@ -226,6 +227,10 @@ private:
         const std::string name = NameOf(type);
         std::string text = fmt::format("<a id=\"{}\"></a>\n### `{}`\n\n", Anchor(name), name);
         if (!type.about.empty()) text += fmt::format("{}\n\n", type.about);
+        if (const auto* action = dynamic_cast<const PW::Action*>(instances_[&type])) {
+            text += fmt::format("\"{}\", of the category {}: {}\n\n", action->Title(),
+                                host::EnumName(action->Category()), action->Description());
+        }
         const auto& aliases = names_[&type];
         if (aliases.size() > 1) {
             text += "Content may also call it";
@@ -263,6 +268,7 @@ private:
     std::set<const ClassInfo*> classes_;
     std::map<const ClassInfo*, std::vector<std::string>> names_;
     std::map<const ClassInfo*, Sample> samples_;
+    std::map<const ClassInfo*, host::Entity*> instances_;
     std::vector<std::unique_ptr<host::Entity>> made_;
 };
 
