@@ -169,10 +169,11 @@ writes, so it is always the program's own account. `docs/authoring.md` and `docs
 the pieces fit together.
 
 Types: a number takes fractions; an enumeration is written by name (its numbers are what saves store);
-a reference is written `"@Path/To/Object"` or `"@Path:Type"` (a component there), or `"@./Child"` from
-the object itself; a file is a path within the game's folder; a record is written `{ ... }` with its
-fields, and with a `"type"` where the field may hold a subclass. A class's fields include those of the
-classes it is based on, listed under those.
+a reference to something in the scene is written `"@Path/To/Object"` or `"@Path:Type"` (a component
+there), or `"@./Child"` from the object itself; a reference written as a path within the game's folder,
+such as `"templates/player.json"`, is a template or a file that the game loads; a file is such a path;
+a record is written `{ ... }` with its fields, and with a `"type"` where the field may hold a subclass.
+A class's fields include those of the classes it is based on, listed under those.
 
 )";
         const std::vector<std::pair<std::string, std::function<bool(const ClassInfo&)>>> groups = {
