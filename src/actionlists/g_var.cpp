@@ -56,6 +56,10 @@ void GVar::Describe(host::Type<GVar>& type) {
               vector3Val, link, linkedVarName, updateLinkOnStart, canTranslate, popUpID, textValLineID, popUpsLineID)
         .AnyNumber("floatVal")
         .AnyNumber("vector3Val");
+    type.About("id", "the number by which lists refer to it")
+        .About("label", "its name, shown and used by playtest and puzzles")
+        .About("variableType", "Boolean, Integer, String, Float, PopUp, Vector3, GameObject or EngineObject")
+        .About("val", "the starting value of an Integer, a Boolean (1 true) or a PopUp");
 }
 
 GVar::GVar(const std::vector<int>& usedIDs) : id(SmallestUnusedID(usedIDs)) {

@@ -57,6 +57,10 @@ void InvItem::Describe(host::Type<InvItem>& type) {
         .Operation("Select", &InvItem::Select)
         .Operation("ShowInteractionMenus", &InvItem::ShowInteractionMenus)
         .AfterLoad(&InvItem::Upgrade);
+    type.About("id", "the number by which lists and buttons refer to it")
+        .About("label", "its name")
+        .About("tex", "its picture in an inventory box")
+        .About("carryOnStart", "the player carries it from the start");
 }
 
 std::shared_ptr<InvItem> InvItem::Find(int itemID) {
