@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <cctype>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>

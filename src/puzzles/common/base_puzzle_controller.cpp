@@ -1,5 +1,7 @@
 #include "puzzles/common/base_puzzle_controller.h"
 
+#include <fmt/format.h>
+
 #include "actionlists/g_var.h"
 #include "actionlists/global_variables.h"
 #include "core/event_manager.h"
