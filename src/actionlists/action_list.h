@@ -138,11 +138,27 @@ private:
 };
 
 /// A list that the scene runs.
-class Cutscene : public ActionList {};
+class Cutscene : public ActionList {
+public:
+    static void Describe(host::Type<Cutscene>& type) {
+        type.Base<ActionList>().About(
+            "A list in a scene that lists and the scene's settings run: a start, a load or a story list.");
+    }
+};
 /// The list of a conversation's option.
-class DialogueOption : public ActionList {};
+class DialogueOption : public ActionList {
+public:
+    static void Describe(host::Type<DialogueOption>& type) {
+        type.Base<ActionList>().About("The list that saying an option of a Conversation runs.");
+    }
+};
 /// The list of a hotspot's button.
-class Interaction : public ActionList {};
+class Interaction : public ActionList {
+public:
+    static void Describe(host::Type<Interaction>& type) {
+        type.Base<ActionList>().About("The list that a hotspot's button runs.");
+    }
+};
 
 /// Turns the short forms that content writes in `endings` into outputs. Throws `host::ContentError`.
 void LinkActions(const Actions& actions);
