@@ -11,14 +11,23 @@ command -v i3 >/dev/null || {
     exit 77
 }
 
+# Within a time of its own, so that it ends its display and games itself rather than being killed first.
+[[ -n ${TILING_TEST_TIMED:-} ]] || exec timeout 240 env TILING_TEST_TIMED=1 "$0" "$@"
+
 scratch=$(mktemp -d)
 started=()
+# Whatever does not end when asked is made to, so that nothing outlives the test.
 finish() {
-    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
+    kill "${started[@]}" 2>/dev/null
+    for _ in $(seq 50); do
+        kill -0 "${started[@]}" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "${started[@]}" 2>/dev/null
     rm -rf "$scratch"
 }
 trap finish EXIT
+trap 'exit 1' TERM INT
 
 fail() {
     echo "FAILED: $*"
@@ -46,7 +55,8 @@ windows=()
 for side in left right; do
     "$program" "$game" --data-dir "$scratch/data-$side" 2>"$scratch/said-$side" &
     started+=($!)
-    windows+=("$(xdotool search --sync --onlyvisible --pid "$!" | head -n 1)")
+    windows+=("$(timeout 60 xdotool search --sync --onlyvisible --pid "$!" | head -n 1)")
+    [[ -n ${windows[-1]} ]] || fail "the $side window did not show"
 done
 sleep 1
 read -r width height < <(xdotool getwindowgeometry "${windows[0]}" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
