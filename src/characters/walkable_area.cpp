@@ -240,6 +240,13 @@ WalkableArea WalkableArea::OfLayers(host::LayerMask mask, float radius, float st
     return {std::move(shapes), radius, step};
 }
 
+bool WalkableArea::IsSameAs(const WalkableArea& other) const {
+    const auto same = [](const host::Shape2D& a, const host::Shape2D& b) {
+        return a.centre == b.centre && a.radius == b.radius && a.box == b.box && a.paths == b.paths;
+    };
+    return radius_ == other.radius_ && step_ == other.step_ && std::ranges::equal(shapes_, other.shapes_, same);
+}
+
 bool WalkableArea::Overlaps(host::Vec2 point, float radius) const {
     return std::ranges::any_of(shapes_,
                                [&](const host::Shape2D& shape) { return shape.OverlapsCircle(point, radius); });

@@ -227,9 +227,12 @@ TEST_F(PolygonNavigationTest, HolesAreAddedOnceAndRemoved) {
     mesh->AddHole(pit);
     EXPECT_EQ(floor->PathCount(), 3);
     EXPECT_EQ(TakeLog("will not be saved"), 1) << "only the first addition changes anything";
+    const auto across = [] { return Engine()->GetPointsArray({1.5f, 2.5f, 0}, {3.5f, 2.5f, 0}).size(); };
+    EXPECT_GE(across(), 2U) << "round the new hole";
     mesh->RemoveHole(pit);
     EXPECT_EQ(floor->PathCount(), 2);
     EXPECT_TRUE(pit->isTrigger);
+    EXPECT_EQ(across(), 1U) << "straight over where it was";
 }
 
 TEST_F(PolygonNavigationTest, ResettingAnotherMeshLeavesTheActiveMeshsRoutesAlone) {
