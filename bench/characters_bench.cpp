@@ -7,10 +7,13 @@
 
 #include "bench/figures.h"
 #include "characters/navigation_engine.h"
+#include "characters/navigation_engine_polygon_collider.h"
 #include "characters/navigation_manager.h"
 #include "characters/navigation_mesh.h"
 #include "characters/npc.h"
 #include "characters/paths.h"
+#include "characters/route_graph.h"
+#include "characters/walkable_area.h"
 #include "core/settings_manager.h"
 #include "support/game_test.h"
 
@@ -86,8 +89,12 @@ BENCHMARK(RouteOnAHundredCorners);
 
 void CacheOfAHundredCorners(benchmark::State& state) {
     const Scene scene(ComblikeFloor());
-    const auto mesh = scene.Find<PW::NavigationMesh>("Floor");
-    const double seconds = bench::Measure(state, [&] { mesh->ResetHoles(); });
+    const auto engine =
+        std::dynamic_pointer_cast<PW::NavigationEngine_PolygonCollider>(PW::NavigationManager::ActiveEngine());
+    const auto points = PW::RouteGraph::AddEndsToList(engine->VertexData(0), {}, {}, false);
+    const auto area = PW::WalkableArea::OfLayers(host::LayerMask::Named("NavMesh"), 0.02f, 0.04f);
+    const double seconds =
+        bench::Measure(state, [&] { benchmark::DoNotOptimize(PW::RouteGraph::PointsToWeight(points, area)); });
     bench::Report("the graph of a floor of 100 corners", seconds * 1e3, 50, "ms");
 }
 BENCHMARK(CacheOfAHundredCorners);
@@ -106,14 +113,12 @@ void RouteOnAThousandCorners(benchmark::State& state) {
 }
 BENCHMARK(RouteOnAThousandCorners)->Unit(benchmark::kMillisecond);
 
-void GraphOfALongQuay(benchmark::State& state) {
-    const auto corners = static_cast<int>(state.range(0));
-    const Scene scene(QuayFloor(corners));
-    const auto mesh = scene.Find<PW::NavigationMesh>("Floor");
-    const double seconds = bench::Measure(state, [&] { mesh->ResetHoles(); });
-    if (corners == 2000) bench::Report("the graph of the quay's floor cut into 2,000 points", seconds, 5, "s");
+void OpeningALongQuay(benchmark::State& state) {
+    const std::string floor = QuayFloor(2000);
+    const double seconds = bench::Measure(state, [&] { const Scene scene(floor); });
+    bench::Report("opening the quay with its floor cut into 2,000 points", seconds, 5, "s");
 }
-BENCHMARK(GraphOfALongQuay)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(OpeningALongQuay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void FiftyWalkers(benchmark::State& state) {
     constexpr int count = 50;

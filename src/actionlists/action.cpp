@@ -52,6 +52,13 @@ void Action::Describe(host::Type<Action>& type) {
     PW_FIELDS(type, id, step, comment, showComment, willWait, isEnabled, endings);
     PW_FIELDS(type, endAction, skipAction, skipActionActual, linkedCutscene, linkedAsset);
     PW_FIELDS(type, isDisplayed, isMarked, isBreakPoint);
+    type.About("step", "a name for this action, that other actions' endings can go to")
+        .About("comment", "a note for the author; the list does not read it")
+        .About("endings",
+               "where the list goes next, one ending for each outcome (a check has two): \"Continue\", \"Stop\", or a "
+               "step's name")
+        .About("isEnabled", "a disabled action is passed over")
+        .About("willWait", "the list waits for what the action starts, where it can wait");
 }
 
 Action::Action(ActionCategory actionCategory, std::string actionTitle, std::string actionDescription)

@@ -28,6 +28,9 @@ host::Ref<ActionListManager> ManagerFor(const ActionList& list) {
 }  // namespace
 
 void ActionList::Describe(host::Type<ActionList>& type) {
+    type.About(
+        "A list of actions in a scene, run one after another across frames; Interaction, Cutscene and DialogueOption "
+        "are its kinds.");
     PW_FIELDS(type, actions, isSkippable, triggerTime, autosaveAfter, actionListType, conversation, assetFile, source,
               unfreezePauseMenus, useParameters, parameters, tagID, syncParamValues);
     type.Operation("Interact", [](ActionList& list) { list.Interact(); })
@@ -42,6 +45,11 @@ void ActionList::Describe(host::Type<ActionList>& type) {
             LinkActions(list.actions);
             RequireRecords(list.parameters, "parameters");
         });
+    type.About("actions", "the actions, run in order unless their endings say otherwise")
+        .About("actionListType", "PauseGameplay blocks the player while it runs; RunInBackground does not")
+        .About("isSkippable", "whether skipping a cutscene ends it")
+        .About("triggerTime", "seconds to wait before it starts")
+        .About("autosaveAfter", "save into the autosave slot when it ends");
 }
 
 std::shared_ptr<Action> ActionList::GetDefaultAction() {
@@ -143,6 +151,7 @@ void ActionList::StopBranches() {
 
 void ActionList::ResetList() {
     isSkipping = false;
+    skippedByReset_.clear();
     StopBranches();
     for (const auto& action : actions) {
         if (action) action->Reset(this);

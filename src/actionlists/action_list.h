@@ -48,6 +48,9 @@ public:
                 bool rerunPreviousAction = false);
     /// Stops every branch without telling the manager.
     void ResetList();
+    /// For an action whose `Reset` has brought it to its end state: a skip that follows that reset does
+    /// not skip it again.
+    void NoteSkippedByReset(const Action& action) { skippedByReset_.push_back(&action); }
     void ResetSkips();
 
     bool AreActionsRunning() const;
@@ -128,17 +131,34 @@ private:
     host::Routine EndCutscene();
 
     int skipIteractions = 0;
+    std::vector<const Action*> skippedByReset_;  ///< Since the last reset; compared, never followed.
     FrameCounter steps_;
     int run_ = 0;           ///< Changes whenever the branches are stopped, so that one still on the stack can tell.
     int heldBranches_ = 0;  ///< Those waiting between two actions.
 };
 
 /// A list that the scene runs.
-class Cutscene : public ActionList {};
+class Cutscene : public ActionList {
+public:
+    static void Describe(host::Type<Cutscene>& type) {
+        type.Base<ActionList>().About(
+            "A list in a scene that lists and the scene's settings run: a start, a load or a story list.");
+    }
+};
 /// The list of a conversation's option.
-class DialogueOption : public ActionList {};
+class DialogueOption : public ActionList {
+public:
+    static void Describe(host::Type<DialogueOption>& type) {
+        type.Base<ActionList>().About("The list that saying an option of a Conversation runs.");
+    }
+};
 /// The list of a hotspot's button.
-class Interaction : public ActionList {};
+class Interaction : public ActionList {
+public:
+    static void Describe(host::Type<Interaction>& type) {
+        type.Base<ActionList>().About("The list that a hotspot's button runs.");
+    }
+};
 
 /// Turns the short forms that content writes in `endings` into outputs. Throws `host::ContentError`.
 void LinkActions(const Actions& actions);

@@ -42,6 +42,9 @@ void StopPassingSounds() {
 }  // namespace
 
 void ActionListManager::Describe(host::Type<ActionListManager>& type) {
+    type.About(
+        "Keeps track of the running lists, and skips cutscenes (its operation EndCutscene), on each scene's engine "
+        "object.");
     type.Operation("EndCutscene", &ActionListManager::EndCutscene)
         .Operation("KillAllLists", &ActionListManager::KillAllLists)
         .Operation("ResetSkippableData", &ActionListManager::ResetSkippableData);

@@ -1,4 +1,7 @@
 #include "actionlists/action_list.h"
+
+#include <algorithm>
+
 #include "actionlists/action_list_asset.h"
 #include "actionlists/action_list_manager.h"
 #include "actionlists/skip_history.h"
@@ -146,7 +149,12 @@ void ActionList::SkipAction(Action& action) {
     // A list that is skipped in the middle of a watched cutscene has still had its effect.
     if (!history.isReplaying) CountRun(action);
 
-    action.Skip();
+    // Skipping starts with a reset, which may already have skipped the action.
+    if (const auto skipped = std::ranges::find(skippedByReset_, &action); skipped != skippedByReset_.end()) {
+        skippedByReset_.erase(skipped);
+    } else {
+        action.Skip();
+    }
     action.isReplay_ = false;
 }
 

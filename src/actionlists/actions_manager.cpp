@@ -21,6 +21,17 @@ void ActionsManager::Describe(host::Type<ActionsManager>& type) {
     PW_FIELDS(type, AllActions, defaultClass, defaultClassName, displayActionsInInspector, displayActionsInEditor,
               allowMultipleActionListWindows, actionListEditorScrollWheel, invertPanning, panSpeed,
               autoPanNearWindowEdge);
+    type.About("The kinds of action that lists may hold, and which a new action takes.")
+        .About("AllActions", "the kinds of action, with their titles and categories")
+        .About("defaultClass", "the place in AllActions of the kind a new action takes, when defaultClassName is empty")
+        .About("defaultClassName", "the class of the kind a new action takes")
+        .About("displayActionsInInspector", "kept for editing tools; the game does not read it")
+        .About("displayActionsInEditor", "kept for editing tools; the game does not read it")
+        .About("allowMultipleActionListWindows", "kept for editing tools; the game does not read it")
+        .About("actionListEditorScrollWheel", "kept for editing tools; the game does not read it")
+        .About("invertPanning", "kept for editing tools; the game does not read it")
+        .About("panSpeed", "kept for editing tools; the game does not read it")
+        .About("autoPanNearWindowEdge", "kept for editing tools; the game does not read it");
 }
 
 std::string ActionsManager::GetActionTypeLabel(const Action* action) const {

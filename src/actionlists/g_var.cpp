@@ -50,11 +50,16 @@ std::string PopUpLabelData::GetValue(int index) const { return EntryOf(labels, i
 bool PopUpLabelData::CanTranslate() const { return canTranslate && !GetPopUpsString().empty(); }
 
 void GVar::Describe(host::Type<GVar>& type) {
+    type.About("One variable: its identifier, label, type and starting value.");
     type.Field("variableType", &GVar::type);
     PW_FIELDS(type, label, id, val, floatVal, textVal, gameObjectVal, gameObjectSaveReferences, objectVal, popUps,
               vector3Val, link, linkedVarName, updateLinkOnStart, canTranslate, popUpID, textValLineID, popUpsLineID)
         .AnyNumber("floatVal")
         .AnyNumber("vector3Val");
+    type.About("id", "the number by which lists refer to it")
+        .About("label", "its name, shown and used by playtest and puzzles")
+        .About("variableType", "Boolean, Integer, String, Float, PopUp, Vector3, GameObject or EngineObject")
+        .About("val", "the starting value of an Integer, a Boolean (1 true) or a PopUp");
 }
 
 GVar::GVar(const std::vector<int>& usedIDs) : id(SmallestUnusedID(usedIDs)) {

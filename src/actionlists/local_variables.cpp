@@ -25,6 +25,7 @@ void Write(int id, Setter setter, const Value& value) {
 }  // namespace
 
 void LocalVariables::Describe(host::Type<LocalVariables>& type) {
+    type.About("The scene's own variables, on its engine object.");
     PW_FIELDS(type, localVars, varPresets)
         .Operation("AssignFromPreset", [](LocalVariables& self, int presetID) { self.AssignFromPreset(presetID); })
         .AfterLoad([](LocalVariables& self) { RequireRecords(self.localVars, "localVars"); });

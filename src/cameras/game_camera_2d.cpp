@@ -21,6 +21,7 @@ float Trail(float targetOffset, float offset, float freedom, float desired) {
 }  // namespace
 
 void GameCamera2D::Describe(host::Type<GameCamera2D>& type) {
+    type.About("A 2D camera pose that the main camera takes: fixed, or following its target within limits.");
     PW_FIELDS(type.Base<CursorInfluenceCamera>(), lockHorizontal, lockVertical, limitHorizontal, limitVertical,
               constrainHorizontal, constrainVertical, backgroundConstraint, freedom, dampSpeed, directionInfluence,
               afterOffset, doSnapping, unitSnap)

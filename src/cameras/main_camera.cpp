@@ -33,6 +33,7 @@ host::Ref<host::Object> ViewObject() {
 }  // namespace
 
 void MainCamera::Describe(host::Type<MainCamera>& type) {
+    type.About("The one camera that draws: it follows its attachedCamera, fades and shakes.");
     PW_FIELDS(type, fadeTexture, renderFading, drawDepth, forwardDirection)
         .Field("attachedCamera", &MainCamera::_attachedCamera)
         .Operation("Enable", &MainCamera::Enable)

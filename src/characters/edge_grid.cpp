@@ -1,8 +1,10 @@
 #include "characters/edge_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace PW {
 
@@ -11,7 +13,7 @@ namespace {
 using Point = glm::dvec2;
 
 /// About two cells for each edge: few edges to a cell, and few cells to an edge.
-constexpr double cellsPerEdge = 2;
+constexpr double cellsPerEdge = 1;
 /// Beyond this many, a grid costs more to make than its questions save.
 constexpr double mostCells = 1 << 22;
 
@@ -35,7 +37,7 @@ double DistanceToSegment(Point point, Point a, Point b) {
 
 }  // namespace
 
-EdgeGrid::EdgeGrid(const std::vector<host::Shape2D>& shapes, double reach)
+EdgeGrid::EdgeGrid(const std::vector<host::Shape2D>& shapes, double reach, double straightness)
     : shapeCount_(static_cast<int>(shapes.size())) {
     low_ = Point(std::numeric_limits<double>::infinity());
     high_ = -low_;
@@ -84,6 +86,102 @@ EdgeGrid::EdgeGrid(const std::vector<host::Shape2D>& shapes, double reach)
         forEachCell(edges_[index], [&](int cell) { cellEdges_[filled[cell]++] = index; });
     references_.resize(cells);
     foundIn_.assign(edges_.size(), 0);
+    MeasureEmptiness();
+    if (straightness > 0) {
+        for (const host::Shape2D& shape : shapes) {
+            for (const auto& path : shape.paths) FindStretches(path, straightness);
+        }
+    }
+}
+
+namespace {
+
+std::uint64_t KeyOf(host::Vec2 point) {
+    return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(point.x)) << 32 |
+           std::bit_cast<std::uint32_t>(point.y);
+}
+
+}  // namespace
+
+void EdgeGrid::FindStretches(const std::vector<host::Vec2>& path, double straightness) {
+    // A stretch grows from its first corner while each next corner lies in the narrowing fan of
+    // directions that keeps every corner so far within `straightness` of the line to it, and further
+    // along it than the one before.
+    const auto note = [&](host::Vec2 corner, int stretch, bool isEnd) {
+        auto [at, isNew] = stretchesAt_.try_emplace(KeyOf(corner), -1, -1);
+        (isEnd ? at->second.first : at->second.second) = stretch;
+    };
+    const std::size_t count = path.size();
+    for (std::size_t first = 0; first + 1 < count;) {
+        const Point origin(path[first]);
+        const Point ahead = Point(path[first + 1]) - origin;
+        const double aheadLength = glm::length(ahead);
+        std::size_t last = first + 1;
+        if (aheadLength > 0) {
+            const Point along = ahead / aheadLength, across(-along.y, along.x);
+            double least = -std::numbers::pi, most = std::numbers::pi, further = 0;
+            for (std::size_t next = first + 1; next < count; ++next) {
+                const Point offset = Point(path[next]) - origin;
+                const double distance = glm::length(offset), forward = glm::dot(offset, along);
+                const double angle = std::atan2(glm::dot(offset, across), forward);
+                if (distance <= 0 || forward <= further || angle < least || angle > most) break;
+                const double spread = std::asin(std::min(1.0, straightness / distance));
+                least = std::max(least, angle - spread);
+                most = std::min(most, angle + spread);
+                further = forward;
+                last = next;
+            }
+        }
+        if (last > first + 1) {
+            const int stretch = stretchCount_++;
+            note(path[first], stretch, false);
+            for (std::size_t corner = first + 1; corner < last; ++corner) note(path[corner], stretch, false);
+            note(path[last], stretch, true);
+        }
+        first = last;
+    }
+}
+
+bool EdgeGrid::AreOnOneStretch(host::Vec2 a, host::Vec2 b) const {
+    const auto first = stretchesAt_.find(KeyOf(a));
+    if (first == stretchesAt_.end()) return false;
+    const auto second = stretchesAt_.find(KeyOf(b));
+    if (second == stretchesAt_.end()) return false;
+    const auto [aEnds, aBegins] = first->second;
+    const auto [bEnds, bBegins] = second->second;
+    for (const int stretch : {aEnds, aBegins}) {
+        if (stretch >= 0 && (stretch == bEnds || stretch == bBegins)) return true;
+    }
+    return false;
+}
+
+void EdgeGrid::MeasureEmptiness() {
+    // Two sweeps, each taking the least of the neighbours already swept, plus one.
+    const int cells = columns_ * rows_;
+    emptyAround_.assign(cells, cells);
+    for (int cell = 0; cell < cells; ++cell) {
+        if (cellStarts_[cell] < cellStarts_[cell + 1]) emptyAround_[cell] = 0;
+    }
+    const auto sweep = [&](int row, int column, int step) {
+        int& here = emptyAround_[CellAt(column, row)];
+        for (const auto [across, down] :
+             {std::pair(-step, 0), std::pair(-step, -step), std::pair(0, -step), std::pair(step, -step)}) {
+            const int c = column + across, r = row + down;
+            if (c >= 0 && c < columns_ && r >= 0 && r < rows_) here = std::min(here, emptyAround_[CellAt(c, r)] + 1);
+        }
+    };
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) sweep(row, column, 1);
+    }
+    for (int row = rows_ - 1; row >= 0; --row) {
+        for (int column = columns_ - 1; column >= 0; --column) sweep(row, column, -1);
+    }
+}
+
+int EdgeGrid::EmptyCellsAround(Point point) const {
+    if (edges_.empty() || !(point.x >= low_.x && point.x <= high_.x && point.y >= low_.y && point.y <= high_.y))
+        return 0;
+    return emptyAround_[CellAt(Column(point.x), Row(point.y))];
 }
 
 int EdgeGrid::Column(double x) const {

@@ -33,10 +33,14 @@ host::Quat Marker::Rotation() const {
 }
 
 void PlayerStart::Describe(host::Type<PlayerStart>& type) {
+    type.About("Where the player appears in a scene, and from which scene it must come to be chosen.");
     PW_FIELDS(type, chooseSceneBy, previousScene, previousSceneName, fadeInOnStart, fadeSpeed, cameraOnStart,
               limitByPlayer, playerIDs, limitByActive);
     type.Operation("PlacePlayerAt", &PlayerStart::PlacePlayerAt)
         .Operation("SetCameraOnStart", &PlayerStart::SetCameraOnStart);
+    type.About("chooseSceneBy", "whether previousScene is a number or previousSceneName a name")
+        .About("previousSceneName", "the scene the player must come from for this start to be chosen")
+        .About("cameraOnStart", "the game camera that the main camera takes when the player starts here");
 }
 
 void PlayerStart::PlacePlayerAt() {

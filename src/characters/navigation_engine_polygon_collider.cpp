@@ -149,6 +149,7 @@ void NavigationEngine_PolygonCollider::ResetHoles(NavigationMesh* navMesh, bool 
     if (rebuild) {
         allVertexData.resize(polygons.size());
         allCachedGraphs.resize(polygons.size());
+        cachedGrounds_.resize(polygons.size());
         cachedMesh = navMesh;
     }
 }
@@ -162,8 +163,16 @@ void NavigationEngine_PolygonCollider::RebuildVertexArray(const host::PolygonSha
 
 void NavigationEngine_PolygonCollider::CreateCache(const NavigationMesh& navMesh, int polygonIndex) {
     if (static_cast<int>(allCachedGraphs.size()) <= polygonIndex) allCachedGraphs.resize(polygonIndex + 1);
-    const auto points = RouteGraph::AddEndsToList(allVertexData[polygonIndex], {}, {}, false);
-    allCachedGraphs[polygonIndex] = RouteGraph::PointsToWeight(points, Area(navMesh));
+    if (static_cast<int>(cachedGrounds_.size()) <= polygonIndex) cachedGrounds_.resize(polygonIndex + 1);
+    auto points = RouteGraph::AddEndsToList(allVertexData[polygonIndex], {}, {}, false);
+    WalkableArea area = Area(navMesh);
+    // The same corners on the same ground make the same graph, and a scene's start resets its mesh twice:
+    // when the engine is made, and when the mesh is turned on.
+    CachedGround& ground = cachedGrounds_[polygonIndex];
+    if (ground.points != points || !ground.area.IsSameAs(area)) {
+        allCachedGraphs[polygonIndex] = RouteGraph::PointsToWeight(points, area);
+        ground = {std::move(points), std::move(area)};
+    }
     if (navMesh.characterEvasion != CharacterEvasion::None)
         PWDebug::Log(
             "The NavMesh's 'Character evasion' setting should be set to 'None' for best performance on mobile "
@@ -247,9 +256,10 @@ std::vector<host::Vec3> NavigationEngine_PolygonCollider::GetPointsArray(host::V
     const auto points = RouteGraph::AddEndsToList(VertexData(ends.polygon), ends.start, ends.target, evades);
     const WeightMatrix* cache =
         !evades && ends.polygon < static_cast<int>(allCachedGraphs.size()) ? &allCachedGraphs[ends.polygon] : nullptr;
-    const WeightMatrix weights = RouteGraph::PointsToWeight(points, area, cache);
-
-    const auto parents = RouteGraph::BuildSpanningTree(0, 1, weights);
+    // Only the rows of the two ends are new: the cache of a large floor is too big to copy for each route.
+    const auto parents = cache && cache->Size() == static_cast<int>(points.size())
+                             ? RouteGraph::BuildSpanningTree(0, 1, RouteGraph::PointsToWeight(points, area, *cache))
+                             : RouteGraph::BuildSpanningTree(0, 1, RouteGraph::PointsToWeight(points, area));
     const auto route = parents ? RouteGraph::GetShortestPath(0, 1, *parents) : std::nullopt;
     if (!route) {
         PWDebug::LogWarning("Pathfinding error - cannot build spanning tree from " + VectorText(ends.start) + " to " +

@@ -51,8 +51,15 @@ private:
     void RebuildVertexArray(const host::PolygonShape2D& polygon, int polygonIndex);
     void CreateCache(const NavigationMesh& navMesh, int polygonIndex);
 
+    /// What a polygon's cached graph was made from.
+    struct CachedGround {
+        std::vector<host::Vec2> points;
+        WalkableArea area;
+    };
+
     std::vector<std::vector<host::Vec2>> allVertexData;
     std::vector<WeightMatrix> allCachedGraphs;
+    std::vector<CachedGround> cachedGrounds_;
     host::Ref<NavigationMesh> cachedMesh;
     float searchRadius = 0.02f;
     float searchStep = 0.04f;

@@ -30,8 +30,7 @@ constexpr float lineStep = 0.1f;
 /// Each sample of a line is a ray cast: past this many, a line is too long to test while a character waits.
 constexpr double mostLineSamples = 1e5;
 constexpr float snapStep = 0.05f;
-/// Each is a search of the host's navigation, at an ever wider reach.
-constexpr double mostSnapSteps = 1e4;
+constexpr float firstSnapRadius = 0.001f;
 
 /// The point of sample `k` along the line, each worked out from the start rather than from the one before.
 host::Vec3 Sample(host::Vec3 from, host::Vec3 to, double length, std::int64_t k) {
@@ -216,6 +215,39 @@ host::Vec3 NavigationEngine_meshCollider::GetPointNear(host::Vec3 point, float m
 
 // The host's navigation
 
+host::Vec3 NavigationEngine_EngineNavigation::SnapToGround(host::Vec3 point, float distance) {
+    // The ground that a search of ever wider reach, from the first radius in steps while below the
+    // distance, finds first. The widest search tells how far off the ground is, and a search of any
+    // reach at least that far finds it, so the first reach that finds it lies below that one: a halving
+    // search finds it in a few questions however far off the point is.
+    const std::int64_t steps = host::StepsBefore(distance - firstSnapRadius, snapStep, 1e15).value_or(1e15);
+    const auto search = [&](std::int64_t k) {
+        return host::NavMesh::SamplePosition(point,
+                                             static_cast<float>(firstSnapRadius + static_cast<double>(k) * snapStep));
+    };
+    if (steps <= 0) return point;
+    auto found = search(steps - 1);
+    if (!found) return point;
+    std::int64_t finds = steps - 1;
+    const double away = glm::distance(*found, point);
+    const std::int64_t reaching = std::clamp<std::int64_t>(
+        static_cast<std::int64_t>(std::ceil((away - firstSnapRadius) / snapStep)), 0, steps - 1);
+    if (const auto near = search(reaching)) {
+        finds = reaching;
+        found = near;
+    }
+    for (std::int64_t fails = -1; finds - fails > 1;) {
+        const std::int64_t middle = fails + (finds - fails) / 2;
+        if (const auto there = search(middle)) {
+            finds = middle;
+            found = there;
+        } else {
+            fails = middle;
+        }
+    }
+    return *found;
+}
+
 void NavigationEngine_EngineNavigation::TurnOn(NavigationMesh* navMesh) {
     if (navMesh)
         PWDebug::LogWarning("Cannot enable NavMesh " + navMesh->GetObject().Name() +
@@ -233,19 +265,8 @@ std::vector<host::Vec3> NavigationEngine_EngineNavigation::GetPointsArray(host::
                                 host::ToText(targetPosition));
             return {};
         }
-        // Look ever further for ground under each end, then try again between the two. Far off, the
-        // search gives up before the distance rather than keep the game waiting.
-        constexpr float firstRadius = 0.001f;
-        const std::int64_t steps =
-            host::StepsBefore(distance - firstRadius, snapStep, mostSnapSteps).value_or(mostSnapSteps);
-        const auto snap = [&](host::Vec3 point) {
-            for (std::int64_t k = 0; k < steps; ++k) {
-                const auto radius = static_cast<float>(firstRadius + static_cast<double>(k) * snapStep);
-                if (const auto found = host::NavMesh::SamplePosition(point, radius)) return *found;
-            }
-            return point;
-        };
-        corners = host::NavMesh::CalculatePath(snap(startPosition), snap(targetPosition));
+        corners =
+            host::NavMesh::CalculatePath(SnapToGround(startPosition, distance), SnapToGround(targetPosition, distance));
     }
     std::vector<host::Vec3> points = corners ? *corners : std::vector<host::Vec3>{};
     if (!points.empty() && std::abs(points.front().x - startPosition.x) < 1e-4f &&

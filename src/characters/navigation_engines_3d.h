@@ -55,6 +55,11 @@ public:
     host::Vec3 GetPointNear(host::Vec3 point, float minDistance, float maxDistance) override;
     std::string GetPrefabName() const override { return "NavMeshSegment"; }
     void TurnOn(NavigationMesh* navMesh) override;
+
+private:
+    /// The nearest ground that a search round the point finds, reaching no further than `distance`; the
+    /// point itself when there is none.
+    static host::Vec3 SnapToGround(host::Vec3 point, float distance);
 };
 
 /// Lets the host's navigation agent on its object walk the character along the host's routes.

@@ -90,6 +90,8 @@ void NavMeshSegment::OnWake() {
 // The 2D walkable area
 
 void NavigationMesh::Describe(host::Type<NavigationMesh>& type) {
+    type.About(
+        "A floor to walk on: with a trigger PolygonShape2D on the NavMesh layer, named by SceneSettings' navMesh.");
     type.Base<NavMeshBase>();
     PW_FIELDS(type, polygonColliderHoles, characterEvasion, characterEvasionPoints, characterEvasionYScale, accuracy,
               gizmoColour, upDirection);

@@ -21,6 +21,7 @@
 namespace PW {
 
 void NPC::Describe(host::Type<NPC>& type) {
+    type.About("A character who is not the player: it speaks, walks and can be followed.");
     type.Base<Char>();
     PW_FIELDS(type, moveOutOfPlayersWay, minPlayerDistance);
     type.Operation("StopFollowing", &NPC::StopFollowing)

@@ -92,6 +92,7 @@ void ForEachCharacterField(PlayerData& player, NPCData& character, Visit visit) 
 }  // namespace
 
 void Player::Describe(host::Type<Player>& type) {
+    type.About("The player character: the settings' player template carries one.");
     type.Base<NPC>();
     PW_FIELDS(type, id, jumpAnim, hotspotDetector, autoSyncHotspotState, toggleRun, runningLocked, upMovementLocked,
               downMovementLocked, leftMovementLocked, rightMovementLocked, freeAimLocked, jumpingLocked,

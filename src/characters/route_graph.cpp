@@ -1,16 +1,34 @@
 #include "characters/route_graph.h"
 
+#include <functional>
 #include <limits>
+#include <queue>
+#include <utility>
 
 #include "characters/walkable_area.h"
 
-namespace PW::RouteGraph {
+namespace PW {
+
+const std::vector<int>& WeightMatrix::Neighbours(int from) const {
+    if (neighbours_.empty()) {
+        neighbours_.resize(size_);
+        for (int a = 0; a < size_; ++a) {
+            for (int b = 0; b < size_; ++b) {
+                if (At(a, b) >= 0) neighbours_[a].push_back(b);
+            }
+        }
+    }
+    return neighbours_[from];
+}
+
+namespace RouteGraph {
 
 namespace {
 
 constexpr int noParent = 100000;
 
-void FillRow(int row, const std::vector<host::Vec2>& points, const WalkableArea& area, WeightMatrix& weights) {
+template <class Weights>
+void FillRow(int row, const std::vector<host::Vec2>& points, const WalkableArea& area, Weights& weights) {
     const int count = static_cast<int>(points.size());
     for (int j = row; j < count; ++j) {
         if (j == row) {
@@ -35,52 +53,84 @@ std::vector<host::Vec2> AddEndsToList(const std::vector<host::Vec2>& vertices, h
     return points;
 }
 
-WeightMatrix PointsToWeight(const std::vector<host::Vec2>& points, const WalkableArea& area,
-                            const WeightMatrix* cache) {
+WeightMatrix PointsToWeight(const std::vector<host::Vec2>& points, const WalkableArea& area) {
     const int count = static_cast<int>(points.size());
-    if (cache && cache->Size() == count) {
-        WeightMatrix weights = *cache;
-        FillRow(0, points, area, weights);
-        FillRow(1, points, area, weights);
-        return weights;
-    }
     WeightMatrix weights(count);
     for (int i = 0; i < count; ++i) FillRow(i, points, area, weights);
     return weights;
 }
 
-std::optional<std::vector<int>> BuildSpanningTree(int source, int destination, const WeightMatrix& weights) {
-    const int count = weights.Size();
+EndWeights PointsToWeight(const std::vector<host::Vec2>& points, const WalkableArea& area, const WeightMatrix& cache) {
+    EndWeights weights(cache);
+    FillRow(0, points, area, weights);
+    FillRow(1, points, area, weights);
+    return weights;
+}
+
+namespace {
+
+/// Dijkstra's algorithm. The next point is the nearest not yet visited, the first of equals, as a search
+/// of every point would take it; `forEachNeighbour(from, visit)` calls `visit(to, weight)` for the points
+/// that `from` sees.
+template <class ForEachNeighbour>
+std::optional<std::vector<int>> SpanningTree(int source, int destination, int count,
+                                             ForEachNeighbour forEachNeighbour) {
     if (source < 0 || source >= count || destination < 0 || destination >= count) return std::nullopt;
     constexpr float infinity = std::numeric_limits<float>::infinity();
     std::vector<bool> visited(count, false);
     std::vector<float> distances(count, infinity);
     std::vector<int> parents(count, noParent);
     distances[source] = 0;
+    using Entry = std::pair<float, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> nearest;
 
     int current = source;
     while (current != destination) {
         if (current == -1) return std::nullopt;
         visited[current] = true;
-        for (int v = 0; v < count; ++v) {
-            if (visited[v]) continue;
-            const float weight = weights.At(current, v);
-            const float candidate = weight < 0 ? infinity : distances[current] + weight;
+        forEachNeighbour(current, [&](int v, float weight) {
+            if (visited[v] || weight < 0) return;
+            const float candidate = distances[current] + weight;
             if (candidate < distances[v]) {
                 distances[v] = candidate;
                 parents[v] = current;
+                nearest.emplace(candidate, v);
             }
-        }
+        });
         current = -1;
-        float least = infinity;
-        for (int v = 0; v < count; ++v) {
-            if (!visited[v] && distances[v] < least) {
-                least = distances[v];
+        while (!nearest.empty()) {
+            const auto [distance, v] = nearest.top();
+            nearest.pop();
+            if (!visited[v] && distance == distances[v]) {
                 current = v;
+                break;
             }
         }
     }
     return parents;
+}
+
+}  // namespace
+
+std::optional<std::vector<int>> BuildSpanningTree(int source, int destination, const WeightMatrix& weights) {
+    return SpanningTree(source, destination, weights.Size(), [&](int from, auto&& visit) {
+        for (const int to : weights.Neighbours(from)) visit(to, weights.At(from, to));
+    });
+}
+
+std::optional<std::vector<int>> BuildSpanningTree(int source, int destination, const EndWeights& weights) {
+    return SpanningTree(source, destination, weights.Size(), [&](int from, auto&& visit) {
+        if (from < 2) {
+            for (int to = 0; to < weights.Size(); ++to) visit(to, weights.At(from, to));
+            return;
+        }
+        // The cache's own rows of the ends are those of other ends.
+        visit(0, weights.At(from, 0));
+        visit(1, weights.At(from, 1));
+        for (const int to : weights.Cache().Neighbours(from)) {
+            if (to >= 2) visit(to, weights.At(from, to));
+        }
+    });
 }
 
 std::optional<std::vector<int>> GetShortestPath(int source, int destination, const std::vector<int>& parents) {
@@ -94,4 +144,6 @@ std::optional<std::vector<int>> GetShortestPath(int source, int destination, con
     return path;
 }
 
-}  // namespace PW::RouteGraph
+}  // namespace RouteGraph
+
+}  // namespace PW

@@ -15,6 +15,9 @@ namespace {
 // The host's collider queries count a circle within this of an edge as touching it.
 constexpr double edgeTolerance = 1e-5;
 constexpr double unbounded = std::numeric_limits<double>::infinity();
+/// Of the sample circles' radius, how far the corners of a straight stretch of an outline may stray from
+/// it: every sample of a line along it then touches an edge with room to spare.
+constexpr double straightness = 0.01;
 /// Past this many, a double no longer counts a line's samples one by one.
 constexpr double mostSamples = 1e15;
 
@@ -161,14 +164,23 @@ private:
         // Nothing is found yet of the spans that begin where the line enters.
         followedTo_ = std::nextafter(enter, -unbounded);
         followEnd_ = leave;
-        stretch_ = grid_.CellSize() / 2;
+        stretch_ = grid_.CellSize();
     }
 
     void FollowFurther() {
         const double from = followedTo_;
+        const Point a = from_ + direction_ * from;
+        // Where no cell near holds an edge, no span begins until the line has left them.
+        if (const int empty = grid_.EmptyCellsAround(a); empty > 1) {
+            const double to = from + (empty - 1) * grid_.CellSize();
+            if (to > from) {
+                followedTo_ = to >= followEnd_ ? unbounded : to;
+                return;
+            }
+        }
         double to = std::min(from + stretch_, followEnd_);
         if (!(to > from)) to = followEnd_;
-        const Point a = from_ + direction_ * from, b = from_ + direction_ * to;
+        const Point b = from_ + direction_ * to;
         const double margin = Margin(a, b);
         found_.clear();
         grid_.Gather(glm::min(a, b) - margin, glm::max(a, b) + margin, found_);
@@ -176,10 +188,20 @@ private:
             const EdgeGrid::Edge& edge = grid_.EdgeAt(index);
             if (!isShapeNear_[edge.shape]) continue;
             if (!BoundsNearSegment(glm::min(edge.a, edge.b), glm::max(edge.a, edge.b), start_, end_, box_)) continue;
+            if (IsWhollyAside(edge)) continue;
             const Interval span = SegmentSpan(from_, direction_, Point(edge.a), Point(edge.b), reach_);
             if (!span.IsEmpty() && span.to >= 0 && span.from <= length_) Push({span.from, span.to});
         }
         followedTo_ = to >= followEnd_ ? unbounded : to;
+    }
+
+    /// Whether both ends of the edge lie beyond reach of the line on the same side, so that no sample
+    /// circle comes near it: a cheaper answer than its span, with room for the span's rounding.
+    bool IsWhollyAside(const EdgeGrid::Edge& edge) const {
+        const Point across(-direction_.y, direction_.x);
+        const double a = glm::dot(Point(edge.a) - from_, across), b = glm::dot(Point(edge.b) - from_, across);
+        const double beyond = reach_ * (1 + 1e-9) + 1e-12 * std::max({1.0, std::abs(a), std::abs(b)});
+        return (a > beyond && b > beyond) || (a < -beyond && b < -beyond);
     }
 
     /// More than the rounding of a point between `a` and `b`.
@@ -207,7 +229,7 @@ WalkableArea::WalkableArea(std::vector<host::Shape2D> shapes, float radius, floa
     : shapes_(std::move(shapes)),
       radius_(radius),
       step_(step),
-      edges_(std::make_shared<EdgeGrid>(shapes_, radius + edgeTolerance)) {}
+      edges_(std::make_shared<EdgeGrid>(shapes_, radius + edgeTolerance, radius * straightness)) {}
 
 WalkableArea WalkableArea::OfLayers(host::LayerMask mask, float radius, float step) {
     std::vector<host::Shape2D> shapes;
@@ -216,6 +238,13 @@ WalkableArea WalkableArea::OfLayers(host::LayerMask mask, float radius, float st
             shapes.push_back(collider->WorldShape());
     }
     return {std::move(shapes), radius, step};
+}
+
+bool WalkableArea::IsSameAs(const WalkableArea& other) const {
+    const auto same = [](const host::Shape2D& a, const host::Shape2D& b) {
+        return a.centre == b.centre && a.radius == b.radius && a.box == b.box && a.paths == b.paths;
+    };
+    return radius_ == other.radius_ && step_ == other.step_ && std::ranges::equal(shapes_, other.shapes_, same);
 }
 
 bool WalkableArea::Overlaps(host::Vec2 point, float radius) const {
@@ -238,6 +267,9 @@ bool WalkableArea::IsLineClear(host::Vec2 from, host::Vec2 to) const {
     const auto counted = host::StepsBefore(length, step, mostSamples);
     if (!counted) return false;
     const std::int64_t samples = *counted;
+    // An outline traced from a picture has long straight stretches, and lines along them meet every
+    // edge of the stretch: their answer is known.
+    if (edges_->AreOnOneStretch(from, to)) return true;
     const auto count = static_cast<double>(samples);
     const Point direction = offset / length;
 

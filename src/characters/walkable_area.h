@@ -19,6 +19,9 @@ public:
     /// The enabled colliders on the layers of `mask`, as they are now.
     static WalkableArea OfLayers(host::LayerMask mask, float radius, float step);
 
+    /// Whether every line test gives the same answer here as there: the same shapes and samples.
+    bool IsSameAs(const WalkableArea& other) const;
+
     float SearchRadius() const { return radius_; }
     float SearchStep() const { return step_; }
     bool IsEmpty() const { return shapes_.empty(); }

@@ -25,6 +25,16 @@ void InventoryManager::Describe(host::Type<InventoryManager>& type) {
     type.About("The items, their categories and properties, recipes, documents and objectives.");
     PW_FIELDS(type, items, bins, invVars, unhandledCombine, unhandledHotspot, unhandledGive,
               passUnhandledHotspotAsParameter, recipes, documents, objectives);
+    type.About("items", "the items that can be carried, with their pictures and interactions")
+        .About("bins", "the categories that items and documents belong to")
+        .About("invVars", "the properties that items may carry, such as a weight or a price")
+        .About("unhandledCombine", "a list file run when two items that have no combination are combined")
+        .About("unhandledHotspot", "a list file run when an item is used on a hotspot that has no use for it")
+        .About("unhandledGive", "a list file run when an item is given to a character that has no use for it")
+        .About("passUnhandledHotspotAsParameter", "those lists get the hotspot as their first parameter")
+        .About("recipes", "the crafting recipes")
+        .About("documents", "the documents that can be collected and read")
+        .About("objectives", "the objectives, with their states");
     type.AfterLoad([](InventoryManager& self) {
         RequireRecords(self.items, "items");
         RequireRecords(self.bins, "bins");

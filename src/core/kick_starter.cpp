@@ -99,6 +99,7 @@ void AddMissing(host::Object& object) {
 }  // namespace
 
 void KickStarter::Describe(host::Type<KickStarter>& type) {
+    type.About("Starts the framework in each scene: on its engine object, with the other scene components.");
     type.Operation("TurnOnPW", [](KickStarter&) { TurnOnPW(); }).Operation("TurnOffPW", [](KickStarter&) {
         TurnOffPW();
     });

@@ -15,7 +15,18 @@ void MenuManager::Describe(host::Type<MenuManager>& type) {
               keyboardControlWhenCutscene, keyboardControlWhenDialogOptions, autoSelectValidRaycasts,
               horizontalInputAxis, verticalInputAxis, hasUpgraded);
     type.About("eventSystem", "a template with a ui.EventSystem and an input module: puzzles hear no taps without one")
-        .About("menus", "the menus, in drawing order: a later menu lies over an earlier one");
+        .About("menus", "the menus, in drawing order: a later menu lies over an earlier one")
+        .About("globalDepth", "the drawing depth of the menus and the debug window against other drawing")
+        .About("pauseTexture", "a picture laid over the whole screen while the game is paused")
+        .About("scaleTextEffects", "outlines and shadows of text grow with the text's size")
+        .About("keyboardControlWhenPaused", "keys and controllers move through menus while the game is paused")
+        .About("keyboardControlWhenCutscene",
+               "keys and controllers move through menus that take input during cutscenes")
+        .About("keyboardControlWhenDialogOptions", "keys and controllers move through a conversation's options")
+        .About("autoSelectValidRaycasts", "the engine UI element under the pointer is selected, for controllers")
+        .About("horizontalInputAxis", "the input that moves through menus across")
+        .About("verticalInputAxis", "the input that moves through menus up and down")
+        .About("hasUpgraded", "set once the keyboard settings have been matched to the input method; leave it false");
     type.AfterLoad([](MenuManager& self) { RequireRecords(self.menus, "menus"); });
 }
 

@@ -34,6 +34,14 @@ void ForEachManager(Visit visit) {
 void ManagerSet::Describe(host::Type<ManagerSet>& type) {
     PW_FIELDS(type, actionsManager, sceneManager, settingsManager, inventoryManager, variablesManager, speechManager,
               cursorManager, menuManager);
+    type.About("actionsManager", "the file of the kinds of action")
+        .About("sceneManager", "the file of the scene manager")
+        .About("settingsManager", "the file of the game's settings")
+        .About("inventoryManager", "the file of the items, recipes, documents and objectives")
+        .About("variablesManager", "the file of the global variables")
+        .About("speechManager", "the file of the languages and lines of speech")
+        .About("cursorManager", "the file of the cursor and its icons")
+        .About("menuManager", "the file of the menus");
 }
 
 std::vector<std::string> ManagerSet::MissingManagers() const {
@@ -44,7 +52,10 @@ std::vector<std::string> ManagerSet::MissingManagers() const {
     return missing;
 }
 
-void References::Describe(host::Type<References>& type) { PW_FIELDS(type.Base<ManagerSet>(), viewingMenuManager); }
+void References::Describe(host::Type<References>& type) {
+    PW_FIELDS(type.Base<ManagerSet>(), viewingMenuManager);
+    type.About("viewingMenuManager", "kept for editing tools; the game does not read it");
+}
 
 void ManagerPackage::Describe(host::Type<ManagerPackage>& type) {
     type.Base<ManagerSet>().Operation("AssignManagers", &ManagerPackage::AssignManagers);

@@ -63,7 +63,18 @@ void SceneSettings::Describe(host::Type<SceneSettings>& type) {
         .About("attributes", "the scene's own typed values, by identifier")
         .About("overrideCameraPerspective", "use this scene's perspective and movement plane, not the settings'")
         .About("cameraPerspective", "the scene's perspective, with the override on")
-        .About("movingTurning", "the scene's movement plane, with the override on");
+        .About("movingTurning", "the scene's movement plane, with the override on")
+        .About("cutsceneOnVarChange", "the list that runs, once play is back, after an action has changed a variable")
+        .About("actionListAssetOnVarChange",
+               "the list file run after a variable has changed, with the source AssetFile")
+        .About("customNavigationClass", "the class of the navigation engine, with the method Custom")
+        .About("tintMap", "the map that tints characters and objects that follow the scene's tint map")
+        .About("requiredManagerPackage", "kept for editing tools; the game does not read it")
+        .About("overrideVerticalReductionFactor", "use this scene's verticalReductionFactor, not the settings'")
+        .About("verticalReductionFactor",
+               "how much slower characters move up and down than across, with the override on")
+        .About("sharedLayerSeparationDistance",
+               "the depth between sprites of one sorting layer, in scene units; 0 leaves them");
 }
 
 CameraPerspective SceneSettings::GetCameraPerspective() { return ActiveView().perspective; }

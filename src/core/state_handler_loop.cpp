@@ -88,7 +88,10 @@ void StateHandler::UpdateInput() {
     if (gameState() == GameState::DialogOptions) input->DetectConversationInputs();
     input->UpdateInput();
     input->UpdateDirectInput(IsInGameplay());
-    if (gameState() != GameState::Paused || IsLeavingPause()) KickStarter::playerQTE()->UpdateQTE();
+    if (gameState() != GameState::Paused || IsLeavingPause()) {
+        const auto menus = KickStarter::playerMenus();
+        KickStarter::playerQTE()->UpdateQTE(menus && menus->IsPauseKeyHeld());
+    }
 }
 
 bool StateHandler::IsLeavingPause() const {

@@ -10,6 +10,10 @@ void VariablesManager::Describe(host::Type<VariablesManager>& type) {
     PW_FIELDS(type, vars, varPresets, updateRuntime, popUpLabelData).AfterLoad([](VariablesManager& self) {
         RequireRecords(self.vars, "vars");
     });
+    type.About("vars", "the global variables")
+        .About("varPresets", "named sets of values that an action can give the global variables at once")
+        .About("updateRuntime", "kept for editing tools; the game does not read it")
+        .About("popUpLabelData", "the named label sets that pop-up variables use, by identifier");
 }
 
 std::shared_ptr<GVar> VariablesManager::GetVariable(int ID) const { return FindRecord(vars, &GVar::id, ID); }

@@ -9,9 +9,15 @@
 namespace PW {
 
 void Button::Describe(host::Type<Button>& type) {
+    type.About("One interaction of a hotspot: the list it runs and how the player gets there first.");
     PW_FIELDS(type, interaction, assetFile, customScriptObject, customScriptFunction, isDisabled, invID, iconID,
               selectItemMode, playerAction, setProximity, proximity, faceAfter, isBlocking, parameterID,
               invParameterID);
+    type.About("interaction", "the Interaction list that it runs, in the scene")
+        .About("invID", "the item that this button is for, among a hotspot's invButtons")
+        .About("playerAction", "what the player does first: WalkToMarker walks to the hotspot's marker")
+        .About("faceAfter", "the player turns to face the hotspot once there")
+        .About("isBlocking", "the game waits, in a cutscene, while the player walks");
 }
 
 bool Button::IsButtonModified() const {

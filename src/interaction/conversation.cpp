@@ -32,6 +32,11 @@ void ButtonDialog::Describe(host::Type<ButtonDialog>& type) {
     PW_FIELDS(type, label, lineID, icon, cursorIcon, isOn, isLocked, conversationAction, newConversation, ID,
               hasBeenChosen, autoTurnOff, linkToInventory, linkedInventoryID, dialogueOption, assetFile,
               customScriptObject, customScriptFunction);
+    type.About("label", "what the option says")
+        .About("ID", "the option's number in its conversation")
+        .About("isOn", "whether the option is offered")
+        .About("dialogueOption", "the DialogueOption list that saying it runs")
+        .About("conversationAction", "what follows the list: ReturnToConversation, Stop, or RunOtherConversation");
 }
 
 ButtonDialog::ButtonDialog(const std::vector<int>& usedIDs) : ID(SmallestUnusedID(usedIDs, 1)) {}
@@ -72,6 +77,8 @@ bool ButtonDialog::Upgrade() {
 // Conversation
 
 void Conversation::Describe(host::Type<Conversation>& type) {
+    type.About(
+        "A choice of things to say: each option runs its DialogueOption list, shown by a DuringConversation menu.");
     PW_FIELDS(type, interactionSource, options, lastOption, autoPlay, isTimed, timer, defaultOption)
         .Operation("Interact", static_cast<void (Conversation::*)()>(&Conversation::Interact))
         .Operation("TurnOn", &Conversation::TurnOn)

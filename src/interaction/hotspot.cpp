@@ -35,6 +35,7 @@ bool HasEnabled(const std::vector<std::shared_ptr<Button>>& buttons, int Button:
 }  // namespace
 
 void Hotspot::Describe(host::Type<Hotspot>& type) {
+    type.About("Something in a room that a tap uses: its use, look and item buttons each run a list.");
     PW_FIELDS(type, interactionSource, limitToCamera, interactiveBoundary, hotspotName, lineID, highlight, walkToMarker,
               centrePoint, centrePointOverrides, provideUseInteraction, useButton, useButtons, oneClick,
               provideLookInteraction, lookButton, provideInvInteraction, invButtons, provideUnhandledUseInteraction,
@@ -56,6 +57,13 @@ void Hotspot::Describe(host::Type<Hotspot>& type) {
         .Operation("SetAsActive", &Hotspot::SetAsActive)
         .Operation("SetAsInactive", &Hotspot::SetAsInactive)
         .Operation("SetIconVisibility", [](Hotspot& self, bool visible) { self.SetIconVisibility(visible); });
+    type.About("hotspotName", "the name shown for it, and what playtest and lists call it")
+        .About("walkToMarker", "the Marker the player walks to before a button with WalkToMarker runs")
+        .About("useButtons", "what a tap does: the first enabled one runs")
+        .About("provideLookInteraction", "whether it can be looked at (a second finger, or a right click)")
+        .About("lookButton", "what looking at it does")
+        .About("invButtons", "what using an item on it does: one button for each item, by its invID")
+        .About("isOn", "whether it takes taps at all");
 }
 
 void Hotspot::FillMissingButtons() {

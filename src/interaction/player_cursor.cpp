@@ -19,6 +19,7 @@ bool IsMethod(PW_InteractionMethod method) { return Hub::Settings().interactionM
 }  // namespace
 
 void PlayerCursor::Describe(host::Type<PlayerCursor>& type) {
+    type.About("Draws the cursor, on each scene's engine object.");
     type.Operation("CycleCursors", &PlayerCursor::CycleCursors)
         .Operation("CycleCursorsBack", &PlayerCursor::CycleCursorsBack)
         .Operation("ResetSelectedCursor", &PlayerCursor::ResetSelectedCursor)

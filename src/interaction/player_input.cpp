@@ -20,6 +20,7 @@
 namespace PW {
 
 void PlayerInput::Describe(host::Type<PlayerInput>& type) {
+    type.About("The input hub on each scene's engine object: how taps become clicks.");
     PW_FIELDS(type, directMovementResponsiveness, timeScale, clickDelay, doubleClickDelay, dragOverrideInput,
               directMenuThreshold, cursorMoveSpeed, touchThreshold, forceGameplayCursor,
               canKeyboardControlMenusDuringGameplay)

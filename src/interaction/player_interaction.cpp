@@ -42,6 +42,7 @@ host::Vec2 PointerIn2D(const host::Camera& camera, host::Vec2 pointer) {
 }  // namespace
 
 void PlayerInteraction::Describe(host::Type<PlayerInteraction>& type) {
+    type.About("Turns taps into uses of hotspots, on each scene's engine object.");
     type.Operation("StopMovingToHotspot", &PlayerInteraction::StopMovingToHotspot)
         .Operation("StopInteraction", &PlayerInteraction::StopInteraction)
         .Operation("DeselectHotspot", [](PlayerInteraction& self) { self.DeselectHotspot(); })

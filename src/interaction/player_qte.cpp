@@ -9,7 +9,6 @@
 #include "host/animation/animator.h"
 #include "host/objects/time.h"
 #include "interaction/player_input.h"
-#include "menus/player_menus.h"
 
 namespace PW {
 
@@ -96,7 +95,8 @@ void PlayerQTE::SkipQTE() {
     qteState = QTEState::Win;
 }
 
-void PlayerQTE::UpdateQTE() {
+void PlayerQTE::UpdateQTE(bool isPauseKeyHeld) {
+    isPauseKeyHeld_ = isPauseKeyHeld;
     const std::int64_t frame = host::Time::FrameCount();
     const bool isBackFromPause = std::exchange(lastUpdateFrame, frame) != frame - 1;
     const int fingers = Hub::Input().InputTouchCount();
@@ -122,8 +122,7 @@ bool PlayerQTE::IsTap() const { return inputName == tapName; }
 bool PlayerQTE::IsWrongKeyHeld() const {
     if (!wrongKeyFails || !Hub::Input().InputAnyKey()) return false;
     // The player who pauses, or leaves the pause by its key, has not answered the event.
-    const auto menus = KickStarter::playerMenus();
-    return !menus || !menus->IsPauseKeyHeld();
+    return !isPauseKeyHeld_;
 }
 
 int PlayerQTE::TouchCount() const { return fingersFromPause ? 0 : Hub::Input().InputTouchCount(); }

@@ -32,7 +32,8 @@ public:
                                     float rotations, bool clockwise, host::Animator* display = nullptr,
                                     bool wrongDirectionFails = false);
 
-    void UpdateQTE();
+    /// `isPauseKeyHeld`: the key that opens or closes a pausing menu is held, which answers no event.
+    void UpdateQTE(bool isPauseKeyHeld = false);
     /// Counts as a win.
     void SkipQTE();
     QTEState GetState() const { return qteState; }
@@ -87,6 +88,7 @@ private:
 
     std::int64_t lastUpdateFrame = -1;
     bool fingersFromPause = false;
+    bool isPauseKeyHeld_ = false;  ///< In this frame's update.
 };
 
 }  // namespace PW

@@ -43,6 +43,7 @@ void InvCombineInteraction::Describe(host::Type<InvCombineInteraction>& type) {
 }
 
 void InvItem::Describe(host::Type<InvItem>& type) {
+    type.About("One kind of item: its identifier, label, picture and interactions.");
     PW_FIELDS(type, label, id, altLabel, carryOnStart, carryOnStartNotDefault, carryOnStartIDs, vars, canCarryMultiple,
               count, canBeLowerCase, maxCount, itemStackingMode, tex, activeTex, selectedTex, linkedPrefab, cursorIcon,
               lineID, useIconID, binID, overrideUseSyntax, hotspotPrefix1, hotspotPrefix2, useActionList,
@@ -56,6 +57,10 @@ void InvItem::Describe(host::Type<InvItem>& type) {
         .Operation("Select", &InvItem::Select)
         .Operation("ShowInteractionMenus", &InvItem::ShowInteractionMenus)
         .AfterLoad(&InvItem::Upgrade);
+    type.About("id", "the number by which lists and buttons refer to it")
+        .About("label", "its name")
+        .About("tex", "its picture in an inventory box")
+        .About("carryOnStart", "the player carries it from the start");
 }
 
 std::shared_ptr<InvItem> InvItem::Find(int itemID) {

@@ -30,6 +30,7 @@ bool HidesUnusedIcons() {
 }  // namespace
 
 void Menu::Describe(host::Type<Menu>& type) {
+    type.About("One menu of the menu manager: when it appears, where, and its elements.");
     PW_FIELDS(type, id, title, isLocked, menuSource, canvas, canvasID, rectTransformID, uiTransitionType,
               uiPositionType, deleteUIWhenTurnOff, sizeType, manualSize, autoSizeEveryFrame, positionType,
               manualPosition, alignment, positionSmoothing, fitWithinScreen, orientation, spacing, backgroundTexture);
@@ -40,6 +41,19 @@ void Menu::Describe(host::Type<Menu>& type) {
               oneMenuPerSpeech, speechProximityLimit, speechProximityDistance);
     PW_FIELDS(type, transitionType, panDirection, panMovement, timeCurve, panDistance, fadeSpeed, zoomAnchor,
               zoomElements, elements);
+    type.About("title", "the name by which actions and playtest find it")
+        .About(
+            "appearType",
+            "when it shows: Manual (by actions), DuringGameplay, OnInputKey, WhenSpeechPlays, DuringConversation, ...")
+        .About("toggleKey", "the input binding that opens and closes it, with OnInputKey")
+        .About("pauseWhenEnabled", "the game is paused while it is on")
+        .About("sizeType", "Automatic fits its elements; AbsolutePixels uses manualSize")
+        .About("positionType", "Centred, Aligned (by alignment) or Manual (manualPosition, in parts of the screen)")
+        .About("backgroundTexture", "the picture behind it")
+        .About("ignoreMouseClicks", "taps pass through it")
+        .About("transitionType", "how it comes and goes: None, Fade, ...")
+        .About("fadeSpeed", "seconds of its transition; a pause menu keeps the game paused until it ends")
+        .About("elements", "what it holds: buttons, labels, inventory boxes, lists and more");
 }
 
 void Menu::Declare(const std::vector<int>& idArray) {

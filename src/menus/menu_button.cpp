@@ -18,6 +18,7 @@ constexpr float pausedFlashStep = 0.02f;
 }  // namespace
 
 void MenuButton::Describe(host::Type<MenuButton>& type) {
+    type.About("A button of a menu: it runs its list, or turns the menu off, crossfades, and more.");
     PW_FIELDS(type.Base<LabelledElement>(), hotspotLabel, hotspotLabelID, buttonClickType, doFade, switchMenuTitle,
               inventoryBoxTitle, shiftInventory, shiftAmount, loopJournal, onlyShowWhenEffective, actionList,
               parameterID, parameterValue, inputAxis, simulateInput, simulateValue, clickTexture, allowContinuousClick,

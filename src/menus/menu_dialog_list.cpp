@@ -13,6 +13,7 @@ MenuDialogList::MenuDialogList() {
 }
 
 void MenuDialogList::Describe(host::Type<MenuDialogList>& type) {
+    type.About("The options of the running conversation, one to a slot: a tap says one.");
     PW_FIELDS(type.Base<SlotListElement>(), elementSlotMapping, optionToShow, maxSlots, displayType, testIcon,
               indexPrefixDisplay, markAlreadyChosen, alreadyChosenFontColour, alreadyChosenFontHighlightedColour,
               resetOffsetWhenRestart, limitMaxScroll, fixedOption, showIndexNumbers);

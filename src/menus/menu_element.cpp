@@ -24,6 +24,13 @@ void MenuElement::Describe(host::Type<MenuElement>& type) {
               changeCursor, cursorID, linkedUiID, numSlots, sizeType, slotSize, slotSpacing, positionType,
               relativePosition, orientation, gridWidth, font, fontScaleFactor, fontColor, fontHighlightColor, anchor,
               textEffects, outlineSize, maxAutoWidthFactor, backgroundTexture, singleSlotBackgrounds, highlightTexture);
+    type.About("title", "the name by which actions and playtest find it in its menu")
+        .About("isClickable", "whether it takes taps")
+        .About("numSlots", "how many slots it shows, for an element of several")
+        .About("sizeType", "Automatic, or AbsolutePixels to use slotSize")
+        .About("slotSize", "the size of one slot")
+        .About("positionType", "how it is placed in its menu: AbsolutePixels uses relativePosition")
+        .About("relativePosition", "where it lies in its menu, from the top left");
 }
 
 void MenuElement::Initialise(Menu& menu) { parentMenu = &menu; }

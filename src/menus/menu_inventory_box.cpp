@@ -37,6 +37,7 @@ InstanceList ListOf(std::shared_ptr<InvInstance> instance) {
 }  // namespace
 
 void MenuInventoryBox::Describe(host::Type<MenuInventoryBox>& type) {
+    type.About("The items the player carries, one to a slot: a tap selects one.");
     PW_FIELDS(type.Base<ItemSlotsElement>(), inventoryBoxType, maxSlots, limitToCategory, categoryIDs, categoryID,
               limitToDefinedInteractions, preventInteractions, preventSelection, limitMaxScroll, highlightEmptySlots,
               hoverSoundOverEmptySlots, updateHotspotLabelWhenHover, autoOpenDocument, objectiveDisplayType,

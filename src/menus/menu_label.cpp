@@ -19,6 +19,7 @@
 namespace PW {
 
 void MenuLabel::Describe(host::Type<MenuLabel>& type) {
+    type.About("Text in a menu: fixed, or the line being spoken, the hotspot's label and more.");
     PW_FIELDS(type.Base<LabelledElement>(), labelType, variableID, useCharacterColour, autoAdjustHeight, updateIfEmpty,
               showPendingWhileMovingToHotspot, itemPropertyID, multiplyByItemCount, inventoryPropertyType,
               selectedObjectiveLabelType);

@@ -25,7 +25,10 @@ auto ParsePieces(std::string_view text, Parse parse) {
 
 }  // namespace
 
-void ConstantID::Describe(host::Type<ConstantID>& type) { PW_FIELDS(type, constantID, retainInPrefab, autoManual); }
+void ConstantID::Describe(host::Type<ConstantID>& type) {
+    type.About("Gives an object a number that saves and lists use to find it again: give each a different one.");
+    PW_FIELDS(type, constantID, retainInPrefab, autoManual);
+}
 
 void ConstantID::OnEnable() {
     if (auto* registry = Registry()) registry->Register(this);

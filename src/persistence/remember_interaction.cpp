@@ -77,7 +77,10 @@ void SetFieldOfEach(Conversation& conversation, T ButtonDialog::*field, const st
 
 // RememberHotspot
 
-void RememberHotspot::Describe(host::Type<RememberHotspot>& type) { PW_FIELDS(type.Base<Remember>(), startState); }
+void RememberHotspot::Describe(host::Type<RememberHotspot>& type) {
+    type.About("Keeps in saves whether its Hotspot is on, and its buttons; needs a ConstantID.");
+    PW_FIELDS(type.Base<Remember>(), startState);
+}
 
 void RememberHotspot::OnWake() {
     if (!loadedData && IsEnabled() && KickStarter::settingsManager())

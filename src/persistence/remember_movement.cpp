@@ -64,7 +64,10 @@ void RestoreTrackPosition(Moveable_Drag& draggable, const MoveableData& data) {
 
 // RememberNPC
 
-void RememberNPC::Describe(host::Type<RememberNPC>& type) { PW_FIELDS(type.Base<Remember>(), startState); }
+void RememberNPC::Describe(host::Type<RememberNPC>& type) {
+    type.About("Keeps a character in saves: where it is, what it does and follows; needs a ConstantID.");
+    PW_FIELDS(type.Base<Remember>(), startState);
+}
 
 void RememberNPC::OnWake() {
     if (!loadedData && KickStarter::settingsManager()) Turn(UnrememberedHotspotOf(*this), startState == PW_OnOff::On);

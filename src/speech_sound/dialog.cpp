@@ -22,6 +22,7 @@
 namespace PW {
 
 void Dialog::Describe(host::Type<Dialog>& type) {
+    type.About("Runs the lines of speech, on each scene's engine object.");
     PW_FIELDS(type, narratorSound, conversationDelay, richTextTags, speechEventTokenKeys);
 }
 

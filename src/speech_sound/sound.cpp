@@ -41,6 +41,8 @@ int SceneIdentifierOf(const Sound& sound) {
 }  // namespace
 
 void Sound::Describe(host::Type<Sound>& type) {
+    type.About(
+        "A sound of the game, beside an AudioSource: volume by the options, fades, and whether it plays while paused.");
     PW_FIELDS(type, soundType, playWhilePaused, relativeVolume, surviveSceneChange, smoothUpdateSpeed);
     type.Operation("Play", [](Sound& sound) { sound.Play(); })
         .Operation("Play", [](Sound& sound, bool loop) { sound.Play(loop); })

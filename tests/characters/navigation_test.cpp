@@ -58,6 +58,15 @@ TEST(WalkableArea, AFloorFarBeyondTheScreenIsTestedAsQuicklyAsASmallOne) {
     EXPECT_EQ(area.GetLineIntersect({0, 0}, {3e38f, -3e38f}), host::Vec2(0));
 }
 
+/// The line test as its definition has it: every sample circle along the line touches the ground.
+bool EverySampleTouches(const PW::WalkableArea& area, host::Vec2 from, host::Vec2 to) {
+    const float length = glm::distance(from, to);
+    for (int k = 0; 0.04f * static_cast<float>(k) < length; ++k) {
+        if (!area.Overlaps(from + (to - from) * (0.04f * static_cast<float>(k) / length), 0.02f)) return false;
+    }
+    return true;
+}
+
 TEST(WalkableArea, ALineOnAFloorOfManyCornersIsTestedSampleBySample) {
     // A ring of 400 uneven corners round a hole of 60, like an outline traced from a picture: the lines
     // meet the edges near them through an index, and must agree with a test of every sample circle.
@@ -73,13 +82,7 @@ TEST(WalkableArea, ALineOnAFloorOfManyCornersIsTestedSampleBySample) {
     }
     ground.box = host::Rect::FromMinMax({-6.5f, -6.5f}, {6.5f, 6.5f});
     const PW::WalkableArea area({ground}, 0.02f, 0.04f);
-    const auto everySampleTouches = [&](host::Vec2 from, host::Vec2 to) {
-        const float length = glm::distance(from, to);
-        for (int k = 0; 0.04f * static_cast<float>(k) < length; ++k) {
-            if (!area.Overlaps(from + (to - from) * (0.04f * static_cast<float>(k) / length), 0.02f)) return false;
-        }
-        return true;
-    };
+    const auto everySampleTouches = [&](host::Vec2 from, host::Vec2 to) { return EverySampleTouches(area, from, to); };
     std::uniform_real_distribution<float> place(-7, 7);
     int clear = 0;
     for (int i = 0; i < 400; ++i) {
@@ -94,6 +97,34 @@ TEST(WalkableArea, ALineOnAFloorOfManyCornersIsTestedSampleBySample) {
             EXPECT_EQ(area.IsLineClear(ring[i], ring[j]), everySampleTouches(ring[i], ring[j])) << i << " to " << j;
     }
     EXPECT_GT(clear, 20) << "some lines are clear";
+}
+
+TEST(WalkableArea, CornersOfOneStraightSideSeeEachOtherAlongIt) {
+    // An outline traced from a picture: sides cut into many corners, one side with a dent in it.
+    host::Shape2D ground;
+    auto& path = ground.paths.emplace_back();
+    const std::vector<host::Vec2> square{{-4, -4}, {4, -4}, {4, 4}, {-4, 4}};
+    for (std::size_t side = 0; side < square.size(); ++side) {
+        const host::Vec2 from = square[side], to = square[(side + 1) % square.size()];
+        for (int k = 0; k < 60; ++k) {
+            host::Vec2 point = from + (to - from) * (static_cast<float>(k) / 60);
+            if (side == 2 && k == 30) point.y -= 0.5f;
+            path.push_back(point);
+        }
+    }
+    ground.box = host::Rect::FromMinMax({-4, -4}, {4, 4});
+    const PW::WalkableArea area({ground}, 0.02f, 0.04f);
+    int clear = 0;
+    for (std::size_t i = 0; i < path.size(); i += 3) {
+        for (std::size_t j = i + 1; j < path.size(); j += 7) {
+            const bool expected = EverySampleTouches(area, path[i], path[j]);
+            clear += expected ? 1 : 0;
+            EXPECT_EQ(area.IsLineClear(path[i], path[j]), expected) << i << " to " << j;
+        }
+    }
+    EXPECT_FALSE(area.IsLineClear(path[145], path[155])) << "across the dent";
+    EXPECT_TRUE(area.IsLineClear(path[0], path[59])) << "along a whole side";
+    EXPECT_GT(clear, 100);
 }
 
 TEST(RouteGraph, DijkstraFindsTheShortestWayOrNone) {
@@ -196,9 +227,12 @@ TEST_F(PolygonNavigationTest, HolesAreAddedOnceAndRemoved) {
     mesh->AddHole(pit);
     EXPECT_EQ(floor->PathCount(), 3);
     EXPECT_EQ(TakeLog("will not be saved"), 1) << "only the first addition changes anything";
+    const auto across = [] { return Engine()->GetPointsArray({1.5f, 2.5f, 0}, {3.5f, 2.5f, 0}).size(); };
+    EXPECT_GE(across(), 2U) << "round the new hole";
     mesh->RemoveHole(pit);
     EXPECT_EQ(floor->PathCount(), 2);
     EXPECT_TRUE(pit->isTrigger);
+    EXPECT_EQ(across(), 1U) << "straight over where it was";
 }
 
 TEST_F(PolygonNavigationTest, ResettingAnotherMeshLeavesTheActiveMeshsRoutesAlone) {

@@ -59,16 +59,22 @@ TEST_F(ThreeDTest, ACharacterWalksTheNavigationMeshRoundAWall) {
     EXPECT_NEAR(hero->GetObject().Position().z, 0, 0.5f);
 }
 
-TEST_F(ThreeDTest, ARouteToAPointFarOffTheNavigationMeshComesBack) {
-    // Far enough that a float sum of the search's steps stops growing short of it.
+TEST_F(ThreeDTest, ARouteToAPointFarOffTheNavigationMeshEndsAtTheNearestGround) {
+    // The floor's walkable edge is the agent's radius in from its side, at x = 10; the search reaches as
+    // far as the point is, however many of its steps that takes.
     const auto engine = PW::NavigationManager::ActiveEngine();
     ASSERT_TRUE(engine);
-    for (const float far : {2e6f, 1e7f, std::numeric_limits<float>::infinity()}) {
-        const host::Vec3 goal(far, 0, 0);
-        const auto route = engine->GetPointsArray({-4, 0, 0}, goal);
+    for (const float far : {12.f, 800.f, 2e6f, 1e7f}) {
+        const auto route = engine->GetPointsArray({-4, 0, 0}, {far, 0, 0});
         ASSERT_FALSE(route.empty()) << far;
-        EXPECT_EQ(route.back(), goal) << far;
+        EXPECT_NEAR(route.back().x, 9.6f, 0.25f) << far;
+        // Millions of units off, a float tells no point of that edge from another.
+        if (far < 1e6f) {
+            EXPECT_NEAR(route.back().z, 0, 0.25f) << far;
+        }
     }
+    const host::Vec3 nowhere(std::numeric_limits<float>::infinity(), 0, 0);
+    EXPECT_EQ(engine->GetPointsArray({-4, 0, 0}, nowhere), std::vector<host::Vec3>{nowhere});
 }
 
 TEST_F(ThreeDTest, ACharacterJumpsAndLandsAgain) {

@@ -179,6 +179,7 @@ TEST_F(ContentFiles, AMistakeIsReportedWithItsPlaceAndLeavesTheOpenSceneOpen) {
     WriteFile("bad.svg", "<svg");
     WriteFile("bad.wav", "not a sound");
     WriteFile("bad.json", R"({ "type": "Recipe", "others": 1 })");
+    WriteFile("untyped.json", R"({ "other": null })");
     WriteFile("templates/lamp.json", R"({ "components": [{ "type": "Gizmo" }] })");
     std::filesystem::create_symlink("/etc/hostname", GameFolder() / "link.png");
     LoadScene(R"({ "name": "Stays" })");
@@ -193,7 +194,11 @@ TEST_F(ContentFiles, AMistakeIsReportedWithItsPlaceAndLeavesTheOpenSceneOpen) {
         {R"({ "name": "Door", "layer": "Attic" })", R"(Door: unknown layer "Attic")"},
         {R"({ "name": "Door", "template": "loop.json" })", "the template loop.json contains itself"},
         {R"({ "template": "templates/lamp.json" })", R"(second.json: templates/lamp.json: lamp: unknown type "Gizmo")"},
-        {R"({ "template": "templates/gone.json" })", "second.json: there is no file templates/gone.json"},
+        {R"({ "template": "templates/gone.json" })", "second.json: template: there is no file templates/gone.json"},
+        {R"({ "name": null })", "second.json: name: expected a text, found null"},
+        {R"({ "template": "resources/pair.json", "components": [{ "speed": 2 }] })",
+         R"(second.json: Pair: a component needs a "type")"},
+        {gadget(R"("recipe": "untyped.json")"), R"(Door/Gadget: recipe: untyped.json: needs a "type")"},
         {gadget(R"("sped": 1)"), R"(Door/Gadget: unknown field "sped")"},
         {gadget(R"("speed": "fast")"), R"(Door/Gadget: speed: expected a number, found "fast")"},
         {gadget(R"("speed": "NaN")"), R"(Door/Gadget: speed: expected a number, found "NaN")"},

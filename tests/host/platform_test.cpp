@@ -228,7 +228,8 @@ TEST(FramePacing, FramesAreHeldApartOnlyWhereTheDisplayDoesNotHoldThem) {
         EXPECT_EQ(pacer.Paces(), test.paces) << test.display;
         const auto start = Clock::now();
         EXPECT_EQ(pacer.NextAfter(start), test.paces ? start + pacer.Period() : start) << test.display;
-        EXPECT_EQ(pacer.NextAfterIdle(start), start + pacer.Period()) << "nothing holds a frame that shows nothing";
+        EXPECT_EQ(FramePacer(test.rate, test.mayWait).NextAfterIdle(start), start + pacer.Period())
+            << "nothing holds a frame that shows nothing";
     }
     EXPECT_NEAR(std::chrono::duration<double>(FramePacer(0, false).Period()).count(), 1 / 60.0, 1e-6);
     EXPECT_NEAR(std::chrono::duration<double>(FramePacer(144, false).Period()).count(), 1 / 144.0, 1e-6);
@@ -345,8 +346,11 @@ TEST(FramePacing, HeldFramesKeepTheDisplaysRateThoughEachWakesLate) {
     const auto period = pacer.Period();
     const auto first = FramePacer::Clock::now();
     auto due = pacer.NextAfter(first);
-    // A second of frames, each woken 2 ms after it was due: still fifty of them.
-    for (int frame = 1; frame < 50; ++frame) due = pacer.NextAfter(due + 2ms);
+    // A second of frames, each woken 2 ms after it was due: still fifty of them, whether they show
+    // something or, as while a paused game shows the same menu, nothing.
+    for (int frame = 1; frame < 50; ++frame) {
+        due = frame % 3 == 0 ? pacer.NextAfterIdle(due + 2ms) : pacer.NextAfter(due + 2ms);
+    }
     EXPECT_EQ(due, first + 50 * period);
 
     // A stall of a quarter of a second is not made up for by frames one after another.

@@ -68,18 +68,27 @@ TEST(Files, WhatKilledWritersLeftGoesWithTheNextWriteOrTheDeletion) {
     const support::TemporaryFolder folder;
     const auto path = folder.Path() / "game.save";
     const auto other = folder.Path() / "game.save.jpg";
+    // The files that writers of `file` killed midway left: its name, a dot, six characters and ".tmp".
+    const auto leftBy = [&](const std::filesystem::path& file) {
+        const auto stem = file.filename().string() + ".";
+        return std::ranges::count_if(Listing(folder.Path()), [&](const std::string& name) {
+            return name.size() == stem.size() + 10 && name.starts_with(stem) && name.ends_with(".tmp");
+        });
+    };
     std::mt19937 random(11);
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 20; ++round) {
         ASSERT_TRUE(KillAWriterMidway(path, random));
-        ASSERT_TRUE(KillAWriterMidway(other, random));
+        EXPECT_LE(leftBy(path), 1) << "round " << round << ": they pile up";
     }
-    ASSERT_GT(Listing(folder.Path()).size(), 2u) << "no writer was killed midway";
+    // Until each has one, so that there is something to take away.
+    for (const auto& file : {path, other}) {
+        for (int round = 0; round < 50 && leftBy(file) == 0; ++round) ASSERT_TRUE(KillAWriterMidway(file, random));
+        ASSERT_EQ(leftBy(file), 1) << file << ": no writer was killed midway";
+    }
 
     ASSERT_TRUE(host::Files::WriteAtomically(path, "new"));
-    // Only the file written: the other's leftovers are its own.
-    for (const auto& name : Listing(folder.Path())) {
-        EXPECT_TRUE(name == "game.save" || name.starts_with("game.save.jpg")) << name;
-    }
+    EXPECT_EQ(leftBy(path), 0);
+    EXPECT_EQ(leftBy(other), 1) << "those of another file are its own";
     EXPECT_TRUE(host::Files::Delete(other) || errno == ENOENT);
     EXPECT_EQ(Listing(folder.Path()), std::vector<std::string>{"game.save"});
     EXPECT_EQ(host::Files::Read(path), "new");

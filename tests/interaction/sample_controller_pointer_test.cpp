@@ -6,6 +6,7 @@
 #include "core/settings_manager.h"
 #include "host/objects/object.h"
 #include "host/objects/world.h"
+#include "host/render/screen.h"
 #include "interaction/input_system_integration.h"
 #include "interaction/player_input.h"
 #include "support/world_test.h"
@@ -56,6 +57,24 @@ TEST_F(SampleControllerPointerTest, TheMouseAndTheStickEachMoveThePointerAtTheir
         host::Input::Post(host::ControlEvent{host::Control::PadRightX, 0});
         host::World::Current().Step(frameTime);
         EXPECT_NEAR(byStick, -0.1f * stickPixelsASecond, 20) << "frames of " << frameTime << " s";
+    }
+}
+
+TEST_F(SampleControllerPointerTest, TheMouseMovesThePointerAsFarAsTheHandOnAnyScreen) {
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1920, 1080), glm::ivec2(1024, 768),
+                                  glm::ivec2(2560, 1080), glm::ivec2(720, 1280)}) {
+        host::Screen::Resize(size.x, size.y);
+        Step(2);
+        PW::KickStarter::playerInput()->SetSimulatedCursorPosition(host::Screen::Size() / 2.f);
+        host::Vec2 mouse{300, 300};
+        // The hand takes the mouse 200 pixels one way and back, each in half a second.
+        for (const float way : {1.f, -1.f}) {
+            const float moved = MovedRight(1.f / 60, 0.5f, [&](float share) {
+                mouse.x += way * 200 * share;
+                host::Input::Post(host::PointerMoveEvent{mouse, host::Vec2(way * 200 * share, 0)});
+            });
+            EXPECT_NEAR(moved, way * 200, 10) << size.x << "x" << size.y;
+        }
     }
 }
 

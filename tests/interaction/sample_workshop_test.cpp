@@ -6,7 +6,13 @@
 #include "actionlists/global_variables.h"
 #include "characters/player.h"
 #include "core/kick_starter.h"
+#include "core/settings_manager.h"
+#include "core/state_handler.h"
 #include "host/objects/scene.h"
+#include "host/render/camera.h"
+#include "host/render/screen.h"
+#include "host/render/texture.h"
+#include "interaction/hotspot.h"
 #include "interaction/player_qte.h"
 #include "menus/menu.h"
 #include "menus/player_menus.h"
@@ -133,6 +139,96 @@ TEST_F(SampleWorkshopTest, TheKeyThatPausesIsNoWrongKeyForAQuickTimeEvent) {
         Press(host::Control::K);
         EXPECT_EQ(qte.GetState(), PW::QTEState::Lose) << way;
         StepSeconds(0.5f);
+    }
+}
+
+TEST_F(SampleWorkshopTest, JJumpsStandingWalkingAndSteered) {
+    struct Way {
+        const char* name;
+        PW::MovementMethod movement;
+        PW::InputMethod input;
+        std::function<void()> start;  ///< Sets the keeper going, if at all.
+        std::function<void()> end;
+    };
+    const std::vector<Way> ways = {
+        {"standing, pointing and clicking", PW::MovementMethod::PointAndClick, PW::InputMethod::TouchScreen, [] {},
+         [] {}},
+        {"standing, under direct movement", PW::MovementMethod::Direct, PW::InputMethod::TouchScreen, [] {}, [] {}},
+        {"walking by keys", PW::MovementMethod::Direct, PW::InputMethod::MouseAndKeyboard,
+         [] { SetControl(host::Control::D, 1); }, [] { SetControl(host::Control::D, 0); }},
+        {"steered by a finger", PW::MovementMethod::Direct, PW::InputMethod::TouchScreen,
+         [] {
+             FingerDown({640, 200});
+             for (int i = 1; i <= 20; ++i) {
+                 Step();
+                 FingerMove({640 + 10.f * i, 200});
+             }
+         },
+         [] {
+             FingerUp({840, 200});
+         }},
+    };
+    for (const Way& way : ways) {
+        OpenWorkshop();
+        if (HasFatalFailure()) return;
+        PW::KickStarter::settingsManager()->movementMethod = way.movement;
+        PW::KickStarter::settingsManager()->inputMethod = way.input;
+        StepSeconds(0.5f);
+        const float ground = KeeperAt().y;
+        way.start();
+        StepSeconds(0.3f);
+        Press(host::Control::J);
+        float highest = ground;
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            highest = std::max(highest, KeeperAt().y);
+        }
+        way.end();
+        EXPECT_GT(highest - ground, 0.5f) << way.name << ": she left the ground";
+        StepSeconds(2);
+        EXPECT_NEAR(KeeperAt().y, ground, 0.05f) << way.name << ": and came down again";
+    }
+}
+
+TEST_F(SampleWorkshopTest, FlashingTheHotspotsShowsAnIconOverEachOnTheScreen) {
+    OpenWorkshop();
+    if (HasFatalFailure()) return;
+    const auto iconArea = [](const PW::Hotspot& hotspot, const host::Bitmap& screen) {
+        const host::Vec2 point = hotspot.GetIconScreenPosition();
+        std::vector<host::Color> pixels;
+        for (int dy = -12; dy <= 12; ++dy) {
+            for (int dx = -12; dx <= 12; ++dx)
+                pixels.push_back(
+                    screen.At(static_cast<int>(point.x) + dx, screen.height - static_cast<int>(point.y) + dy));
+        }
+        return pixels;
+    };
+    std::vector<PW::Hotspot*> shown;
+    for (PW::Hotspot* hotspot : PW::KickStarter::stateHandler()->Hotspots()) {
+        // In front of the camera; one behind it maps onto the screen too, but is drawn nowhere.
+        const host::Vec3 seen = host::Camera::Main()->WorldToScreenPoint(hotspot->GetIconPosition());
+        const host::Vec2 point(seen);
+        if (hotspot->IsOn() && seen.z > 0 && point.x > 12 && point.y > 12 && point.x < host::Screen::Size().x - 12 &&
+            point.y < host::Screen::Size().y - 12)
+            shown.push_back(hotspot);
+    }
+    ASSERT_FALSE(shown.empty());
+    // The hotspot under the pointer is not flashed: it is the one already picked out.
+    MovePointer({4, 4});
+    StepSeconds(2);  // while the camera settles
+    std::vector<std::vector<host::Color>> before;
+    for (PW::Hotspot* hotspot : shown) before.push_back(iconArea(*hotspot, host::Screen::Capture()));
+
+    Press(host::Control::Space);
+    StepSeconds(0.3f);  // the highlight's rise
+    const host::Bitmap flashed = host::Screen::Capture();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto after = iconArea(*shown[i], flashed);
+        int changed = 0;
+        for (std::size_t p = 0; p < after.size(); ++p)
+            changed += std::abs(after[p].r - before[i][p].r) > 0.15f || std::abs(after[p].g - before[i][p].g) > 0.15f ||
+                       std::abs(after[p].b - before[i][p].b) > 0.15f;
+        EXPECT_GT(changed, 100) << shown[i]->GetName(0) << " shows no icon";
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "cameras/main_camera.h"
 #include "core/kick_starter.h"
+#include "core/settings_manager.h"
 #include "host/objects/scene.h"
 #include "host/render/screen.h"
 #include "menus/menu.h"
@@ -73,6 +74,81 @@ TEST_F(SampleMenusFit, EveryMenuFitsTheLeastScreenAndNoSmallerOne) {
     for (const glm::ivec2 size : {least - glm::ivec2(1, 0), least - glm::ivec2(0, 1)}) {
         ShowOn(size);
         EXPECT_NE(OffScreen(), std::vector<std::string>()) << "a menu is cut off at " << size.x << "x" << size.y;
+    }
+}
+
+// The sample's panels are its paper picture stretched over the menu: an inner frame line 19 of its 192
+// units in from each edge, and corner ornaments that reach 38 units along each edge, curving in to
+// about 44 units along the diagonal.
+constexpr float paperUnits = 192;
+constexpr float innerFrame = 19.75f;
+constexpr float ornamentReach = 44;
+
+/// An element's rectangle in the paper's units, from the panel's upper left corner.
+host::Rect InPaperUnits(const PW::Menu& panel, host::Rect relative) {
+    const host::Vec2 scale = paperUnits / panel.GetRect().Size();
+    return host::Rect::FromMinMax(relative.Min() * scale, relative.Max() * scale);
+}
+
+std::shared_ptr<PW::MenuElement> ElementOf(std::string_view menu, std::string_view element) {
+    const auto found = PW::PlayerMenus::GetMenuWithName(menu);
+    return found ? found->GetElementWithName(element) : nullptr;
+}
+
+TEST_F(SampleMenusFit, ButtonsAndTextKeepInsideTheirPanelsFrame) {
+    for (const auto [menu, element] : {std::pair{"Profiles", "NewPlayer"},
+                                       {"Profiles", "Delete"},
+                                       {"Profiles", "Players"},
+                                       {"DeletePlayer", "Question"},
+                                       {"DeletePlayer", "Confirm"},
+                                       {"DeletePlayer", "Keep"}}) {
+        const auto panel = PW::PlayerMenus::GetMenuWithName(menu);
+        const auto found = ElementOf(menu, element);
+        ASSERT_TRUE(panel && found) << menu << "/" << element;
+        for (int slot = 0; slot < found->numSlots; ++slot) {
+            const host::Rect area = InPaperUnits(*panel, found->GetSlotRectRelative(slot));
+            EXPECT_GE(area.x, innerFrame) << menu << "/" << element << "/" << slot;
+            EXPECT_LE(area.XMax(), paperUnits - innerFrame) << menu << "/" << element << "/" << slot;
+        }
+    }
+}
+
+TEST_F(SampleMenusFit, SaveThumbnailsHaveTheViewsShapeAndClearTheCorners) {
+    const float viewShape = PW::KickStarter::settingsManager()->wantedAspectRatio;
+    for (const char* menu : {"Save", "Load"}) {
+        const auto panel = PW::PlayerMenus::GetMenuWithName(menu);
+        const auto slots = ElementOf(menu, "Slots");
+        ASSERT_TRUE(panel && slots) << menu;
+        for (int slot = 0; slot < slots->numSlots; ++slot) {
+            const host::Rect relative = slots->GetSlotRectRelative(slot);
+            // A screenshot is of the view, so a thumbnail of another shape is drawn stretched.
+            EXPECT_NEAR(relative.width / relative.height, viewShape, viewShape * 0.01f) << menu << "/" << slot;
+            const host::Rect area = InPaperUnits(*panel, relative);
+            const host::Vec2 nearest = glm::min(area.Min(), host::Vec2(paperUnits) - area.Max());
+            EXPECT_GT(nearest.x + nearest.y, ornamentReach) << menu << "/" << slot << " lies under a corner";
+        }
+    }
+}
+
+TEST_F(SampleMenusFit, PanelsLeaveTheButtonsAboveThemUncovered) {
+    // The pause panel is short enough for the least screen; the saves panels, with room for four
+    // pictures, from a 16:9 screen of 1279x719 up.
+    const glm::ivec2 least = PW::PlayerMenus::LeastScreenSize();
+    const std::vector<glm::ivec2> wide = {glm::ivec2(1279, 719), glm::ivec2(1366, 766), glm::ivec2(2560, 1080)};
+    std::vector<glm::ivec2> all = wide;
+    all.push_back(least);
+    for (const auto& [panel, sizes] : {std::pair{"Pause", all}, {"Save", wide}, {"Load", wide}}) {
+        for (const glm::ivec2 size : sizes) {
+            ShowOn(size);
+            const auto shown = PW::PlayerMenus::GetMenuWithName(panel);
+            const auto buttons = PW::PlayerMenus::GetMenuWithName("InGame");
+            ASSERT_TRUE(shown && buttons);
+            for (const auto& button : buttons->elements) {
+                const host::Rect area = buttons->GetRectAbsolute(button->relativeRect);
+                EXPECT_FALSE(area.Overlaps(shown->GetRect()))
+                    << panel << " covers " << button->title << " at " << size.x << "x" << size.y;
+            }
+        }
     }
 }
 

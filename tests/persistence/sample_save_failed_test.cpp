@@ -2,7 +2,6 @@
 // player is told so.
 #include "core/kick_starter.h"
 #include "core/state_handler.h"
-#include "host/objects/scene.h"
 #include "host/render/screen.h"
 #include "menus/menu.h"
 #include "menus/menu_saves_list.h"
@@ -19,12 +18,7 @@ class SampleSaveFailedTest : public support::WorldTest {
 protected:
     void SetUp() override {
         OpenSampleTitle();
-        Tap({640, 375});  // "New game"
-        ASSERT_TRUE(StepUntil([] { return host::Scenes::Active()->Name() == "quay"; }));
-        StepSeconds(0.5f);
-        Tap({1160, 60});  // the skip button, over the opening
-        ASSERT_TRUE(StepUntil([] { return PW::KickStarter::stateHandler()->IsInGameplay(); }, 5));
-        StepSeconds(1);
+        PlaySampleIntoQuay();
     }
 
     static bool IsOn(std::string_view menu) { return PlayerMenus::GetMenuWithName(menu)->IsOn(); }
@@ -40,7 +34,7 @@ protected:
 
 TEST_F(SampleSaveFailedTest, ASaveThatFailsIsToldAndTheSlotKeepsWhatItHeld) {
     // The quay saves itself as it is entered.
-    ASSERT_TRUE(StepUntil([] { return !PW::KickStarter::saveSystem()->IsSaving(); }, 5));
+    ASSERT_TRUE(StepUntilInRealTime([] { return !PW::KickStarter::saveSystem()->IsSaving(); }));
     Press(host::Control::Escape);
     ASSERT_TRUE(StepUntil([] { return IsOn("Pause"); }, 2));
     StepSeconds(0.5f);
@@ -56,7 +50,8 @@ TEST_F(SampleSaveFailedTest, ASaveThatFailsIsToldAndTheSlotKeepsWhatItHeld) {
     {
         const support::FullDisk full;
         TapSlot("Save", "Slots", slots->numSlots - 1);
-        ASSERT_TRUE(StepUntil([] { return IsOn("SaveFailed"); }, 3));
+        // The sample writes its saves on a thread of their own.
+        ASSERT_TRUE(StepUntilInRealTime([] { return IsOn("SaveFailed"); }));
         StepSeconds(0.5f);
     }
     EXPECT_EQ(TakeLog("Could not save data to file"), 1);

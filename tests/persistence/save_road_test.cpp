@@ -1,9 +1,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
 #include "actionlists/g_var.h"
 #include "actionlists/global_variables.h"
 #include "core/event_manager.h"
@@ -60,17 +57,6 @@ protected:
             [outcomes](int saveID) { outcomes->saved.push_back(-100 - saveID); });
         PW::EventManager::OnFinishLoading().Subscribe([outcomes] { outcomes->loaded.push_back(1); });
         PW::EventManager::OnFailLoading().Subscribe([outcomes](int) { outcomes->loaded.push_back(0); });
-    }
-
-    /// A write on its own thread takes real time, which the frames of a test hardly do.
-    static bool StepUntilInRealTime(const std::function<bool()>& condition) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > giveUp) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
     }
 
     bool SaveAndWait(int saveID) {

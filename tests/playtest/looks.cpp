@@ -36,10 +36,11 @@ std::map<std::string, KeptScreen>& Kept() {
     return kept;
 }
 
-/// A colour channel may drift this much (of 255) before its pixel counts as changed: edges of scaled art
-/// land a little differently when the camera has come to rest a hair apart.
+/// A colour channel may drift this much (of 255) before its pixel counts as changed, so that shading that
+/// eases from frame to frame does not count.
 constexpr int channelTolerance = 40;
-/// The screens match while at most this part of the pixels compared has changed.
+/// The screens match while at most this part of the pixels compared has changed. The player's idle, which
+/// stands in front of what she looks at and so is better not masked, changes about a sixth of a percent.
 constexpr double changedShare = 0.003;
 /// Around each mover, for the part of its art that its bounds cut.
 constexpr int moverMargin = 6;

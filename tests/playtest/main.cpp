@@ -35,13 +35,11 @@
 // fade over), `scene NAME` (the active scene),
 // `near PATH PATH 1.5` (the two objects are within that many units of each other).
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <thread>
 
 #include "actionlists/g_var.h"
 #include "actionlists/global_variables.h"
@@ -266,13 +264,7 @@ void Run(const std::vector<std::string>& words, const Arguments& arguments) {
 /// script ends only once its saves are on disk, so that the next run can load them.
 bool FinishSaves() {
     const auto saveSystem = PW::KickStarter::saveSystem();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (saveSystem && saveSystem->IsSaving()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        Driver::Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return !saveSystem || Driver::StepUntilInRealTime([&] { return !saveSystem->IsSaving(); }, 30);
 }
 
 int Play(const Arguments& arguments) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "host/physics2d/collider2d.h"
 #include "host/render/camera.h"
 #include "host/render/renderer.h"
 #include "host/render/screen.h"
@@ -86,10 +87,12 @@ bool IsDrawn(const host::Drawable& drawable) {
 std::optional<std::string> WhyObjectOutOfReach(const Target& target) {
     const host::Object& object = *target.object;
     if (!object.IsActive()) return fmt::format("{} is not active", target.name);
-    // A hotspot is often no more than a shape over the room's picture: only what draws must be drawn.
+    // A hotspot is often no more than a shape over the room's picture, and a touch finds it by that
+    // shape: it need only lie in view. Whatever else a touch finds by what it draws must be drawn.
     const bool draws = !object.GetComponentsInChildren<host::ui::Graphic>().empty() ||
                        !object.GetComponentsInChildren<host::Drawable>().empty();
-    if (draws && !IsShown(object)) return fmt::format("{} is not drawn", target.name);
+    const bool hasShape = static_cast<bool>(object.GetComponent<host::Collider2D>());
+    if (draws && !hasShape && !IsShown(object)) return fmt::format("{} is not drawn", target.name);
     if (!object.GetComponent<host::ui::RectTransform>() && !ViewOnScreen().Contains(target.point)) {
         return fmt::format("{} is outside the camera's view", target.name);
     }

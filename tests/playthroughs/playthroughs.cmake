@@ -56,6 +56,10 @@ add_test(NAME Playthrough.authoring_example
 add_test(NAME Playthrough.tutorial
     COMMAND playtest ${PROJECT_SOURCE_DIR}/docs/tutorial ${PROJECT_SOURCE_DIR}/docs/tutorial/play.txt
             --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/tutorial)
+# And on a screen of 4:3, where the game shows between bars.
+add_test(NAME Playthrough.tutorial_1024x768
+    COMMAND playtest ${PROJECT_SOURCE_DIR}/docs/tutorial ${PROJECT_SOURCE_DIR}/docs/tutorial/play.txt --size 1024x768
+            --shots ${CMAKE_CURRENT_BINARY_DIR}/playthrough-shots/tutorial_1024x768)
 
 # The script that takes the README's screenshots, so that it keeps working.
 add_test(NAME Playthrough.readme_shots

@@ -4,9 +4,7 @@
 #include "actionlists/global_variables.h"
 #include "characters/player.h"
 #include "core/kick_starter.h"
-#include "core/state_handler.h"
 #include "host/animation/animator.h"
-#include "host/objects/scene.h"
 #include "services/glue/player_animator_controller.h"
 #include "services/glue/sound_volume_controller.h"
 #include "speech_sound/sound.h"
@@ -22,13 +20,7 @@ class SampleQuayGlueTest : public support::WorldTest {
 protected:
     void SetUp() override {
         OpenSampleTitle();
-        Tap({640, 375});  // "New game"
-        ASSERT_TRUE(StepUntil([] { return host::Scenes::Active()->Name() == "quay"; }));
-        StepSeconds(0.5f);
-        Tap({1160, 60});  // the skip button, over the opening
-        ASSERT_TRUE(StepUntil([] { return Flag("SeenOpening"); }, 5));
-        ASSERT_TRUE(StepUntil([] { return PW::KickStarter::stateHandler()->IsInGameplay(); }, 5));
-        StepSeconds(0.5f);
+        PlaySampleIntoQuay();
     }
 
     static PW::Player& Wren() { return *PW::KickStarter::player(); }

@@ -1,5 +1,8 @@
 #include "support/driver.h"
 
+#include <chrono>
+#include <thread>
+
 #include "host/objects/world.h"
 #include "host/physics2d/collider2d.h"
 #include "host/render/camera.h"
@@ -36,6 +39,16 @@ bool Driver::StepUntil(const std::function<bool()>& condition, float seconds) {
     for (int left = host::RoundToInt(seconds / frameTime); !condition(); --left) {
         if (left <= 0) return false;
         Step();
+    }
+    return true;
+}
+
+bool Driver::StepUntilInRealTime(const std::function<bool()>& condition, float seconds) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }

@@ -19,6 +19,9 @@ public:
     static void StepSeconds(float seconds);
     /// Steps until `condition` holds. False when it has not within `seconds`.
     [[nodiscard]] static bool StepUntil(const std::function<bool()>& condition, float seconds = 10);
+    /// The same, for what another thread does, such as the write of a save: it takes real time, which
+    /// the frames hardly do. False when `condition` has not held within `seconds` of real time.
+    [[nodiscard]] static bool StepUntilInRealTime(const std::function<bool()>& condition, float seconds = 10);
 
     static void FingerDown(host::Vec2 point, int finger = 0);
     static void FingerMove(host::Vec2 point, int finger = 0);

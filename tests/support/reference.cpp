@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <cctype>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -154,6 +156,7 @@ public:
         for (const auto& [name, type] : byName) {
             if (!type->create) continue;
             made_.emplace_back(type->create());
+            instances_[type] = made_.back().get();
             Note(*type, dynamic_cast<void*>(made_.back().get()));
         }
     }
@@ -168,10 +171,11 @@ writes, so it is always the program's own account. `docs/authoring.md` and `docs
 the pieces fit together.
 
 Types: a number takes fractions; an enumeration is written by name (its numbers are what saves store);
-a reference is written `"@Path/To/Object"` or `"@Path:Type"` (a component there), or `"@./Child"` from
-the object itself; a file is a path within the game's folder; a record is written `{ ... }` with its
-fields, and with a `"type"` where the field may hold a subclass. A class's fields include those of the
-classes it is based on, listed under those.
+a reference to something in the scene is written `"@Path/To/Object"` or `"@Path:Type"` (a component
+there), or `"@./Child"` from the object itself; a reference written as a path within the game's folder,
+such as `"templates/player.json"`, is a template or a file that the game loads; a file is such a path;
+a record is written `{ ... }` with its fields, and with a `"type"` where the field may hold a subclass.
+A class's fields include those of the classes it is based on, listed under those.
 
 )";
         const std::vector<std::pair<std::string, std::function<bool(const ClassInfo&)>>> groups = {
@@ -226,6 +230,10 @@ private:
         const std::string name = NameOf(type);
         std::string text = fmt::format("<a id=\"{}\"></a>\n### `{}`\n\n", Anchor(name), name);
         if (!type.about.empty()) text += fmt::format("{}\n\n", type.about);
+        if (const auto* action = dynamic_cast<const PW::Action*>(instances_[&type])) {
+            text += fmt::format("\"{}\", of the category {}: {}\n\n", action->Title(),
+                                host::EnumName(action->Category()), action->Description());
+        }
         const auto& aliases = names_[&type];
         if (aliases.size() > 1) {
             text += "Content may also call it";
@@ -263,6 +271,7 @@ private:
     std::set<const ClassInfo*> classes_;
     std::map<const ClassInfo*, std::vector<std::string>> names_;
     std::map<const ClassInfo*, Sample> samples_;
+    std::map<const ClassInfo*, host::Entity*> instances_;
     std::vector<std::unique_ptr<host::Entity>> made_;
 };
 

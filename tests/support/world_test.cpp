@@ -4,6 +4,10 @@
 
 #include <fstream>
 
+#include "actionlists/g_var.h"
+#include "actionlists/global_variables.h"
+#include "core/kick_starter.h"
+#include "core/state_handler.h"
 #include "host/objects/scene.h"
 #include "host/text/strings.h"
 
@@ -69,6 +73,21 @@ void WorldTest::OpenSampleTitle() {
     host::Scenes::Load(0);
     host::Scenes::ApplyRequests();
     StepSeconds(1);
+}
+
+void WorldTest::PlaySampleIntoQuay() {
+    Tap({640, 375});  // "New game"
+    ASSERT_TRUE(StepUntil([] { return host::Scenes::Active()->Name() == "quay"; })) << "the title opens the quay";
+    StepSeconds(0.5f);
+    Tap({1160, 60});  // the skip button, over the opening
+    ASSERT_TRUE(StepUntil(
+        [] {
+            const auto seen = PW::GlobalVariables::GetVariable("SeenOpening");
+            return seen && seen->BooleanValue();
+        },
+        5));
+    ASSERT_TRUE(StepUntil([] { return PW::KickStarter::stateHandler()->IsInGameplay(); }, 5));
+    StepSeconds(0.5f);
 }
 
 void WorldTest::OpenScene(std::string_view name) {

@@ -46,6 +46,8 @@ protected:
     void LoadScene(std::string_view objects);
     /// Begins a world on the sample game and lets its title come up.
     void OpenSampleTitle();
+    /// From the sample's title, begins a new game and skips its opening, until the quay is in play.
+    static void PlaySampleIntoQuay();
 
     /// The object at a "Parent/Child" path, active or not, or its `T`. The test fails without one.
     host::Ref<host::Object> Find(std::string_view path) const;

@@ -1,5 +1,6 @@
 #include "actionlists/actions/action_timeline.h"
 
+#include "actionlists/action_list.h"
 #include "cameras/main_camera.h"
 #include "characters/player.h"
 #include "core/kick_starter.h"
@@ -30,7 +31,6 @@ void ActionTimeline::AssignValues(const ActionParameters* parameters) {
 }
 
 float ActionTimeline::Run() {
-    isSkippedByReset_ = false;
     if (isRunning) {
         if (runtimeDirector && !HasEnded()) return Wait();
         SetCameraEnabled(true);
@@ -48,7 +48,6 @@ float ActionTimeline::Run() {
 }
 
 void ActionTimeline::Skip() {
-    if (std::exchange(isSkippedByReset_, false)) return;
     SetCameraEnabled(true);
     if (!runtimeDirector) return;
     if (method == ActionDirectorMethod::Stop) return Stop();
@@ -69,12 +68,10 @@ void ActionTimeline::Skip() {
     TellCharacters(&Char::OnExitTimeline);
 }
 
-void ActionTimeline::Reset(ActionList* /*list*/) {
-    // Skipping a list resets it first, and then skips this action again: once is its end state.
-    isSkippedByReset_ = false;
+void ActionTimeline::Reset(ActionList* list) {
     if (!std::exchange(isRunning, false)) return;
     Skip();
-    isSkippedByReset_ = true;
+    if (list) list->NoteSkippedByReset(*this);
 }
 
 void ActionTimeline::Prepare() {

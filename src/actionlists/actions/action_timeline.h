@@ -52,7 +52,6 @@ private:
     host::Ref<host::Director> runtimeDirector;
     std::vector<host::Ref<host::Object>> runtimeBindings_;
     double lastFrameDuration = 0;
-    bool isSkippedByReset_ = false;  ///< Until the list runs or skips this action next.
 };
 
 }  // namespace PW

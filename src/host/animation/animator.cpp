@@ -24,6 +24,7 @@ void Request(AnimatorMachine& machine, int hash, int layerIndex, std::optional<f
 }  // namespace
 
 void Animator::Describe(Type<Animator>& type) {
+    type.About("Plays animations by the states of its controller file.");
     type.Field("controller", &Animator::controller)
         .Field("speed", &Animator::speed)
         .Field("applyRootMotion", &Animator::applyRootMotion)

@@ -13,6 +13,7 @@ Routine DestroyWhenSilent(Ref<AudioSource> source) {
 }  // namespace
 
 void AudioSource::Describe(Type<AudioSource>& type) {
+    type.About("Plays a sound file from its object.");
     type.Field("clip", &AudioSource::clip)
         .Field("loop", &AudioSource::loop)
         .Field("playOnWake", &AudioSource::playOnWake)

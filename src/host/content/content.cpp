@@ -44,8 +44,9 @@ public:
     Store(const Store&) = delete;
     ~Store() { ForgetSince(0); }
 
-    /// The asset or template in a JSON file.
-    Entity* Document(const std::string& path) {
+    /// The asset or template in a JSON file. An asset's file names its class in "type"; when one is
+    /// wanted from a file that does not, and that is no template either, the missing type is the mistake.
+    Entity* Document(const std::string& path, bool wantsAsset) {
         if (const auto known = documents_.find(path); known != documents_.end()) return known->second.Get();
         const Json json = Content::ReadJson(path);
         const std::size_t mark = order_.size();
@@ -55,6 +56,7 @@ public:
         } catch (const ContentError&) {
             // Whatever was loaded on its behalf may refer to the half-read file.
             ForgetSince(mark);
+            if (wantsAsset && !json.Find("type")) throw ContentError(fmt::format("{}: needs a \"type\"", path));
             throw;
         }
     }
@@ -192,7 +194,7 @@ bool Content::TryLoadInto(std::string_view path, const ValueType& type, void* va
     const std::string_view part = hash == std::string_view::npos ? "" : path.substr(hash + 1);
     if (!file.ends_with(".json")) return LoadMediaInto(file, part, type, value);
 
-    Entity* document = PerRun<Store>().Document(file);
+    Entity* document = PerRun<Store>().Document(file, type.kind == ValueType::Kind::Asset);
     if (auto* root = dynamic_cast<Object*>(document); root && !part.empty()) {
         document = root->FindChild(part);
         if (!document) throw ContentError(fmt::format("{} has no object at \"{}\"", file, part));

@@ -59,15 +59,16 @@ public:
 
 private:
     struct Frame {
+        /// Only an object of more members than this is worth an index of its keys.
+        static constexpr std::size_t fewToScan = 16;
+
         bool isObject = false;
         Json::Array elements;
         Json::Members members;
         std::size_t next = 0;  ///< The member whose value comes next.
-        /// Only an object of many members is worth the index.
         std::unordered_map<std::string, std::size_t> index;
 
         std::optional<std::size_t> IndexOf(const std::string& name) const {
-            constexpr std::size_t fewToScan = 16;
             if (members.size() <= fewToScan) {
                 const auto found = std::ranges::find(members, name, &Json::Members::value_type::first);
                 return found == members.end() ? std::nullopt : std::optional(found - members.begin());
@@ -77,7 +78,6 @@ private:
         }
 
         void Insert(std::string name) {
-            constexpr std::size_t fewToScan = 16;
             if (members.size() == fewToScan) {
                 for (std::size_t i = 0; i < members.size(); ++i) index.emplace(members[i].first, i);
             }

@@ -64,13 +64,17 @@ Object& ObjectReader::ReadTemplate(const std::string& path, const Json& json,
 
 void ObjectReader::Build(Object& object, const Json& json, const Scope& scope) {
     const auto setName = [&] {
-        if (const Json* name = json.Find("name")) object.name_ = name->AsString();
+        if (const Json* name = json.Find("name")) object.name_ = At("name", [&] { return name->AsString(); });
     };
     // Named early for the messages, and again to override the template's name.
     At(scope.file, setName);
     At(PlaceOf(scope.file, object), [&] {
-        if (const Json* path = json.Find("template")) ApplyTemplate(object, path->AsString());
-        setName();
+        if (const Json* path = json.Find("template"))
+            ApplyTemplate(object, At("template", [&] { return path->AsString(); }));
+    });
+    setName();
+    // An object that only its template names is placed by that name from here on.
+    At(PlaceOf(scope.file, object), [&] {
         for (const auto& [name, value] : json.AsObject()) SetProperty(object, name, value);
         if (const Json* components = json.Find("components")) BuildComponents(object, *components, scope);
         if (const Json* children = json.Find("children")) children->AsArray();
@@ -82,7 +86,8 @@ void ObjectReader::ApplyTemplate(Object& object, const std::string& path) {
     const std::string key = std::filesystem::path(path).lexically_normal();
     if (std::ranges::count(openTemplates_, key) > 0)
         throw ContentError(fmt::format("the template {} contains itself", path));
-    if (!templateFiles_.contains(key)) templateFiles_.emplace(key, Content::ReadJson(path));
+    if (!templateFiles_.contains(key))
+        templateFiles_.emplace(key, At("template", [&] { return Content::ReadJson(path); }));
     if (object.name_.empty()) object.name_ = std::filesystem::path(path).stem();
     openTemplates_.push_back(key);
     Build(object, templateFiles_.at(key), {path, &object});

@@ -2,6 +2,8 @@
 
 #include "host/input/input.h"
 #include "host/objects/time.h"
+#include "host/render/camera.h"
+#include "host/render/screen.h"
 
 namespace host {
 namespace {
@@ -10,14 +12,22 @@ bool IsMovement(const std::vector<Control>& controls) {
     return !controls.empty() && controls.front() >= Control::MouseX;
 }
 
+/// The diagonal of what the game shows: the main camera's part of the screen, which leaves out bars.
+float ShownDiagonal() {
+    const Ref<Camera> camera = Camera::Main();
+    return glm::length(camera ? camera->PixelRect().Size() : Screen::Size());
+}
+
 float SumOf(const std::vector<Control>& controls, bool perSecond) {
     float sum = 0;
     for (const Control control : controls) sum += Input::Value(control);
     // Two keys for one direction are no stronger than one; the pointer's movement has no limit.
     if (!IsMovement(controls)) return Clamp(sum, -1.f, 1.f);
     if (!perSecond) return sum;
+    // A stick drives a pointer across a screen of any size at the pace of the size of what it shows.
     const float seconds = Time::UnscaledDelta();
-    return seconds > 0 ? sum / seconds : 0;
+    const float diagonal = ShownDiagonal();
+    return seconds > 0 && diagonal > 0 ? sum / seconds / diagonal : 0;
 }
 
 bool AnyControl(const InputBinding& binding, bool (*test)(Control)) {

@@ -36,8 +36,9 @@ struct InputBinding {
     std::vector<Control> negative;
     float scale = 1;
     float smoothing = 3;  ///< Units a second at which the smoothed axis follows buttons; 0 for at once.
-    /// Reads the pointer's movement in a frame as movement a second, over the frame's real duration, as a
-    /// stick reads: for an axis taken as a rate, which a stick drives too.
+    /// Reads the pointer's movement in a frame as movement a second, over the frame's real duration, in
+    /// diagonals of what the main camera shows, as a stick reads: for an axis taken as a rate, which a
+    /// stick drives too.
     bool perSecond = false;
 
     float Value() const;

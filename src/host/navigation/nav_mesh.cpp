@@ -36,21 +36,59 @@ struct Freer {
 template <class T, void (*Free)(T*)>
 using Owned = std::unique_ptr<T, Freer<T, Free>>;
 
+/// Finds the polygon nearest to a point as `dtNavMeshQuery::findNearestPoly` does: one under the point
+/// within climbing height counts as at no distance.
+class NearestPolygon : public dtPolyQuery {
+public:
+    NearestPolygon(const dtNavMeshQuery& query, Vec3 point) : query_(query), point_(point) {}
+
+    void process(const dtMeshTile* tile, dtPoly** /*polys*/, dtPolyRef* refs, int count) override {
+        for (int i = 0; i < count; ++i) {
+            Vec3 closest(0);
+            bool isOver = false;
+            query_.closestPointOnPoly(refs[i], &point_.x, &closest.x, &isOver);
+            const Vec3 gap = point_ - closest;
+            const float above = std::abs(gap.y) - tile->header->walkableClimb;
+            const float distance = isOver ? (above > 0 ? above * above : 0) : SqrLength(gap);
+            if (distance < least_) {
+                least_ = distance;
+                nearest = {refs[i], closest};
+            }
+        }
+    }
+
+    std::optional<std::pair<dtPolyRef, Vec3>> nearest;
+
+private:
+    const dtNavMeshQuery& query_;
+    Vec3 point_;
+    float least_ = FLT_MAX;
+};
+
 /// A surface's ground, once built: nothing in it when there was no ground to build from.
 struct Ground {
     Owned<dtNavMesh, dtFreeNavMesh> mesh;
     Owned<dtNavMeshQuery, dtFreeNavMeshQuery> query;
     dtQueryFilter filter;
-    Vec3 reach{0};  ///< Half the box around a point in which its polygon is looked for.
+    Vec3 reach{0};         ///< Half the box around a point in which its polygon is looked for.
+    Vec3 low{0}, high{0};  ///< The box that the ground's one tile covers.
 
     /// The polygon under or near a point, and the nearest point of it.
     std::optional<std::pair<dtPolyRef, Vec3>> Find(Vec3 point, Vec3 halfBox) const {
         if (!query) return std::nullopt;
-        dtPolyRef polygon = 0;
-        Vec3 nearest(0);
-        if (dtStatusFailed(query->findNearestPoly(&point.x, &halfBox.x, &filter, &polygon, &nearest.x)) || !polygon)
-            return std::nullopt;
-        return std::pair(polygon, nearest);
+        // The search walks the ground's tiles, across, over the whole box, so a box reaching far beyond
+        // the ground is cut down to it across first: the polygons in it are the same. Up and down, the
+        // search itself brings the box to the ground.
+        Vec3 from = point - halfBox, to = point + halfBox;
+        for (const int axis : {0, 2}) {
+            from[axis] = std::max(from[axis], low[axis]);
+            to[axis] = std::min(to[axis], high[axis]);
+        }
+        if (!(from.x <= to.x && from.z <= to.z && from.y <= to.y)) return std::nullopt;
+        const Vec3 centre = (from + to) / 2.f, half = (to - from) / 2.f;
+        NearestPolygon nearest(*query, point);
+        if (dtStatusFailed(query->queryPolygons(&centre.x, &half.x, &filter, &nearest))) return std::nullopt;
+        return nearest.nearest;
     }
 };
 
@@ -211,6 +249,8 @@ std::shared_ptr<Ground> Build(const NavMeshSurface& surface) {
         return fail("it cannot be searched");
     }
     ground->filter.setIncludeFlags(walkableFlag);
+    ground->low = PointAt(polygons->bmin, 0);
+    ground->high = PointAt(polygons->bmax, 0);
     const float across = surface.agentRadius + 2 * config.cs;
     ground->reach = {across, std::max(surface.stepHeight, config.ch * 2), across};
     return ground;

@@ -105,7 +105,10 @@ Vec2 Collider2D::ClosestPoint(Vec2 point) const {
     return WorldShape().Contains(point) ? point : WorldShape().ClosestEdgePoint(point);
 }
 
-void BoxShape2D::Describe(Type<BoxShape2D>& type) { type.Base<Collider2D>().Field("size", &BoxShape2D::size); }
+void BoxShape2D::Describe(Type<BoxShape2D>& type) {
+    type.About("A rectangular 2D collider: a tap hits it, and a trigger notices what enters.");
+    type.Base<Collider2D>().Field("size", &BoxShape2D::size);
+}
 
 void BoxShape2D::Build(const Pose& pose, Shape2D& shape) const {
     const Vec2 half = size / 2.f;
@@ -115,6 +118,7 @@ void BoxShape2D::Build(const Pose& pose, Shape2D& shape) const {
 }
 
 void CircleShape2D::Describe(Type<CircleShape2D>& type) {
+    type.About("A round 2D collider.");
     type.Base<Collider2D>().Field("radius", &CircleShape2D::radius);
 }
 
@@ -123,6 +127,7 @@ void CircleShape2D::Build(const Pose& pose, Shape2D& shape) const {
 }
 
 void PolygonShape2D::Describe(Type<PolygonShape2D>& type) {
+    type.About("A 2D collider of outlines: a floor, or a hotspot of any shape.");
     type.Base<Collider2D>().Field("paths", &PolygonShape2D::paths_);
 }
 

@@ -93,7 +93,7 @@ struct Simulation2D::Engine {
         b2Body* owner = nullptr;
         std::vector<b2Fixture*> fixtures;
         std::vector<float> signature;
-        int generation = 0;
+        Enablings generation;
     };
 
     Engine() : world(b2Vec2(0, -9.81f)) {}
@@ -263,7 +263,7 @@ void Simulation2D::SyncColliders() {
         const Shape2D& shape = collider->WorldShape();
         engine.Remove(piece);
         piece.signature = std::move(signature);
-        piece.generation = EnablingsOf(collider->enableCount_, mover ? mover->enlistments : 0);
+        piece.generation = {collider->enableCount_, mover ? mover->enlistments : 0};
         piece.mover = mover;
         if (mover) {
             piece.owner = mover->rigid;
@@ -440,27 +440,12 @@ void Simulation2D::ReportTouches() {
         AddContact(now, *a->collider, a->generation, *b->collider, b->generation);
     }
     const auto previous = std::exchange(touching_, now);
+    static constexpr ContactOperations<Collider2D, TriggerListener2D, ContactListener2D> operations{
+        &TriggerListener2D::OnTriggerEnter2D, &TriggerListener2D::OnTriggerStay2D, &TriggerListener2D::OnTriggerExit2D,
+        &ContactListener2D::OnCollisionEnter2D, &ContactListener2D::OnCollisionExit2D};
     ReportContacts(previous, now, [](ContactChange change, Collider2D& collider, Collider2D& other) {
-        Object& object = collider.GetObject();
         const auto body = Body2D::Of(collider);
-        Object* bodyObject = body ? &body->GetObject() : nullptr;
-        switch (change) {
-            case ContactChange::TriggerEnter:
-                TellOfContact<TriggerListener2D>(object, bodyObject, [&](auto& l) { l.OnTriggerEnter2D(other); });
-                break;
-            case ContactChange::TriggerStay:
-                TellOfContact<TriggerListener2D>(object, bodyObject, [&](auto& l) { l.OnTriggerStay2D(other); });
-                break;
-            case ContactChange::TriggerExit:
-                TellOfContact<TriggerListener2D>(object, bodyObject, [&](auto& l) { l.OnTriggerExit2D(other); });
-                break;
-            case ContactChange::CollisionEnter:
-                TellOfContact<ContactListener2D>(object, bodyObject, [&](auto& l) { l.OnCollisionEnter2D(other); });
-                break;
-            case ContactChange::CollisionExit:
-                TellOfContact<ContactListener2D>(object, bodyObject, [&](auto& l) { l.OnCollisionExit2D(other); });
-                break;
-        }
+        TellOfChange(operations, change, collider.GetObject(), body ? &body->GetObject() : nullptr, other);
     });
 }
 

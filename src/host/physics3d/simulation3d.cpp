@@ -705,37 +705,22 @@ void Simulation3D::ReportTouches() {
             const Solid* a = SolidAt(manifold.getBody0(), point.m_index0);
             const Solid* b = SolidAt(manifold.getBody1(), point.m_index1);
             if (!a || !b || !a->collider || !b->collider || a == b) continue;
-            AddContact(now, *a->collider, Enablings(*a->collider), *b->collider, Enablings(*b->collider));
+            AddContact(now, *a->collider, EnablingsOf(*a->collider), *b->collider, EnablingsOf(*b->collider));
         }
     }
     const auto previous = std::exchange(touching_, now);
+    static constexpr ContactOperations<Collider3D, TriggerListener3D, ContactListener3D> operations{
+        &TriggerListener3D::OnTriggerEnter, &TriggerListener3D::OnTriggerStay, &TriggerListener3D::OnTriggerExit,
+        &ContactListener3D::OnCollisionEnter, &ContactListener3D::OnCollisionExit};
     ReportContacts(previous, now, [this](ContactChange change, Collider3D& collider, Collider3D& other) {
-        Object& object = collider.GetObject();
         Body3D* body = BodyOf(collider);
-        Object* bodyObject = body ? &body->GetObject() : nullptr;
-        switch (change) {
-            case ContactChange::TriggerEnter:
-                TellOfContact<TriggerListener3D>(object, bodyObject, [&](auto& l) { l.OnTriggerEnter(other); });
-                break;
-            case ContactChange::TriggerStay:
-                TellOfContact<TriggerListener3D>(object, bodyObject, [&](auto& l) { l.OnTriggerStay(other); });
-                break;
-            case ContactChange::TriggerExit:
-                TellOfContact<TriggerListener3D>(object, bodyObject, [&](auto& l) { l.OnTriggerExit(other); });
-                break;
-            case ContactChange::CollisionEnter:
-                TellOfContact<ContactListener3D>(object, bodyObject, [&](auto& l) { l.OnCollisionEnter(other); });
-                break;
-            case ContactChange::CollisionExit:
-                TellOfContact<ContactListener3D>(object, bodyObject, [&](auto& l) { l.OnCollisionExit(other); });
-                break;
-        }
+        TellOfChange(operations, change, collider.GetObject(), body ? &body->GetObject() : nullptr, other);
     });
 }
 
-int Simulation3D::Enablings(const Collider3D& collider) const {
+Enablings Simulation3D::EnablingsOf(const Collider3D& collider) const {
     const Body3D* body = BodyOf(collider);
-    return EnablingsOf(collider.enableCount_, body ? body->enableCount_ : 0);
+    return {collider.enableCount_, body ? body->enableCount_ : 0};
 }
 
 std::vector<Hit3D> Simulation3D::Cast(const Ray& ray, float radius, float length, LayerMask mask, Triggers triggers,

@@ -70,7 +70,7 @@ private:
     void BreakJoints();
     void ReportTouches();
     /// How often the collider and its body have been enabled.
-    int Enablings(const Collider3D& collider) const;
+    Enablings EnablingsOf(const Collider3D& collider) const;
 
     std::unique_ptr<Engine> engine_;
     Registry<Body3D> bodies_;

@@ -73,7 +73,10 @@ void FramePacer::LearnPaced(bool quick) {
 }
 
 FramePacer::Clock::time_point FramePacer::NextAfter(Clock::time_point start) {
-    if (!paces_ || isTrying_) return start;
+    return paces_ && !isTrying_ ? HeldAfter(start) : start;
+}
+
+FramePacer::Clock::time_point FramePacer::HeldAfter(Clock::time_point start) {
     // Counted from when the frame was due rather than from when it woke, since waking is always a
     // little late and that would add up to frames missing from every second. A frame that fell a whole
     // refresh behind, as after a stall or a trial, counts afresh, so that no burst of frames follows it.

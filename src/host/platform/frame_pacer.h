@@ -24,7 +24,7 @@ public:
     /// The earliest start of the frame after one that began at `start` and showed something.
     Clock::time_point NextAfter(Clock::time_point start);
     /// The same after a frame that showed nothing, which no display holds back.
-    Clock::time_point NextAfterIdle(Clock::time_point start) const { return start + period_; }
+    Clock::time_point NextAfterIdle(Clock::time_point start) { return HeldAfter(start); }
 
     bool Paces() const { return paces_; }
     Clock::duration Period() const { return period_; }
@@ -34,6 +34,7 @@ private:
     bool IsQuick(Clock::duration gap, double busyShare) const;
     void LearnUnpaced(bool quick);
     void LearnPaced(bool quick);
+    Clock::time_point HeldAfter(Clock::time_point start);
 
     Clock::duration period_;
     bool knowsRate_;

@@ -15,6 +15,7 @@ Vec2 SafeRatio(Vec2 value, Vec2 divisor) {
 }  // namespace
 
 void Camera::Describe(Type<Camera>& type) {
+    type.About("A camera: the main camera's draws; a game camera's stays disabled, as a pose to take.");
     type.Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("fieldOfView", &Camera::fieldOfView)

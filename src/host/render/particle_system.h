@@ -13,13 +13,13 @@ public:
     static void Describe(Type<ParticleSystem>& type);
 
     /// What one system keeps at once, whatever `maxParticles` says: a frame bears no more.
-    static constexpr int mostParticles = 10000;
+    static constexpr int mostParticles = 5000;
 
     std::shared_ptr<Sprite> sprite;  ///< Optional.
     bool playOnWake = true;
     bool loop = true;
-    float duration = 5;  ///< Seconds of emission in one pass.
-    float rate = 10;     ///< Particles a second.
+    float duration = 5;       ///< Seconds of emission in one pass.
+    float rate = 10;          ///< Particles a second.
     int maxParticles = 1000;  ///< At most `mostParticles`.
     float lifetime = 2;
     float size = 0.1f;

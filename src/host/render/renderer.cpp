@@ -66,6 +66,7 @@ const Material& Renderer::MaterialAt(std::size_t index) const {
 }
 
 void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
+    type.About("Draws a picture (SVG or PNG, or a frame of a sheet, `file.svg#Frame`) at its object.");
     type.Base<Renderer>()
         .Field("sprite", &SpriteRenderer::sprite)
         .Field("color", &SpriteRenderer::color)

@@ -49,6 +49,7 @@ void SetWorldPlacement(Object& object, Vec3 position, Quat rotation, float scale
 }  // namespace
 
 void Canvas::Describe(Type<Canvas>& type) {
+    type.About("A surface for pictures, text and puzzles drawn over the scene.");
     type.Base<Drawable>()
         .Field("renderMode", &Canvas::renderMode)
         .Field("worldCamera", &Canvas::worldCamera)
@@ -177,6 +178,7 @@ float Canvas::PixelsPerWorldUnit(const Camera* camera) const {
 }
 
 void CanvasScaler::Describe(Type<CanvasScaler>& type) {
+    type.About("Scales a canvas from the size it was laid out for to the screen.");
     type.Field("uiScaleMode", &CanvasScaler::uiScaleMode)
         .Field("scaleFactor", &CanvasScaler::scaleFactor)
         .Field("referenceResolution", &CanvasScaler::referenceResolution)

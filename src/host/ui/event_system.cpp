@@ -88,6 +88,9 @@ bool IsOverCanvas(Vec2 point) {
 }  // namespace
 
 void EventSystem::Describe(Type<EventSystem>& type) {
+    type.About(
+        "Sends taps, clicks and drags to what lies under them on canvases and, with a Raycaster2D, to 2D colliders: "
+        "puzzles need one.");
     type.Field("sendNavigationEvents", &EventSystem::sendNavigationEvents)
         .Field("dragThreshold", &EventSystem::dragThreshold)
         .Operation("SetSelected", &EventSystem::SetSelected);

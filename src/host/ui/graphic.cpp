@@ -29,6 +29,7 @@ RectTransform& Graphic::GetRectTransform() const {
 void Graphic::OnWake() { GetRectTransform(); }
 
 void Image::Describe(Type<Image>& type) {
+    type.About("A picture on a canvas.");
     type.Base<Graphic>()
         .Field("sprite", &Image::sprite)
         .Field("preserveAspect", &Image::preserveAspect)
@@ -69,6 +70,7 @@ void RawImage::Draw(DrawList& list, float alpha, float /*pixelsPerUnit*/) const 
 }
 
 void Text::Describe(Type<Text>& type) {
+    type.About("Text on a canvas.");
     type.Base<Graphic>()
         .Field("text", &Text::text)
         .Field("font", &Text::font)

@@ -64,6 +64,7 @@ Vec2 StepOf(Vec2 input) {
 }  // namespace
 
 void InputModule::Describe(Type<InputModule>& type) {
+    type.About("Feeds the event system from the pointer and touches.");
     type.Field("horizontalAxis", &InputModule::horizontalAxis)
         .Field("verticalAxis", &InputModule::verticalAxis)
         .Field("submitButton", &InputModule::submitButton)

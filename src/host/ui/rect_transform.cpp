@@ -6,6 +6,7 @@
 namespace host::ui {
 
 void RectTransform::Describe(Type<RectTransform>& type) {
+    type.About("Where a piece of a canvas lies and how large it is, from its anchors.");
     type.Field("anchorMin", &RectTransform::anchorMin_)
         .Field("anchorMax", &RectTransform::anchorMax_)
         .Field("pivot", &RectTransform::pivot_)

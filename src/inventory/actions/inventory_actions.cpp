@@ -24,6 +24,7 @@ ActionInventorySet::ActionInventorySet()
 void ActionInventorySet::Describe(host::Type<ActionInventorySet>& type) {
     PW_FIELDS(type.Base<Action>(), invAction, parameterID, invID, replaceParameterID, invIDReplace, setAmount,
               amountParameterID, amount, setPlayer, playerID, addToFront, removeLast);
+    type.About("invAction", "Add, Remove or Replace").About("invID", "the item, by its id in the inventory manager");
 }
 
 std::shared_ptr<ActionInventorySet> ActionInventorySet::CreateNew_Add(int itemID, bool addToFront, int amount) {

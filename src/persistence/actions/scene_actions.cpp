@@ -120,6 +120,8 @@ ActionScene::ActionScene()
 void ActionScene::Describe(host::Type<ActionScene>& type) {
     PW_FIELDS(type.Base<SceneSwitchAction>(), forceReload);
     DescribeSceneChoice(type);
+    type.About("chooseSceneBy", "whether the scene is given by sceneNumber (its place in game.json) or sceneName")
+        .About("sceneName", "the scene to go to: the name of its file without .json");
 }
 
 std::shared_ptr<ActionScene> ActionScene::CreateNew_Switch(const SceneKey& scene, bool reload,

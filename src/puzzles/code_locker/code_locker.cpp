@@ -12,6 +12,7 @@ using Assets::Scripts::Events::EventBus;
 void ReelWonState::Describe(host::Type<ReelWonState>& type) { type.Field("won", &ReelWonState::won).Shorthand("won"); }
 
 void CodeLocker::Describe(host::Type<CodeLocker>& type) {
+    type.About("The Code Locker puzzle: reels turned by taps until each shows its target number.");
     PW_FIELDS(type.Base<BasePuzzleController>(), _reelWonStates, _audioPanel);
 }
 

@@ -18,11 +18,15 @@ using Assets::Scripts::Events::EventBus;
 void NumberSymbol::Describe(host::Type<NumberSymbol>& type) { PW_FIELDS(type, BlurredImage, StillImage, NumberValue); }
 
 void Reel::Describe(host::Type<Reel>& type) {
+    type.About("One reel of the Code Locker: a tap turns it on; its number is kept in a global integer.");
     PW_FIELDS(type, _reelIndex, _numberSymbols, _initialIndex, _targetNumber, _animationInterval,
               _restrictInputDelayTime, ReelIndexVariableName)
         .Operation("ShiftNumber", &Reel::ShiftNumber)
         .Operation("Reset", &Reel::Reset)
         .Operation("ResetWaitTimer", &Reel::ResetWaitTimer);
+    type.About("_targetNumber", "the number that this reel must show for the lock to open")
+        .About("ReelIndexVariableName", "the label of the global integer that keeps the number it shows")
+        .About("_numberSymbols", "the pictures of its numbers, still and turning");
 }
 
 void Reel::OnStart() {

@@ -1,5 +1,7 @@
 #include "puzzles/common/base_puzzle_controller.h"
 
+#include <fmt/format.h>
+
 #include "actionlists/g_var.h"
 #include "actionlists/global_variables.h"
 #include "core/event_manager.h"
@@ -19,6 +21,7 @@ struct Shared {
 }  // namespace
 
 void BasePuzzleController::Describe(host::Type<BasePuzzleController>& type) {
+    type.About("What every puzzle's controller has: the global Boolean that its win sets.");
     type.Field("waitUntilFinishInterval", &BasePuzzleController::waitUntilFinishInterval)
         .Field("useDebugStart", &BasePuzzleController::useDebugStart)
         .Field("PuzzleWonVariableName", &BasePuzzleController::PuzzleWonVariableName)
@@ -30,6 +33,9 @@ void BasePuzzleController::Describe(host::Type<BasePuzzleController>& type) {
         .Operation("OnPuzzleWon", &BasePuzzleController::OnPuzzleWon)
         .Operation("OnControlSchemeChanged", &BasePuzzleController::OnControlSchemeChanged)
         .Operation("DisablePuzzle", &BasePuzzleController::DisablePuzzle);
+    type.About("PuzzleWonVariableName", "the label of the global Boolean that a win sets to true")
+        .About("waitUntilFinishInterval", "seconds between the solution and the win, where the game waits")
+        .About("useDebugStart", "sets the puzzle up as soon as it starts, for a scene that is only the puzzle");
 }
 
 bool BasePuzzleController::IsInputAllowed() { return host::PerRun<Shared>().isInputAllowed; }

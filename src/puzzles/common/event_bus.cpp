@@ -13,7 +13,9 @@ struct Slot {
 
 }  // namespace
 
-void EventBus::Describe(host::Type<EventBus>& /*type*/) {}
+void EventBus::Describe(host::Type<EventBus>& type) {
+    type.About("The puzzles' messenger: every scene that shows a puzzle needs one, on any object.");
+}
 
 host::Ref<EventBus> EventBus::Instance() {
     auto& held = host::PerRun<Slot>().bus;

@@ -3,6 +3,7 @@
 namespace Puzzle_Games {
 
 void PuzzleMessageRouter::Describe(host::Type<PuzzleMessageRouter>& type) {
+    type.About("Shows and hides the puzzle below its object: call ShowPuzzle and HidePuzzle with ActionSendMessage.");
     type.Operation("ShowPuzzle", &PuzzleMessageRouter::ShowPuzzle)
         .Operation("HidePuzzle", &PuzzleMessageRouter::HidePuzzle);
 }

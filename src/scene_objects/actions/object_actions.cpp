@@ -47,6 +47,9 @@ void ActionSendMessage::Describe(host::Type<ActionSendMessage>& type) {
     PW_FIELDS(type.Base<Action>(), isPlayer, playerID, playerParameterID, linkedObject, constantID, parameterID,
               affectChildren, messageToSend, customMessage, customMessageParameterID, sendValue, customValue,
               customValueParameterID, ignoreWhenSkipping);
+    type.About("linkedObject", "the object that gets the message")
+        .About("messageToSend", "TurnOn, TurnOff, ..., or Custom to call the operation named by customMessage")
+        .About("customMessage", "the operation to call, with Custom: for example ShowPuzzle");
 }
 
 std::shared_ptr<ActionSendMessage> ActionSendMessage::CreateNew(host::Object* receivingObject, std::string messageName,

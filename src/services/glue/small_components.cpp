@@ -10,6 +10,7 @@
 #include "services/glue/touch_on_close_save_controller.h"
 
 void ObjectActivitySwitcher::Describe(host::Type<ObjectActivitySwitcher>& type) {
+    type.About("Turns every child of its object on (TurnOn) or off (TurnOff).");
     type.Operation("TurnOn", &ObjectActivitySwitcher::TurnOn)
         .Operation("TurnOff", &ObjectActivitySwitcher::TurnOff)
         .Operation("ActiveSwitch", &ObjectActivitySwitcher::ActiveSwitch);
