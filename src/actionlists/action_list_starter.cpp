@@ -14,6 +14,7 @@
 namespace PW {
 
 void ActionListStarter::Describe(host::Type<ActionListStarter>& type) {
+    type.About("Runs a list when its scene starts, or when a game is loaded into it.");
     PW_FIELDS(type.Base<SetParametersBase>(), actionListSource, actionList, actionListAsset, runOnStart, runOnLoad,
               sceneLoadCondition, setParameters, runMultipleTimes, runInstantly)
         .Operation("RunActionLists", &ActionListStarter::RunActionLists);

@@ -10,6 +10,7 @@
 namespace PW {
 
 void FirstPersonCamera::Describe(host::Type<FirstPersonCamera>& type) {
+    type.About("The eyes of a first-person player, on an object below it.");
     PW_FIELDS(type.Base<_Camera>(), sensitivity, minY, maxY, allowMouseWheelZooming, minimumZoom, maximumZoom, headBob,
               headBobMethod, builtInSpeedFactor, bobbingAmount, headBobSpeedParameter, headBobSpeedSideParameter)
         .Operation("SetPitch", [](FirstPersonCamera& self, float angle) { self.SetPitch(angle); })

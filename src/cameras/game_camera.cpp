@@ -21,6 +21,7 @@ CameraLocConstrainType AsLocation(CameraRotConstrainType type) { return static_c
 }  // namespace
 
 void GameCamera::Describe(host::Type<GameCamera>& type) {
+    type.About("A 3D camera pose that follows its target on the axes that are not locked.");
     type.Base<CursorInfluenceCamera>();
     PW_FIELDS(type, actFromDefaultPlayerStart, dampSpeed, directionInfluence, focalPointIsTarget);
     PW_FIELDS(type, lockXLocAxis, xLocConstrainType, xGradient, xOffset, limitX, constrainX, xFreedom);

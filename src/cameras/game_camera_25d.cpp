@@ -10,6 +10,7 @@
 namespace PW {
 
 void GameCamera25D::Describe(host::Type<GameCamera25D>& type) {
+    type.About("A fixed camera pose over a pre-rendered background.");
     PW_FIELDS(type.Base<_Camera>(), backgroundImage, isActiveEditor, perspectiveOffset)
         .Operation("SetActiveBackground", &GameCamera25D::SetActiveBackground);
 }

@@ -37,6 +37,7 @@ struct PanAxis {
 }  // namespace
 
 void GameCamera2DDrag::Describe(host::Type<GameCamera2DDrag>& type) {
+    type.About("A 2D camera pose that the player pans by dragging.");
     PW_FIELDS(type.Base<_Camera>(), xLock, yLock, xSpeed, ySpeed, xAcceleration, xDeceleration, yAcceleration,
               yDeceleration, invertX, invertY, minX, maxX, minY, maxY, xOffset, yOffset)
         .Operation("SetOriginalPosition", &GameCamera2DDrag::SetOriginalPosition);

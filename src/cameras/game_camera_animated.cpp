@@ -8,6 +8,7 @@
 namespace PW {
 
 void GameCameraAnimated::Describe(host::Type<GameCameraAnimated>& type) {
+    type.About("A camera pose moved by a clip, played or kept in step with the target along a path.");
     PW_FIELDS(type.Base<CursorInfluenceCamera>(), clip, loopClip, playOnStart, animatedCameraType, pathToFollow)
         .Operation("PlayClip", &GameCameraAnimated::PlayClip);
 }

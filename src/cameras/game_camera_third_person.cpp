@@ -29,6 +29,7 @@ void GameCameraThirdPerson::RegionInfluence::Describe(host::Type<RegionInfluence
 }
 
 void GameCameraThirdPerson::Describe(host::Type<GameCameraThirdPerson>& type) {
+    type.About("A camera pose that orbits its target, turned and tilted by the player.");
     type.Base<_Camera>();
     PW_FIELDS(type, spinAxis, pitchAxis, requireLockedCursor, allowCutsceneControl, allowConversationControl,
               inputInfluence, maxInput, inputSmoothing, initialDirection, intialDirectionAngles, initialOnSwitch);

@@ -46,6 +46,7 @@ void NodeCommand::SetParameter(ActionListSource source, host::Object& gameObject
 }
 
 void Paths::Describe(host::Type<Paths>& type) {
+    type.About("Points in the scene for a character to walk along, once, in a loop or back and forth.");
     PW_FIELDS(type, nodes, nodeCommands, commandSource, pathType, pathSpeed, teleportToStart, affectY, nodePause);
 }
 

@@ -571,7 +571,10 @@ void PlayerMovement::MoveStraightToCursor(Player& player) {
 
 // The marker of a tap
 
-void ClickMarker::Describe(host::Type<ClickMarker>& type) { PW_FIELDS(type, lifeTime, endScale); }
+void ClickMarker::Describe(host::Type<ClickMarker>& type) {
+    type.About("Shows where a tap sent the player, shrinking until it goes.");
+    PW_FIELDS(type, lifeTime, endScale);
+}
 
 void ClickMarker::OnStart() {
     GetObject().Destroy(lifeTime);

@@ -35,6 +35,7 @@ bool CountDown(float& remaining) {
 }  // namespace
 
 void ClickByHoveringCursorExample::Describe(host::Type<ClickByHoveringCursorExample>& type) {
+    type.About("An example: taps whatever the pointer rests on for a while.");
     PW_FIELDS(type, hoverDuration);
 }
 
@@ -79,6 +80,7 @@ void ClickByHoveringCursorExample::OnFrame() {
 }
 
 void WorldSpaceCursorExample::Describe(host::Type<WorldSpaceCursorExample>& type) {
+    type.About("An example: makes its object the cursor, lying on whatever the pointer is over.");
     PW_FIELDS(type, collisionLayer, minDistance, maxDistance);
 }
 

@@ -11,6 +11,7 @@
 namespace PW {
 
 void EngineUICursor::Describe(host::Type<EngineUICursor>& type) {
+    type.About("Shows the cursor as an image on the canvas of its object.");
     PW_FIELDS(type, emptyTexture, rawImageToControl, updateImageNativeSize, rectTransformToPosition, _animator,
               cursorIDIntParameter, inventoryIDIntParameter, cursorVisibleBoolParameter, clickTriggerParameter);
 }

@@ -15,6 +15,7 @@
 namespace PW {
 
 void PW_Trigger::Describe(host::Type<PW_Trigger>& type) {
+    type.About("A region that runs its list when a chosen object enters it, stays in it or leaves it.");
     PW_FIELDS(type.Base<ActionList>(), triggerType, cancelInteractions, triggerReacts, detectionMethod,
               gameObjectParameterID, detects, obToDetect, detectComponent, detectsPlayer, detectsAllPlayers,
               obsToDetect)

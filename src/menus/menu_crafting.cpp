@@ -10,6 +10,7 @@
 namespace PW {
 
 void MenuCrafting::Describe(host::Type<MenuCrafting>& type) {
+    type.About("The crafting area's slots: the ingredients put in, or what they make.");
     PW_FIELDS(type.Base<ItemSlotsElement>(), craftingType, autoCreate, actionListOnWrongIngredients,
               preventDefaultClicks);
 }

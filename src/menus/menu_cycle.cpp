@@ -19,6 +19,7 @@ MenuCycle::MenuCycle() : LabelledElement("Cycle") {
 }
 
 void MenuCycle::Describe(host::Type<MenuCycle>& type) {
+    type.About("A button that steps through options: the languages, or the values of a variable.");
     PW_FIELDS(type.Base<LabelledElement>(), selected, optionsArray, cycleType, splitLanguageType, varID, cycleUIBasis,
               optionTextures, rightClickGoesBack, actionListOnClick);
 }

@@ -6,6 +6,7 @@
 namespace PW {
 
 void MenuDrag::Describe(host::Type<MenuDrag>& type) {
+    type.About("A handle that drags its menu, or one of its elements, in menus that draw themselves.");
     PW_FIELDS(type.Base<LabelledElement>(), dragRect, dragType, elementName);
 }
 

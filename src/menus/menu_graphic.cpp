@@ -13,6 +13,7 @@
 namespace PW {
 
 void MenuGraphic::Describe(host::Type<MenuGraphic>& type) {
+    type.About("A picture in a menu: fixed, the speaker's portrait, or that of the open document or chosen objective.");
     PW_FIELDS(type.Base<WidgetElement>(), graphicType, graphic, uiImageType);
 }
 

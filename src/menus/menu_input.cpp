@@ -15,6 +15,7 @@ bool ReadsRightToLeft() {
 }  // namespace
 
 void MenuInput::Describe(host::Type<MenuInput>& type) {
+    type.About("A box that the player types a text into.");
     PW_FIELDS(type.Base<LabelledElement>(), inputType, characterLimit, linkedButton, allowDecimals, allowSpaces,
               requireSelection);
 }

@@ -30,6 +30,7 @@ std::vector<int> IconsOf(const std::vector<std::shared_ptr<Button>>& buttons) {
 }  // namespace
 
 void MenuInteraction::Describe(host::Type<MenuInteraction>& type) {
+    type.About("The interaction icons that fit what an interaction menu is open on, or one icon.");
     PW_FIELDS(type.Base<SlotListElement>(), fixedIcon, iconID, maxSlots, displayType, overrideTexture, activeTexture,
               uiPointerState, uiSelectableHideStyle);
 }

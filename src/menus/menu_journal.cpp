@@ -12,6 +12,7 @@ namespace PW {
 void JournalPage::Describe(host::Type<JournalPage>& type) { PW_FIELDS(type, lineID, text).Shorthand("text"); }
 
 void MenuJournal::Describe(host::Type<MenuJournal>& type) {
+    type.About("Pages shown one at a time: its own, another journal's, or the open document's.");
     PW_FIELDS(type.Base<WidgetElement>(), journalType, pages, showPage, startFromPage, otherJournalTitle, pageOffset,
               actionListOnAddPage);
 }

@@ -8,6 +8,7 @@
 namespace PW {
 
 void MenuProfilesList::Describe(host::Type<MenuProfilesList>& type) {
+    type.About("The player profiles, one to a slot: a tap switches to one.");
     PW_FIELDS(type.Base<SlotListElement>(), maxSlots, showActive, autoHandle, fixedOption, optionToShow,
               actionListOnClick, parameterID);
 }

@@ -13,6 +13,7 @@ using ListType = PW_SaveListType;
 }  // namespace
 
 void MenuSavesList::Describe(host::Type<MenuSavesList>& type) {
+    type.About("The saved games, one to a slot: a tap saves into, loads or imports one.");
     PW_FIELDS(type.Base<SlotListElement>(), saveListType, maxSlots, fixedOption, optionToShow, allowEmptySlots,
               autoHandle, showNewSaveOption, newSaveText, emptySlotText, emptySlotTextLineID, hideIfNotValid,
               displayType, blankSlotTexture, actionListOnSave, actionListOnFail, parameterID, importProductName,

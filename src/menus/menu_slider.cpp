@@ -16,6 +16,7 @@ constexpr float keyboardStep = 0.02f;
 }  // namespace
 
 void MenuSlider::Describe(host::Type<MenuSlider>& type) {
+    type.About("A slider that sets a volume or a number variable.");
     PW_FIELDS(type.Base<LabelledElement>(), sliderType, amount, minValue, maxValue, numberOfSteps, varID,
               actionListOnChange, sliderTexture, sliderDisplayType, sliderOrientation, blockSize, useFullWidth);
 }

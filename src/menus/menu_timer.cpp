@@ -30,6 +30,7 @@ MenuTimer::MenuTimer() {
 }
 
 void MenuTimer::Describe(host::Type<MenuTimer>& type) {
+    type.About("A bar that fills with the time left to choose an option, a quick-time event, or a scene's loading.");
     PW_FIELDS(type.Base<WidgetElement>(), timerType, doInvert, autoSetVisibility, smoothingFactor, timerTexture);
 }
 

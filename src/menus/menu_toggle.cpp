@@ -10,6 +10,7 @@
 namespace PW {
 
 void MenuToggle::Describe(host::Type<MenuToggle>& type) {
+    type.About("A switch for the subtitles, or for a Boolean variable.");
     PW_FIELDS(type.Base<LabelledElement>(), toggleType, isOn, varID, actionListOnClick, appendState, onText,
               onTextLineID, offText, offTextLineID, onTexture, offTexture);
 }

@@ -158,7 +158,10 @@ void RememberContainer::Apply(const ContainerData& data) {
 
 // RememberCollider
 
-void RememberCollider::Describe(host::Type<RememberCollider>& type) { PW_FIELDS(type.Base<Remember>(), startState); }
+void RememberCollider::Describe(host::Type<RememberCollider>& type) {
+    type.About("Keeps in saves whether its object's collider is on; needs a ConstantID.");
+    PW_FIELDS(type.Base<Remember>(), startState);
+}
 
 void RememberCollider::OnWake() {
     if (!loadedData) SetColliderOn(*this, startState == PW_OnOff::On);
@@ -170,7 +173,10 @@ void RememberCollider::Apply(const ColliderData& data) { SetColliderOn(*this, da
 
 // RememberTrigger
 
-void RememberTrigger::Describe(host::Type<RememberTrigger>& type) { PW_FIELDS(type.Base<Remember>(), startState); }
+void RememberTrigger::Describe(host::Type<RememberTrigger>& type) {
+    type.About("Keeps in saves whether a trigger is on; needs a ConstantID.");
+    PW_FIELDS(type.Base<Remember>(), startState);
+}
 
 void RememberTrigger::OnWake() {
     if (!loadedData) Turn(GetComponent<PW_Trigger>(), startState == PW_OnOff::On);

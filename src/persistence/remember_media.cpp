@@ -80,6 +80,7 @@ void RestoreLayers(host::Animator& animator, const AnimatorData& data) {
 void DefaultAnimParameter::Describe(host::Type<DefaultAnimParameter>& type) { PW_FIELDS(type, intValue, floatValue); }
 
 void RememberAnimator::Describe(host::Type<RememberAnimator>& type) {
+    type.About("Keeps in saves an animator's parameters, layer weights and states; needs a ConstantID.");
     PW_FIELDS(type.Base<Remember>(), saveController, setDefaultParameterValues, defaultAnimParameters);
 }
 
@@ -117,6 +118,7 @@ void RememberAnimator::Apply(const AnimatorData& data) {
 // RememberTimeline
 
 void RememberTimeline::Describe(host::Type<RememberTimeline>& type) {
+    type.About("Keeps in saves where a director is in its timeline; needs a ConstantID.");
     PW_FIELDS(type.Base<Remember>(), saveBindings, saveTimelineAsset, evaluateWhenStopped);
 }
 
@@ -162,6 +164,7 @@ void RememberTimeline::Apply(const TimelineData& data) {
 // RememberVideoPlayer
 
 void RememberVideoPlayer::Describe(host::Type<RememberVideoPlayer>& type) {
+    type.About("Keeps in saves where a video player is in its film; needs a ConstantID.");
     PW_FIELDS(type.Base<Remember>(), saveClipAsset);
 }
 
@@ -283,6 +286,7 @@ void RememberShapeable::Apply(const ShapeableData& data) {
 // RememberVisibility
 
 void RememberVisibility::Describe(host::Type<RememberVisibility>& type) {
+    type.About("Keeps in saves whether its object shows, with its fade and tint; needs a ConstantID.");
     PW_FIELDS(type.Base<Remember>(), startState, affectChildren, saveColour);
 }
 

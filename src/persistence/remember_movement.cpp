@@ -137,7 +137,10 @@ void RememberNavMesh2D::Apply(const NavMesh2DData& data) {
 
 // RememberMoveable
 
-void RememberMoveable::Describe(host::Type<RememberMoveable>& type) { PW_FIELDS(type.Base<Remember>(), startState); }
+void RememberMoveable::Describe(host::Type<RememberMoveable>& type) {
+    type.About("Keeps in saves where a draggable or tweened object is, and what it does; needs a ConstantID.");
+    PW_FIELDS(type.Base<Remember>(), startState);
+}
 
 void RememberMoveable::OnWake() {
     if (loadedData || !KickStarter::settingsManager()) return;

@@ -29,6 +29,8 @@ void PutInHand(host::Object& object, Char& holder, Hand hand) {
 }  // namespace
 
 void RememberTransform::Describe(host::Type<RememberTransform>& type) {
+    type.About(
+        "Keeps in saves where its object is, and may keep its parent and whether it exists; needs a ConstantID.");
     PW_FIELDS(type.Base<ConstantID>(), saveParent, saveScenePresence, linkedPrefabID, transformSpace, savePrevented);
     type.Operation("SetSavePrevented", &RememberTransform::SetSavePrevented)
         .Operation("OnSpawn", &RememberTransform::OnSpawn);

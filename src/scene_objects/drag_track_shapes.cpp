@@ -57,6 +57,7 @@ void PlaceEnd(host::Collider3D& collider, host::Vec3 position, host::Quat rotati
 // DragTrack_Straight
 
 void DragTrack_Straight::Describe(host::Type<DragTrack_Straight>& type) {
+    type.About("A straight track along its object's up axis, on which a draggable slides, rolls or screws.");
     PW_FIELDS(type.Base<DragTrack>(), rotationType, maxDistance, dragMustScrew, screwThread, generateColliders);
 }
 
@@ -257,6 +258,7 @@ float DragTrack_Arc::WayTo(const Moveable_Drag& draggable, float target) const {
 // DragTrack_Curved
 
 void DragTrack_Curved::Describe(host::Type<DragTrack_Curved>& type) {
+    type.About("A track of an arc, on whose rim a draggable rides.");
     PW_FIELDS(type.Base<DragTrack_Arc>(), generateColliders);
 }
 
@@ -359,6 +361,7 @@ void DragTrack_Curved::ApplyAutoForce(float position, float speed, Moveable_Drag
 // DragTrack_Hinge
 
 void DragTrack_Hinge::Describe(host::Type<DragTrack_Hinge>& type) {
+    type.About("A track of a pivot, on which a draggable turns, for part of a turn or several turns.");
     PW_FIELDS(type.Base<DragTrack_Arc>(), limitRevolutions, maxRevolutions, alignDragToFront);
 }
 

@@ -26,6 +26,7 @@ constexpr float knockMargin = 0.03f;
 }  // namespace
 
 void Moveable_Drag::Describe(host::Type<Moveable_Drag>& type) {
+    type.About("A drawer, lever or dial that the player drags along a track, turns in place or slides on a plane.");
     PW_FIELDS(type.Base<DragBase>(), dragMode, track, dragTrackDirection, retainOriginalTransform, setOnStart,
               trackValueOnStart, applyGravity, actionListSource, interactionOnMove, interactionOnDrop,
               actionListAssetOnMove, actionListAssetOnDrop, moveParameterID, dropParameterID, alignMovement, plane,

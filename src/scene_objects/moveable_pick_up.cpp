@@ -21,6 +21,7 @@ constexpr float carrySpeed = 10;
 }  // namespace
 
 void Moveable_PickUp::Describe(host::Type<Moveable_PickUp>& type) {
+    type.About("An object that the player lifts, carries, turns and throws.");
     PW_FIELDS(type.Base<DragBase>(), allowRotation, breakForce, allowThrow, chargeTime, pullbackDistance, throwForce,
               autoSetConstraints, maxAngularVelocity, maxDistance, minDistance, initialLift, actionListSource,
               interactionOnGrab, interactionOnDrop, actionListAssetOnGrab, actionListAssetOnDrop, moveParameterID,

@@ -9,6 +9,7 @@
 namespace PW {
 
 void AutoLipSync::Describe(host::Type<AutoLipSync>& type) {
+    type.About("Opens a jaw as wide as the voice on its object is loud.");
     PW_FIELDS(type, jawBone, coordinateToAffect, rotationFactor, isAdditive, bin, width);
 }
 

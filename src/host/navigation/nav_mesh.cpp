@@ -278,6 +278,7 @@ float Length(const std::vector<Vec3>& corners, Vec3 from) {
 }  // namespace
 
 void NavMeshSurface::Describe(Type<NavMeshSurface>& type) {
+    type.About("Makes the still, solid ground of a 3D scene walkable.");
     type.Field("layers", &NavMeshSurface::layers)
         .Field("agentRadius", &NavMeshSurface::agentRadius)
         .Field("agentHeight", &NavMeshSurface::agentHeight)

@@ -52,6 +52,7 @@ void Body3D::OnEnable() {
 void Body3D::OnDisable() { Simulation3D::Get().Dismiss(*this); }
 
 void FixedJoint::Describe(Type<FixedJoint>& type) {
+    type.About("Holds its object's body fast to another body, or to the world, until a force breaks it.");
     type.Field("connectedBody", &FixedJoint::connectedBody)
         .Field("breakForce", &FixedJoint::breakForce)
         .AnyNumber("breakForce");

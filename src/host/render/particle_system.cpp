@@ -15,6 +15,7 @@ Vec3 RandomWithin(Vec3 reach) {
 }  // namespace
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
+    type.About("Emits squares that face the camera, fly, and fade from one colour to another.");
     type.Base<Renderer>()
         .Field("sprite", &ParticleSystem::sprite)
         .Field("playOnWake", &ParticleSystem::playOnWake)

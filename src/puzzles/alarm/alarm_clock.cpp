@@ -12,6 +12,7 @@ namespace Puzzle_Games::Alarm::Scripts {
 using Assets::Scripts::Events::EventBus;
 
 void AlarmClock::Describe(host::Type<AlarmClock>& type) {
+    type.About("The Alarm clock puzzle: the winding key turns every hand until each stands at its target.");
     PW_FIELDS(type.Base<BasePuzzleController>(), Arrows, RotationInterval, ShowDebugInfo, _audioPanel);
 }
 

@@ -63,6 +63,7 @@ void BaseHolder::Seat(DropObject& figure, host::Vec3 localPosition) {
 }
 
 void ItemHolder::Describe(host::Type<ItemHolder>& type) {
+    type.About("A holder of a drag-and-drop puzzle that takes any figure dropped on it.");
     type.Base<BaseHolder>().Field("_holderObject", &ItemHolder::_holderObject);
 }
 

@@ -17,6 +17,7 @@ using Assets::Scripts::Events::EventBus;
 void DropObject::Describe(host::Type<DropObject>& /*type*/) {}
 
 void DraggableObject::Describe(host::Type<DraggableObject>& type) {
+    type.About("A figure of a drag-and-drop puzzle that the pointer drags within the puzzle.");
     type.Base<DropObject>()
         .Field("_imageRectTransform", &DraggableObject::_imageRectTransform)
         .Field("_cellIndex", &DraggableObject::_cellIndex)

@@ -23,6 +23,7 @@ struct DragState {
 }  // namespace
 
 void DragAndDropPuzzleController::Describe(host::Type<DragAndDropPuzzleController>& type) {
+    type.About("The base of a puzzle whose figures are dragged between holders on a canvas.");
     type.Base<BasePuzzleController>()
         .Field("useDebugTrace", &DragAndDropPuzzleController::useDebugTrace)
         .Field("_gameFieldPanel", &DragAndDropPuzzleController::_gameFieldPanel)

@@ -13,6 +13,7 @@
 namespace Puzzle_Games::Electric_Box::Scripts {
 
 void ElectricBoxPuzzleController::Describe(host::Type<ElectricBoxPuzzleController>& type) {
+    type.About("The Electric Box puzzle: fuses are moved between holders until the current reaches an end.");
     type.Base<DragAndDropPuzzleController>()
         .Field("_additionalFuse", &ElectricBoxPuzzleController::_additionalFuse)
         .Field("_audioPanel", &ElectricBoxPuzzleController::_audioPanel)

@@ -10,6 +10,7 @@
 namespace Puzzle_Games::Pipes::Scripts {
 
 void PuzzleController::Describe(host::Type<PuzzleController>& type) {
+    type.About("The Pipes puzzle: pieces are laid and turned on a 5 by 5 field until the water gets through.");
     type.Base<DragAndDropPuzzleController>()
         .Field("_stashPanel", &PuzzleController::_stashPanel)
         .Field("_puzzlePanel", &PuzzleController::_puzzlePanel)

@@ -14,6 +14,7 @@ namespace Puzzle_Games::Safe::Scripts {
 using Assets::Scripts::Events::EventBus;
 
 void SafeController::Describe(host::Type<SafeController>& type) {
+    type.About("The Safe puzzle: coupled rings are turned by taps until each shows its target angle.");
     PW_FIELDS(type.Base<BasePuzzleController>(), _spriteFader, _audioPanel, _waitUntilFinishInterval,
               _circleRotationInfoList)
         .Operation("RotateCircle", &SafeController::RotateCircle);

@@ -36,6 +36,7 @@ const StageAnimationSettings& SettingsOf(const std::shared_ptr<StageAnimationSet
 }  // namespace
 
 void SlidingBlocksPuzzleController::Describe(host::Type<SlidingBlocksPuzzleController>& type) {
+    type.About("The Sliding Blocks puzzle: blocks are dragged, stage by stage, until the target block gets out.");
     type.Base<BasePuzzleController>()
         .Field("_slidingBlocksSoundController", &SlidingBlocksPuzzleController::_slidingBlocksSoundController)
         .Field("_spriteFader", &SlidingBlocksPuzzleController::_spriteFader)

@@ -12,6 +12,7 @@
 namespace Puzzle_Games::Tag_Nine::Scripts {
 
 void TagNinePuzzleController::Describe(host::Type<TagNinePuzzleController>& type) {
+    type.About("The Tag Nine puzzle: numbered tiles are moved until the middle row and column each add up to 9.");
     PW_FIELDS(type.Base<DragAndDropPuzzleController>(), _additionalTile, _audioPanel)
         .Operation("SetUpAdditionalTile", &TagNinePuzzleController::SetUpAdditionalTile);
 }

@@ -30,6 +30,7 @@ constexpr int AiIndex = 1;
 }  // namespace
 
 void TowersPuzzleController::Describe(host::Type<TowersPuzzleController>& type) {
+    type.About("The Towers puzzle: the player drops rings on six towers against the computer, to get six in a line.");
     type.Base<BasePuzzleController>()
         .Field("_audioPanel", &TowersPuzzleController::_audioPanel)
         .Field("_stashController", &TowersPuzzleController::_stashController)

@@ -18,6 +18,7 @@ namespace Puzzle_Games::Wheels_Puzzle::Scripts {
 using Assets::Scripts::Events::EventBus;
 
 void WheelsPuzzleController::Describe(host::Type<WheelsPuzzleController>& type) {
+    type.About("The Wheels puzzle: wheels are set on dots until the start wheel turns the target without a jam.");
     type.Base<DragAndDropPuzzleController>()
         .Field("_wheelSoundController", &WheelsPuzzleController::_wheelSoundController)
         .Field("_audioPanel", &WheelsPuzzleController::_audioPanel)

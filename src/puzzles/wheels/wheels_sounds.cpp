@@ -13,6 +13,7 @@ namespace Puzzle_Games::Wheels_Puzzle::Scripts {
 using Assets::Scripts::Events::EventBus;
 
 void WheelsAudioPanel::Describe(host::Type<WheelsAudioPanel>& type) {
+    type.About("The sounds of picking a wheel up and putting it down.");
     type.Base<AudioPanel>()
         .Field("_pickClip", &WheelsAudioPanel::_pickClip)
         .Field("_putClip", &WheelsAudioPanel::_putClip)

@@ -11,6 +11,8 @@ namespace Puzzle_Games::Wood_Balls::Scripts {
 using Assets::Scripts::Events::EventBus;
 
 void WinChecker::Describe(host::Type<WinChecker>& type) {
+    type.About(
+        "Decides which side panel of Wood Balls, if any, holds the whole target set, and counts the balls in play.");
     type.Field("_targetBallType", &WinChecker::_targetBallType)
         .Field("_targetWinBallCount", &WinChecker::_targetWinBallCount)
         .Field("_panelControllers", &WinChecker::_panelControllers)

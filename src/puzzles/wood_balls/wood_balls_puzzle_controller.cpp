@@ -29,6 +29,7 @@ struct Shared {
 }  // namespace
 
 void WoodBallsPuzzleController::Describe(host::Type<WoodBallsPuzzleController>& type) {
+    type.About("The Wood Balls puzzle: balls and the cart are moved until one side panel holds just the target set.");
     type.Base<BasePuzzleController>()
         .Field("_puzzleAnimator", &WoodBallsPuzzleController::_puzzleAnimator)
         .Field("_winChecker", &WoodBallsPuzzleController::_winChecker)

@@ -22,6 +22,7 @@ constexpr std::string_view playerObjectName = "Player";
 }  // namespace
 
 void GameplayStateChecker::Describe(host::Type<GameplayStateChecker>& type) {
+    type.About("Keeps a global Boolean true while a running list or a cutscene blocks gameplay.");
     PW_FIELDS(type, _gameplayStateVariableName);
 }
 

@@ -58,6 +58,7 @@ void DisableInGameMenu::OnDeselect(PW::InvItem* /*invItem*/) {
 }
 
 void InventoryShowController::Describe(host::Type<InventoryShowController>& type) {
+    type.About("Keeps the menu \"Inventory\" on while the pointer is over it in gameplay, and off when it leaves.");
     PW_FIELDS(type, isPointerOnInventory);
 }
 
@@ -82,7 +83,10 @@ void InventoryShowController::OnFrame() {
     }
 }
 
-void AutoDisableSingleHotspots::Describe(host::Type<AutoDisableSingleHotspots>& type) { PW_FIELDS(type, _hotspot); }
+void AutoDisableSingleHotspots::Describe(host::Type<AutoDisableSingleHotspots>& type) {
+    type.About("Turns off the hotspots of its object and below while an item is selected, and back on after.");
+    PW_FIELDS(type, _hotspot);
+}
 
 void AutoDisableSingleHotspots::OnEnable() {
     if (!_hotspot) _hotspot = GetComponent<PW::Hotspot>();

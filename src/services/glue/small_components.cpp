@@ -54,6 +54,7 @@ void OnScreenDebugConsole::Describe(host::Type<OnScreenDebugConsole>& type) {
 }
 
 void BackgroundActionListStarter::Describe(host::Type<BackgroundActionListStarter>& type) {
+    type.About("Runs its lists on a scene event, noting each run in the log.");
     type.Base<PW::ActionListStarter>().Operation("RunActionListBackground",
                                                  &BackgroundActionListStarter::RunActionListBackground);
 }
