@@ -12,6 +12,7 @@
 namespace PW {
 
 void _Camera::Describe(host::Type<_Camera>& type) {
+    type.About("The base of every game camera: a pose for the main camera to take.");
     PW_FIELDS(type, targetIsPlayer, target, isDragControlled, focalDistance, is2D)
         .Operation("SwitchTarget", &_Camera::SwitchTarget)
         .Operation("ResetTarget", &_Camera::ResetTarget)

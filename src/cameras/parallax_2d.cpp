@@ -12,6 +12,7 @@
 namespace PW {
 
 void Parallax2D::Describe(host::Type<Parallax2D>& type) {
+    type.About("A layer that shifts by a share of the camera's movement.");
     PW_FIELDS(type, depth, xScroll, yScroll, xOffset, yOffset, limitX, minX, maxX, limitY, minY, maxY, reactsTo,
               transformToReactTo, horizontalConstraint, verticalConstraint, backgroundConstraint)
         .Operation("UpdateOffset", &Parallax2D::UpdateOffset);

@@ -33,6 +33,7 @@ namespace PW {
 void Expression::Describe(host::Type<Expression>& type) { PW_FIELDS(type, ID, label, portraitIcon); }
 
 void Char::Describe(host::Type<Char>& type) {
+    type.About("What every character has: walking, turning, paths, animation, a voice and a face.");
     PW_FIELDS(type, walkSpeedScale, runSpeedScale, reverseSpeedFactor, turnSpeed, acceleration, deceleration,
               turnBeforeWalking, runDistanceThreshold, turningAngleThreshold, motionControl, rootTurningFactor,
               antiGlideMode, retroPathfinding, ignoreGravity, freezeRigidbodyWhenIdle, useRigidbodyForMovement,

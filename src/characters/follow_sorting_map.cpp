@@ -13,6 +13,7 @@
 namespace PW {
 
 void FollowSortingMap::Describe(host::Type<FollowSortingMap>& type) {
+    type.About("Orders and scales its object's sprites by where it stands on a sorting map.");
     PW_FIELDS(type, lockSorting, affectChildren, followSortingMap, customSortingMap, offsetOriginal, livePreview);
     type.Operation("UpdateSortingMap", &FollowSortingMap::UpdateSortingMap)
         .Operation("LockSortingOrder", &FollowSortingMap::LockSortingOrder)

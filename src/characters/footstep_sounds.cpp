@@ -11,6 +11,7 @@
 namespace PW {
 
 void FootstepSounds::Describe(host::Type<FootstepSounds>& type) {
+    type.About("Plays a character's footsteps, on a timer or when its animation asks.");
     PW_FIELDS(type, footstepSounds, runSounds, soundToPlayFrom, footstepPlayMethod, character, doGroundedCheck,
               doMovementCheck, pitchVariance, volumeVariance, walkSeparationTime, runSeparationTime);
     type.Operation("PlayFootstep", &FootstepSounds::PlayFootstep);

@@ -23,6 +23,7 @@ namespace PW {
 // The base of walkable areas
 
 void NavMeshBase::Describe(host::Type<NavMeshBase>& type) {
+    type.About("The base of walkable areas and obstacles: shapes that steer routes but are not seen.");
     PW_FIELDS(type, disableRenderer, ignoreCollisions);
     type.Operation("Hide", &NavMeshBase::Hide).Operation("Show", &NavMeshBase::Show);
 }
@@ -158,6 +159,7 @@ void NavigationMesh::ResetHoles() {
 // A switchable collider
 
 void _Collision::Describe(host::Type<_Collision>& type) {
+    type.About("A collider that actions can turn on and off.");
     PW_FIELDS(type, controlsObjectLayer);
     type.Operation("TurnOn", &_Collision::TurnOn).Operation("TurnOff", &_Collision::TurnOff);
 }

@@ -50,6 +50,7 @@ SortingArea SortingArea::Between(const SortingArea& first, const SortingArea& se
 }
 
 void SortingMap::Describe(host::Type<SortingMap>& type) {
+    type.About("Bands across the floor that give characters their drawing order, size and speed.");
     PW_FIELDS(type, mapType, sortingAreas, affectScale, affectSpeed, originScale, sortingMapScaleType,
               scalingAnimationCurve);
     type.Operation("SetInBetweenScales", &SortingMap::SetInBetweenScales);

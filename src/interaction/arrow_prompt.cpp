@@ -34,6 +34,7 @@ void Arrow::Run(ActionListSource source) const {
 }
 
 void ArrowPrompt::Describe(host::Type<ArrowPrompt>& type) {
+    type.About("Up to four arrows on the screen, each of which runs a list when it is chosen.");
     PW_FIELDS(type, source, arrowPromptType, upArrow, downArrow, leftArrow, rightArrow, disableHotspots, positionFactor,
               scaleFactor)
         .Operation("TurnOn", &ArrowPrompt::TurnOn)

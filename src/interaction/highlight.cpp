@@ -8,6 +8,7 @@
 namespace PW {
 
 void Highlight::Describe(host::Type<Highlight>& type) {
+    type.About("Brightens an object while its hotspot is selected, or in a flash or a pulse.");
     PW_FIELDS(type, highlightWhenSelected, brightenMaterials, affectChildren, fadeTime, flashHoldTime, highlightCurve,
               callEvents, onHighlightOn, onHighlightOff)
         .Operation("HighlightOn", &Highlight::HighlightOn)

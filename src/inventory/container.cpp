@@ -18,6 +18,7 @@ ContainerItem::ContainerItem(int itemID, int units, const std::vector<int>& used
     : linkedID(itemID), count(units), id(SmallestUnusedID(usedIDs)) {}
 
 void Container::Describe(host::Type<Container>& type) {
+    type.About("A chest, a shelf or anything else in a scene that keeps items.");
     PW_FIELDS(type, items, limitToCategory, categoryIDs, maxSlots, swapIfFull)
         .Operation("Interact", &Container::Interact)
         .Operation("Add", [](Container& self, int itemID) { self.Add(itemID); })

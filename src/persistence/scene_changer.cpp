@@ -36,6 +36,7 @@ void WarnOfUnknownName(const std::string& sceneName) {
 }  // namespace
 
 void SceneChanger::Describe(host::Type<SceneChanger>& type) {
+    type.About("Moves the game from one scene to another, and keeps the open sub-scenes.");
     type.Operation("ActivateLoadedScene", &SceneChanger::ActivateLoadedScene)
         .Operation("ResetCurrentScene", &SceneChanger::ResetCurrentScene);
 }

@@ -6,6 +6,7 @@
 namespace PW {
 
 void AlignToCamera::Describe(host::Type<AlignToCamera>& type) {
+    type.About("Turns its object to face a game camera, at a fixed distance from it.");
     PW_FIELDS(type, cameraToAlignTo, lockDistance, distanceToCamera, lockScale, scaleFactor, alignType)
         .Operation("Align", &AlignToCamera::Align);
 }

@@ -15,6 +15,7 @@
 namespace PW {
 
 void FollowTintMap::Describe(host::Type<FollowTintMap>& type) {
+    type.About("Colours its object's sprite by a tint map, wherever it goes.");
     PW_FIELDS(type, useDefaultTintMap, tintMap, intensity, affectChildren)
         .Operation("ResetTintMap", &FollowTintMap::ResetTintMap)
         .Operation("SetIntensity", [](FollowTintMap& follower, float value) { follower.SetIntensity(value); });

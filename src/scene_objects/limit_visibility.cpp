@@ -12,6 +12,7 @@
 namespace PW {
 
 void LimitVisibility::Describe(host::Type<LimitVisibility>& type) {
+    type.About("Shows its object only while one of the listed game cameras is active.");
     PW_FIELDS(type, limitToCamera, limitToCameras, affectChildren, negateEffect, isLockedOff)
         .Operation("SetVisibility", &LimitVisibility::SetVisibility);
 }

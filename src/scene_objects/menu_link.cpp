@@ -13,6 +13,7 @@
 namespace PW {
 
 void MenuLink::Describe(host::Type<MenuLink>& type) {
+    type.About("Lets a scene object stand for one element of a menu.");
     PW_FIELDS(type, menuName, elementName, slot, setTextLabels).Operation("Interact", &MenuLink::Interact);
 }
 

@@ -6,6 +6,7 @@
 namespace PW {
 
 void SpriteFader::Describe(host::Type<SpriteFader>& type) {
+    type.About("Fades its object's sprite, and maybe its children's, in or out.");
     PW_FIELDS(type, affectChildren, isFading, fadeStartTime, fadeTime, fadeType)
         .Operation("EndFade", &SpriteFader::EndFade)
         .Operation("SetAlpha", &SpriteFader::SetAlpha)

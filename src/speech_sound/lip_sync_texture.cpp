@@ -9,6 +9,7 @@
 namespace PW {
 
 void LipSyncTexture::Describe(host::Type<LipSyncTexture>& type) {
+    type.About("Moves a mouth by swapping a material's texture, one for each mouth shape.");
     PW_FIELDS(type, skinnedMeshRenderer, materialIndex, propertyName, textures, affectInLateUpdate);
     type.Operation("SetFrame", &LipSyncTexture::SetFrame);
 }

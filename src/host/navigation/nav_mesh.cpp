@@ -350,6 +350,7 @@ std::optional<Vec3> NavMesh::Raycast(Vec3 start, Vec3 end) {
 }
 
 void NavMeshAgent::Describe(Type<NavMeshAgent>& type) {
+    type.About("Walks its object over the 3D ground to a destination.");
     type.Field("speed", &NavMeshAgent::speed)
         .Field("angularSpeed", &NavMeshAgent::angularSpeed)
         .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)

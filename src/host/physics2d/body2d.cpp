@@ -7,6 +7,7 @@
 namespace host {
 
 void Body2D::Describe(Type<Body2D>& type) {
+    type.About("Moves its object, with the 2D colliders below it, by the 2D physics.");
     type.Field("bodyType", &Body2D::bodyType)
         .Field("simulated", &Body2D::simulated)
         .Field("mass", &Body2D::mass)

@@ -10,6 +10,7 @@ void AxisLocks::Describe(Type<AxisLocks>& type) {
 }
 
 void Body3D::Describe(Type<Body3D>& type) {
+    type.About("Moves its object, with the 3D colliders below it, by the 3D physics.");
     type.Field("mass", &Body3D::mass)
         .Field("linearDamping", &Body3D::linearDamping)
         .Field("angularDamping", &Body3D::angularDamping)

@@ -14,6 +14,7 @@ namespace Puzzle_Games::Alarm::Scripts {
 using Assets::Scripts::Events::EventBus;
 
 void Key::Describe(host::Type<Key>& type) {
+    type.About("The alarm clock's winding key: a press steps the hands once, a hold turns them on.");
     PW_FIELDS(type, _keyPlacedVariableName, _keyImage, _audioPanel, _restrictInputDelayTime, InputDelayTime)
         .Operation("PlaceKey", &Key::PlaceKey)
         .Operation("HandleKeyVisibility", &Key::HandleKeyVisibility)

@@ -7,6 +7,7 @@
 namespace Puzzle_Games {
 
 void BaseHolder::Describe(host::Type<BaseHolder>& type) {
+    type.About("A cell of a drag-and-drop puzzle that holds at most one figure.");
     type.Field("_holdObject", &BaseHolder::_holdObject)
         .Operation("SyncHoldObject", &BaseHolder::SyncHoldObject)
         .Operation("TryGetDropObject", &BaseHolder::TryGetDropObject);

@@ -14,7 +14,9 @@ namespace Puzzle_Games {
 
 using Assets::Scripts::Events::EventBus;
 
-void DropObject::Describe(host::Type<DropObject>& /*type*/) {}
+void DropObject::Describe(host::Type<DropObject>& type) {
+    type.About("A figure of a drag-and-drop puzzle: something that a holder can take.");
+}
 
 void DraggableObject::Describe(host::Type<DraggableObject>& type) {
     type.About("A figure of a drag-and-drop puzzle that the pointer drags within the puzzle.");

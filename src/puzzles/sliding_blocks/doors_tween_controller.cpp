@@ -10,6 +10,7 @@
 namespace Puzzle_Games::SlidingBlocks::Scripts {
 
 void DoorsTweenController::Describe(host::Type<DoorsTweenController>& type) {
+    type.About("The two doors that close over the Sliding Blocks frame between stages.");
     type.Field("_animationSettings", &DoorsTweenController::_animationSettings)
         .Field("_leftDoor", &DoorsTweenController::_leftDoor)
         .Field("_rightDoor", &DoorsTweenController::_rightDoor)

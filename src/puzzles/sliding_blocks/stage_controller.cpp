@@ -12,6 +12,7 @@
 namespace Puzzle_Games::SlidingBlocks::Scripts {
 
 void StageController::Describe(host::Type<StageController>& type) {
+    type.About("The stages of Sliding Blocks: the one reached, kept in a global integer, and each one's blocks.");
     type.Field("TestPuzzleLevel", &StageController::TestPuzzleLevel)
         .Field("_stageCompletedVariableName", &StageController::_stageCompletedVariableName)
         .Field("StageCompletedVariableIndex", &StageController::StageCompletedVariableIndex)

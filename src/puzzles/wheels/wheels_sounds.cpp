@@ -22,6 +22,7 @@ void WheelsAudioPanel::Describe(host::Type<WheelsAudioPanel>& type) {
 }
 
 void WheelSoundController::Describe(host::Type<WheelSoundController>& type) {
+    type.About("Loops the turning sound while any wheel turns.");
     type.Field("_rotationClip", &WheelSoundController::_rotationClip)
         .Operation("UpdateSound", &WheelSoundController::UpdateSound)
         .Operation("StopSound", &WheelSoundController::StopSound);

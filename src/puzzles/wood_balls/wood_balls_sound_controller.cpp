@@ -74,6 +74,7 @@ void CartSoundController::PollSoundState() {
 }
 
 void WoodBallsSoundController::Describe(host::Type<WoodBallsSoundController>& type) {
+    type.About("The sounds of Wood Balls: the win, and the loops of the balls and the cart.");
     type.Field("_winClip", &WoodBallsSoundController::_winClip)
         .Field("_ballsSoundController", &WoodBallsSoundController::_ballsSoundController)
         .Field("_cartSoundController", &WoodBallsSoundController::_cartSoundController)

@@ -29,6 +29,7 @@ void SwitchMenu(std::string_view name, bool on) {
 }  // namespace
 
 void DisableInGameMenu::Describe(host::Type<DisableInGameMenu>& type) {
+    type.About("Switches the in-game menus and buttons while an item is selected, and back after.");
     type.Operation("AddInvSelItteraction", &DisableInGameMenu::AddInvSelItteraction);
 }
 
@@ -119,5 +120,6 @@ void AutoDisableSingleHotspots::OnDeselect(PW::InvItem* /*invItem*/) {
 }
 
 void InventoryLocker::Describe(host::Type<InventoryLocker>& type) {
+    type.About("Keeps the inventory bar as it is when the pointer leaves it, while locked.");
     type.Operation("Lock", &InventoryLocker::Lock).Operation("Release", &InventoryLocker::Release);
 }

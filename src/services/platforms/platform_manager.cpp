@@ -21,6 +21,7 @@ void PlatformManager::OnAppFocus(bool hasFocus) {
 }
 
 void AchievementSystem::Describe(host::Type<AchievementSystem>& type) {
+    type.About("Unlocks achievements by name while the player is signed in.");
     type.Operation("SetAchievement", &AchievementSystem::SetAchievement)
         .Operation("GetAchievement", &AchievementSystem::GetAchievement);
 }
