@@ -126,3 +126,11 @@ bool PlayerStart::MatchesPreviousScene(int playerID) const {
 }
 
 }  // namespace PW
+
+namespace PW {
+
+void Marker::Describe(host::Type<Marker>& type) {
+    type.About("A place and a facing that characters walk to and turn to; in 2D it faces along its up axis.");
+}
+
+}  // namespace PW

@@ -589,3 +589,11 @@ void ClickMarker::OnPhysicsStep() {
 }
 
 }  // namespace PW
+
+namespace PW {
+
+void PlayerMovement::Describe(host::Type<PlayerMovement>& type) {
+    type.About("Turns the player's input into the active player's movement, by the settings' movement method.");
+}
+
+}  // namespace PW

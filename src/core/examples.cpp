@@ -177,3 +177,11 @@ void CustomInteractionSystemExample::DrawInventory() {
 }
 
 }  // namespace PW
+
+namespace PW {
+
+void CustomInteractionSystemExample::Describe(host::Type<CustomInteractionSystemExample>& type) {
+    type.About("An example of the CustomScript interaction method: buttons that pick hotspots and items.");
+}
+
+}  // namespace PW

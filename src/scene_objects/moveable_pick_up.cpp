@@ -275,3 +275,11 @@ void JointBreaker::OnJointBreak(float /*breakForce*/) {
 }
 
 }  // namespace PW
+
+namespace PW {
+
+void JointBreaker::Describe(host::Type<JointBreaker>& type) {
+    type.About("Drops the pick-up at the far end of its object's fixed joint when that joint breaks.");
+}
+
+}  // namespace PW

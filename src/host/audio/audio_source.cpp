@@ -1,6 +1,7 @@
 #include "host/audio/audio_source.h"
 
 #include "host/audio/audio_system.h"
+#include "host/objects/type.h"
 
 namespace host {
 namespace {
@@ -112,5 +113,13 @@ void AudioListener::SetPaused(bool paused) { AudioSystem::Get().isListenerPaused
 void AudioListener::OnEnable() { AudioSystem::Get().listeners.Add(this); }
 
 void AudioListener::OnDisable() { AudioSystem::Get().listeners.Remove(this); }
+
+}  // namespace host
+
+namespace host {
+
+void AudioListener::Describe(Type<AudioListener>& type) {
+    type.About("Where spatial sounds are heard from; without one, the main camera.");
+}
 
 }  // namespace host

@@ -88,3 +88,11 @@ host::Routine ElectricBoxPuzzleController::WinSequence() {
 }
 
 }  // namespace Puzzle_Games::Electric_Box::Scripts
+
+namespace Puzzle_Games::Electric_Box::Scripts {
+
+void ElectricBoxTestGameplay::Describe(host::Type<ElectricBoxTestGameplay>& type) {
+    type.Base<TestGameplayBase>().About("Tests the Electric Box's circuit after each move.");
+}
+
+}  // namespace Puzzle_Games::Electric_Box::Scripts

@@ -83,3 +83,11 @@ TagNineTestGameplay::TagNineTestGameplay()
            std::string(EventConstants::OnFigureResetEvent), std::string(EventConstants::OnFigurePlacedEvent)}) {}
 
 }  // namespace Puzzle_Games::Tag_Nine::Scripts
+
+namespace Puzzle_Games::Tag_Nine::Scripts {
+
+void TagNineTestGameplay::Describe(host::Type<TagNineTestGameplay>& type) {
+    type.Base<TestGameplayBase>().About("Tests the Tag Nine field after each move.");
+}
+
+}  // namespace Puzzle_Games::Tag_Nine::Scripts

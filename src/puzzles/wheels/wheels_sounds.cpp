@@ -59,3 +59,11 @@ WheelsTestGameplay::WheelsTestGameplay()
                         EventConstants::WheelsFigureResetEvent, EventConstants::WheelsFigurePlacedEvent}) {}
 
 }  // namespace Puzzle_Games::Wheels_Puzzle::Scripts
+
+namespace Puzzle_Games::Wheels_Puzzle::Scripts {
+
+void WheelsTestGameplay::Describe(host::Type<WheelsTestGameplay>& type) {
+    type.Base<TestGameplayBase>().About("Tests the Wheels field after each move.");
+}
+
+}  // namespace Puzzle_Games::Wheels_Puzzle::Scripts

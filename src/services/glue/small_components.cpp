@@ -74,3 +74,11 @@ void TouchOnCloseSaveController::Describe(host::Type<TouchOnCloseSaveController>
     PW_FIELDS(type, actionListStarter);
     type.Operation("SaveGame", &TouchOnCloseSaveController::SaveGame);
 }
+
+void GameIntegrationManager::Describe(host::Type<GameIntegrationManager>& type) {
+    type.About("A place for integrations that the game does not have; it does nothing.");
+}
+
+void LoggerProvider::Describe(host::Type<LoggerProvider>& type) {
+    type.About("Silences the log, framework messages included, for the rest of the run once it wakes.");
+}
