@@ -19,6 +19,9 @@ void ElectricBoxPuzzleController::Describe(host::Type<ElectricBoxPuzzleControlle
         .Field("_audioPanel", &ElectricBoxPuzzleController::_audioPanel)
         .Field("_startNode", &ElectricBoxPuzzleController::_startNode)
         .Operation("SetUpAdditionalObject", &ElectricBoxPuzzleController::SetUpAdditionalObject);
+    type.About("_additionalFuse", "the fuse that the story adds, as when the player brings one")
+        .About("_audioPanel", "the box's sounds and the hum")
+        .About("_startNode", "the holder from which the current starts");
 }
 
 ElectricBoxPuzzleController::ElectricBoxPuzzleController()

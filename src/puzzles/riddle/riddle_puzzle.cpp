@@ -29,6 +29,7 @@ void RiddlePack::OnStart() {
 void RiddlePuzzle::Describe(host::Type<RiddlePuzzle>& type) {
     type.About("The Riddle puzzle: shows one riddle of three packs of ten, chosen by the pack and round variables.");
     type.Base<RiddleBase<RiddlePack>>().Field("_roundIndexVariableName", &RiddlePuzzle::_roundIndexVariableName);
+    type.About("_roundIndexVariableName", "the label of the global integer that chooses the riddle in a pack");
 }
 
 void RiddlePuzzle::OnStart() {

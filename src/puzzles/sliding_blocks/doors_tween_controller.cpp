@@ -18,6 +18,11 @@ void DoorsTweenController::Describe(host::Type<DoorsTweenController>& type) {
         .Field("_doorsMove", &DoorsTweenController::_doorsMove)
         .Operation("SetInitialState", &DoorsTweenController::SetInitialState)
         .Operation("Open", &DoorsTweenController::Open);
+    type.About("_animationSettings", "the doors' times and curves")
+        .About("_leftDoor", "the left door")
+        .About("_rightDoor", "the right door")
+        .About("_soundComponent", "the sound that plays the doors' movement")
+        .About("_doorsMove", "the clip of the doors moving");
 }
 
 void DoorsTweenController::SetInitialState() {

@@ -15,6 +15,8 @@ void TagNinePuzzleController::Describe(host::Type<TagNinePuzzleController>& type
     type.About("The Tag Nine puzzle: numbered tiles are moved until the middle row and column each add up to 9.");
     PW_FIELDS(type.Base<DragAndDropPuzzleController>(), _additionalTile, _audioPanel)
         .Operation("SetUpAdditionalTile", &TagNinePuzzleController::SetUpAdditionalTile);
+    type.About("_additionalTile", "a tile that the story adds, as from the inventory")
+        .About("_audioPanel", "the game's sounds");
 }
 
 TagNinePuzzleController::TagNinePuzzleController()

@@ -24,6 +24,10 @@ void WheelsPuzzleController::Describe(host::Type<WheelsPuzzleController>& type) 
         .Field("_audioPanel", &WheelsPuzzleController::_audioPanel)
         .Field("_additionalObjects", &WheelsPuzzleController::_additionalObjects)
         .Field("_startNode", &WheelsPuzzleController::_startNode);
+    type.About("_wheelSoundController", "the loop of turning wheels")
+        .About("_audioPanel", "the sounds of picking up and putting down")
+        .About("_additionalObjects", "wheels that the story adds by index, as when the player brings one")
+        .About("_startNode", "the wheel that turns by itself and drives the rest");
 }
 
 WheelsPuzzleController::WheelsPuzzleController()
