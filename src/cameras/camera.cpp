@@ -17,6 +17,11 @@ void _Camera::Describe(host::Type<_Camera>& type) {
         .Operation("SwitchTarget", &_Camera::SwitchTarget)
         .Operation("ResetTarget", &_Camera::ResetTarget)
         .Operation("MoveCameraInstant", &_Camera::MoveCameraInstant);
+    type.About("targetIsPlayer", "it follows the active player, not target")
+        .About("target", "the object that it follows, when targetIsPlayer is off")
+        .About("isDragControlled", "the player moves it by dragging")
+        .About("focalDistance", "how far ahead it focuses, in scene units")
+        .About("is2D", "it is a 2D pose, moved by offsets rather than turned");
 }
 
 void _Camera::OnWake() {
