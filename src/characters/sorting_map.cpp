@@ -54,6 +54,13 @@ void SortingMap::Describe(host::Type<SortingMap>& type) {
     PW_FIELDS(type, mapType, sortingAreas, affectScale, affectSpeed, originScale, sortingMapScaleType,
               scalingAnimationCurve);
     type.Operation("SetInBetweenScales", &SortingMap::SetInBetweenScales);
+    type.About("mapType", "whether its bands set a sorting layer or an order within the layer")
+        .About("sortingAreas", "its bands, the nearest first, each with a depth, an order or layer and a scale")
+        .About("affectScale", "characters are scaled by where they stand")
+        .About("affectSpeed", "characters move slower as they get smaller")
+        .About("originScale", "the scale, in per cent, at the map's own position")
+        .About("sortingMapScaleType", "whether the scale changes evenly between bands, or by scalingAnimationCurve")
+        .About("scalingAnimationCurve", "the scale from the origin (0) to the last band (1); 1 is full size");
 }
 
 void SortingMap::OnEnable() {

@@ -24,6 +24,12 @@ void Container::Describe(host::Type<Container>& type) {
         .Operation("Add", [](Container& self, int itemID) { self.Add(itemID); })
         .Operation("Remove", [](Container& self, int itemID) { self.Remove(itemID); })
         .Operation("RemoveAll", &Container::RemoveAll);
+    type.About("items", "the items it holds at the start, each with a count")
+        .About("limitToCategory", "it takes only the items of categoryIDs")
+        .About("categoryIDs", "the categories that it takes, by identifier")
+        .About("maxSlots", "how many slots it has; 0 for no limit")
+        .About("swapIfFull",
+               "an item put into a full slot swaps with the one there, rather than pushing the rest along");
 }
 
 void Container::OnEnable() { Hub::Register(this); }
