@@ -60,8 +60,8 @@ void GameCameraThirdPerson::Describe(host::Type<GameCameraThirdPerson>& type) {
         .About("maxInput", "the most input taken in one step, for spin and pitch")
         .About("inputSmoothing", "how much the input is smoothed, for spin and pitch")
         .About("initialDirection",
-               "where it starts: behind the target, at the previous camera's spin or direction, or at "
-               "intialDirectionAngles")
+               "where it starts: behind the target, as the previous camera was turned or placed, at "
+               "intialDirectionAngles (SetAngles), or as it is")
         .About("intialDirectionAngles", "the spin and pitch it starts at, in degrees")
         .About("initialOnSwitch", "it goes back to its initial direction each time it becomes active")
         .About("topRegion", "its height and distance when tilted fully down onto the target")
