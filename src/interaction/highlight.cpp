@@ -19,6 +19,15 @@ void Highlight::Describe(host::Type<Highlight>& type) {
         .Operation("Pulse", &Highlight::Pulse)
         .Operation("CancelFlash", &Highlight::CancelFlash)
         .Operation("SetMinHighlight", &Highlight::SetMinHighlight);
+    type.About("highlightWhenSelected", "it lights up while its hotspot is selected")
+        .About("brightenMaterials", "it brightens its object's materials")
+        .About("affectChildren", "its children's materials brighten too")
+        .About("fadeTime", "seconds to light up or fade")
+        .About("flashHoldTime", "seconds that a flash stays at its brightest")
+        .About("highlightCurve", "how bright it is over a flash")
+        .About("callEvents", "it calls onHighlightOn and onHighlightOff")
+        .About("onHighlightOn", "calls made when it lights up")
+        .About("onHighlightOff", "calls made when it fades");
 }
 
 void Highlight::OnWake() {

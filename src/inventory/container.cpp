@@ -12,6 +12,9 @@ namespace PW {
 
 void ContainerItem::Describe(host::Type<ContainerItem>& type) {
     PW_FIELDS(type, linkedID, count, id).Shorthand("linkedID");
+    type.About("linkedID", "the item, by identifier; -1 leaves a gap")
+        .About("count", "how many of it")
+        .About("id", "its identifier in the container");
 }
 
 ContainerItem::ContainerItem(int itemID, int units, const std::vector<int>& usedIDs)

@@ -36,10 +36,14 @@ void InvInteractionBase::Describe(host::Type<InvInteractionBase>& type) {
     PW_FIELDS(type, actionList, idPlusOne, disabledOnStart);
 }
 
-void InvInteraction::Describe(host::Type<InvInteraction>& type) { PW_FIELDS(type.Base<InvInteractionBase>(), icon); }
+void InvInteraction::Describe(host::Type<InvInteraction>& type) {
+    PW_FIELDS(type.Base<InvInteractionBase>(), icon);
+    type.About("icon", "the cursor icon of the interaction; only its id matters");
+}
 
 void InvCombineInteraction::Describe(host::Type<InvCombineInteraction>& type) {
     PW_FIELDS(type.Base<InvInteractionBase>(), combineID);
+    type.About("combineID", "the item that it combines with, by identifier");
 }
 
 void InvItem::Describe(host::Type<InvItem>& type) {

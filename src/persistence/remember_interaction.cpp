@@ -80,6 +80,7 @@ void SetFieldOfEach(Conversation& conversation, T ButtonDialog::*field, const st
 void RememberHotspot::Describe(host::Type<RememberHotspot>& type) {
     type.About("Keeps in saves whether its Hotspot is on, and its buttons; needs a ConstantID.");
     PW_FIELDS(type.Base<Remember>(), startState);
+    type.About("startState", "whether the hotspot is on when the scene first starts");
 }
 
 void RememberHotspot::OnWake() {
@@ -161,6 +162,7 @@ void RememberContainer::Apply(const ContainerData& data) {
 void RememberCollider::Describe(host::Type<RememberCollider>& type) {
     type.About("Keeps in saves whether its object's collider is on; needs a ConstantID.");
     PW_FIELDS(type.Base<Remember>(), startState);
+    type.About("startState", "whether the collider is on when the scene first starts");
 }
 
 void RememberCollider::OnWake() {
@@ -176,6 +178,7 @@ void RememberCollider::Apply(const ColliderData& data) { SetColliderOn(*this, da
 void RememberTrigger::Describe(host::Type<RememberTrigger>& type) {
     type.About("Keeps in saves whether a trigger is on; needs a ConstantID.");
     PW_FIELDS(type.Base<Remember>(), startState);
+    type.About("startState", "whether the trigger is on when the scene first starts");
 }
 
 void RememberTrigger::OnWake() {
