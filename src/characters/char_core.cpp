@@ -30,7 +30,12 @@
 
 namespace PW {
 
-void Expression::Describe(host::Type<Expression>& type) { PW_FIELDS(type, ID, label, portraitIcon); }
+void Expression::Describe(host::Type<Expression>& type) {
+    PW_FIELDS(type, ID, label, portraitIcon);
+    type.About("ID", "its identifier")
+        .About("label", "its name, by which [expression:...] tokens in lines choose it")
+        .About("portraitIcon", "the portrait shown while it is worn");
+}
 
 void Char::Describe(host::Type<Char>& type) {
     type.About("What every character has: walking, turning, paths, animation, a voice and a face.");

@@ -22,6 +22,10 @@ namespace PW {
 void NodeCommand::Describe(host::Type<NodeCommand>& type) {
     type.Structure();
     PW_FIELDS(type, cutscene, actionListAsset, parameterID, pausesCharacter);
+    type.About("cutscene", "the list run when a walker reaches the node")
+        .About("actionListAsset", "the list file run instead, with the source AssetFile")
+        .About("parameterID", "the list's parameter that is given the walker; -1 for none")
+        .About("pausesCharacter", "the walker waits at the node until the list ends");
 }
 
 void NodeCommand::SetParameter(ActionListSource source, host::Object& gameObject) const {

@@ -29,6 +29,11 @@ bool IsAhead(host::Vec3 forward, host::Vec3 position, host::Vec3 point) {
 void SortingArea::Describe(host::Type<SortingArea>& type) {
     type.Structure();
     PW_FIELDS(type, z, order, layer, color, scale);
+    type.About("z", "where the band begins, along the map's forward axis")
+        .About("order", "the order in layer of the band")
+        .About("layer", "the sorting layer of the band")
+        .About("color", "kept for editing tools; the game does not read it")
+        .About("scale", "the scale at the band, in per cent");
 }
 
 SortingArea SortingArea::After(const SortingArea& last) {

@@ -30,7 +30,10 @@ std::shared_ptr<InvInstance> OneOf(InvItem* item) { return std::make_shared<InvI
 
 }  // namespace
 
-void InvBin::Describe(host::Type<InvBin>& type) { PW_FIELDS(type, label, id); }
+void InvBin::Describe(host::Type<InvBin>& type) {
+    PW_FIELDS(type, label, id);
+    type.About("label", "its name").About("id", "its identifier, by which items and boxes name it");
+}
 
 void InvInteractionBase::Describe(host::Type<InvInteractionBase>& type) {
     PW_FIELDS(type, actionList, idPlusOne, disabledOnStart);
