@@ -109,6 +109,13 @@ void _Camera::RemoveSplitScreen() {
 void CursorInfluenceCamera::Describe(host::Type<CursorInfluenceCamera>& type) {
     PW_FIELDS(type.Base<_Camera>(), followCursor, cursorInfluence, constrainCursorInfluenceX, limitCursorInfluenceX,
               constrainCursorInfluenceY, limitCursorInfluenceY, followCursorSpeed);
+    type.About("followCursor", "it leans towards the cursor")
+        .About("cursorInfluence", "how far it leans, across and up")
+        .About("constrainCursorInfluenceX", "its sideways lean stays within limitCursorInfluenceX")
+        .About("limitCursorInfluenceX", "the least and greatest sideways lean, where the screen spans -1 to 1")
+        .About("constrainCursorInfluenceY", "its upward lean stays within limitCursorInfluenceY")
+        .About("limitCursorInfluenceY", "the least and greatest upward lean, where the screen spans -1 to 1")
+        .About("followCursorSpeed", "how fast it leans");
 }
 
 host::Vec2 CursorInfluenceCamera::CreateRotationOffset() {
