@@ -20,6 +20,11 @@ void Key::Describe(host::Type<Key>& type) {
         .Operation("HandleKeyVisibility", &Key::HandleKeyVisibility)
         .Operation("Reset", &Key::Reset)
         .Operation("ResetWaitTimer", &Key::ResetWaitTimer);
+    type.About("_keyPlacedVariableName", "the label of the global Boolean that says the key is in the clock")
+        .About("_keyImage", "the key's picture")
+        .About("_audioPanel", "the clock's sounds")
+        .About("_restrictInputDelayTime", "seconds after a press before the key takes another")
+        .About("InputDelayTime", "seconds of holding before the hands turn on by themselves");
 }
 
 void Key::OnEnable() {

@@ -18,6 +18,10 @@ void WinChecker::Describe(host::Type<WinChecker>& type) {
         .Field("_panelControllers", &WinChecker::_panelControllers)
         .Field("_cartColliderPanel", &WinChecker::_cartColliderPanel)
         .Operation("DetectWinType", &WinChecker::DetectWinType);
+    type.About("_targetBallType", "the colour of the winning set")
+        .About("_targetWinBallCount", "how many balls of that colour make the winning set")
+        .About("_panelControllers", "the two side panels, left then right")
+        .About("_cartColliderPanel", "the cart's area");
 }
 
 void WinChecker::OnEnable() {
