@@ -24,6 +24,16 @@ void Body3D::Describe(Type<Body3D>& type) {
         .Operation("AddForce", [](Body3D& body, Vec3 force) { body.AddForce(force); })
         .Operation("AddTorque", [](Body3D& body, Vec3 torque) { body.AddTorque(torque); })
         .Operation("MovePosition", &Body3D::MovePosition);
+    type.About("mass", "how heavy it is")
+        .About("linearDamping", "how fast its movement dies away, in rates a second")
+        .About("angularDamping", "how fast its spin dies away, in rates a second")
+        .About("useGravity", "gravity pulls it")
+        .About("isKinematic", "only code and animation move it; forces do not")
+        .About("freezePosition", "the axes along which it does not move")
+        .About("freezeRotation", "the axes about which it does not turn")
+        .About("maxAngularVelocity", "the fastest it spins, in radians a second")
+        .About("velocity", "its velocity at the start, in scene units a second")
+        .About("angularVelocity", "its spin at the start, in radians a second");
 }
 
 void Body3D::AddForce(Vec3 force, ForceMode mode) {
