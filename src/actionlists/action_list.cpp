@@ -50,6 +50,14 @@ void ActionList::Describe(host::Type<ActionList>& type) {
         .About("isSkippable", "whether skipping a cutscene ends it")
         .About("triggerTime", "seconds to wait before it starts")
         .About("autosaveAfter", "save into the autosave slot when it ends");
+    type.About("conversation", "a conversation that resumes when the list ends")
+        .About("assetFile", "the list file that it runs instead, with the source AssetFile")
+        .About("source", "whether it runs its own actions or a list file")
+        .About("unfreezePauseMenus", "pause menus keep working while it blocks gameplay")
+        .About("useParameters", "it has parameters that actions can read")
+        .About("parameters", "its parameters")
+        .About("tagID", "kept for editing tools; the game does not read it")
+        .About("syncParamValues", "with a list file, it shares the file's parameters rather than having its own");
 }
 
 std::shared_ptr<Action> ActionList::GetDefaultAction() {

@@ -34,6 +34,16 @@ void ActionListAsset::Describe(host::Type<ActionListAsset>& type) {
         .Operation("RunFromIndex", [](ActionListAsset& asset, int index) { asset.RunFromIndex(index); })
         .Operation("KillAllInstances", &ActionListAsset::KillAllInstances)
         .AfterLoad(&ActionListAsset::OnLoaded);
+    type.About("actions", "its actions, run in order")
+        .About("isSkippable", "the player may skip it as a cutscene")
+        .About("actionListType", "whether it pauses gameplay while it runs, or runs in the background")
+        .About("unfreezePauseMenus", "pause menus keep working while it blocks gameplay")
+        .About("useParameters", "it has parameters that actions can read")
+        .About("canRunMultipleInstances", "it may run several times at once; otherwise a new run ends the one before")
+        .About("canSurviveSceneChanges", "it goes on across scene changes, if it is not skippable")
+        .About("revertToDefaultParametersAfterRunning", "its parameters go back to their defaults when it ends")
+        .About("parameters", "its parameters, with their default values")
+        .About("tagID", "kept for editing tools; the game does not read it");
 }
 
 void ActionListAsset::OnLoaded() {

@@ -6,6 +6,7 @@
 #include "core/kick_starter.h"
 #include "core/pw_debug.h"
 #include "core/pw_game.h"
+#include "host/objects/type.h"
 
 namespace PW {
 namespace {
@@ -127,6 +128,14 @@ std::string ActionListAssetManager::GetSaveData() {
 void ActionListAssetManager::LoadData(std::string_view text) {
     std::erase_if(activeLists, [](const auto& record) { return !record->IsRunning(); });
     if (const auto manager = KickStarter::actionListManager()) manager->RestoreRecords(text, nullptr);
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void ActionListAssetManager::Describe(host::Type<ActionListAssetManager>& type) {
+    type.About("Keeps the records of the runs of list files across scenes, for saves.");
 }
 
 }  // namespace PW

@@ -7,6 +7,7 @@ namespace PW {
 /// Keeps the records of the runs of list assets, across scenes.
 class ActionListAssetManager : public host::Component {
 public:
+    static void Describe(host::Type<ActionListAssetManager>& type);
     using Asset = std::shared_ptr<ActionListAsset>;
 
     const ActiveListRecords& ActiveLists() const { return activeLists; }

@@ -14,9 +14,19 @@
 namespace PW {
 
 void ActionListStarter::Describe(host::Type<ActionListStarter>& type) {
+    type.About("Runs a list when its scene starts, or when a game is loaded into it.");
     PW_FIELDS(type.Base<SetParametersBase>(), actionListSource, actionList, actionListAsset, runOnStart, runOnLoad,
               sceneLoadCondition, setParameters, runMultipleTimes, runInstantly)
         .Operation("RunActionLists", &ActionListStarter::RunActionLists);
+    type.About("actionListSource", "whether it runs a scene list or a list file")
+        .About("actionList", "the scene list that it runs")
+        .About("actionListAsset", "the list file that it runs")
+        .About("runOnStart", "it runs when the scene starts")
+        .About("runOnLoad", "it runs when a game is loaded into the scene")
+        .About("sceneLoadCondition", "which loads count: all, only loading a save, or only switching player")
+        .About("setParameters", "it gives the list's parameters values first")
+        .About("runMultipleTimes", "a list file runs once for each set of values")
+        .About("runInstantly", "the list is skipped straight to its end, if it can be skipped");
 }
 
 void ActionListStarter::OnEnable() {

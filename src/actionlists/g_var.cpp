@@ -60,6 +60,21 @@ void GVar::Describe(host::Type<GVar>& type) {
         .About("label", "its name, shown and used by playtest and puzzles")
         .About("variableType", "Boolean, Integer, String, Float, PopUp, Vector3, GameObject or EngineObject")
         .About("val", "the starting value of an Integer, a Boolean (1 true) or a PopUp");
+    type.About("floatVal", "the value of a number variable")
+        .About("textVal", "the value of a text variable, or the name of the object that it holds")
+        .About("gameObjectVal", "the value of an object variable")
+        .About("gameObjectSaveReferences",
+               "whether saves keep an object variable as a template or as the object in the scene")
+        .About("objectVal", "the value of a variable that holds an asset or a component")
+        .About("popUps", "the labels of a pop-up variable's values, in order")
+        .About("vector3Val", "the value of a vector variable")
+        .About("link", "what it is kept in step with: nothing, a graph variable, the options data, or the game's code")
+        .About("linkedVarName", "the name of what it is linked to")
+        .About("updateLinkOnStart", "at the start it reads the link rather than writing to it")
+        .About("canTranslate", "its text or labels have translations")
+        .About("popUpID", "above 0, the shared pop-up labels that take the place of popUps")
+        .About("textValLineID", "the line of its text value, for translation; -1 for none")
+        .About("popUpsLineID", "the line of its pop-up labels, for translation; -1 for none");
 }
 
 GVar::GVar(const std::vector<int>& usedIDs) : id(SmallestUnusedID(usedIDs)) {

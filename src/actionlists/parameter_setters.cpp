@@ -15,6 +15,7 @@
 namespace PW {
 
 void SetInteractionParameters::Describe(host::Type<SetInteractionParameters>& type) {
+    type.About("Fills the parameters of a hotspot's list just before one of its interactions runs it.");
     PW_FIELDS(type.Base<SetParametersBase>(), hotspot, interactionType, buttonIndex);
 }
 
@@ -45,6 +46,7 @@ bool SetInteractionParameters::IsWatched(const Button* button) const {
 }
 
 void SetTriggerParameters::Describe(host::Type<SetTriggerParameters>& type) {
+    type.About("Fills the parameters of the list file that a trigger on the same object runs.");
     PW_FIELDS(type.Base<SetParametersBase>(), ownTrigger);
 }
 
@@ -65,6 +67,7 @@ void SetTriggerParameters::OnRunTrigger(PW_Trigger* trigger, host::Object* /*col
 }
 
 void SetInventoryInteractionParameters::Describe(host::Type<SetInventoryInteractionParameters>& type) {
+    type.About("Fills the parameters of an item's list just before one of its interactions runs it.");
     PW_FIELDS(type.Base<SetParametersBase>(), itemID, interactionType, cursorIndex);
 }
 

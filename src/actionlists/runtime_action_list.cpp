@@ -7,6 +7,7 @@
 #include "core/kick_starter.h"
 #include "core/pw_debug.h"
 #include "host/objects/copy.h"
+#include "host/objects/type.h"
 #include "interaction/conversation.h"
 #include "menus/player_menus.h"
 
@@ -138,5 +139,13 @@ void RuntimeActionList::OnBeforeChangeScene(const std::string& /*nextSceneName*/
 }
 
 void RuntimeActionList::OnAfterChangeScene(LoadingGame /*loadingGame*/) { isChangingScene = false; }
+
+}  // namespace PW
+
+namespace PW {
+
+void RuntimeActionList::Describe(host::Type<RuntimeActionList>& type) {
+    type.Base<ActionList>().About("One run of a list file, on an object of its own that goes when the run ends.");
+}
 
 }  // namespace PW

@@ -7,6 +7,7 @@ namespace PW {
 /// One run of a list asset, on an object of its own that it destroys when it ends.
 class RuntimeActionList : public ActionList {
 public:
+    static void Describe(host::Type<RuntimeActionList>& type);
     /// A copy that has taken the asset's actions and parameter values, and has not begun.
     static host::Ref<RuntimeActionList> Create(const std::shared_ptr<ActionListAsset>& asset,
                                                Conversation* endConversation, bool forSkipping);

@@ -24,6 +24,7 @@ void CustomToken::SetSafeReplacementText(std::string_view safeText) {
 }
 
 void RuntimeVariables::Describe(host::Type<RuntimeVariables>& type) {
+    type.About("The live global variables, the custom tokens and the speech log.");
     PW_FIELDS(type, textEventTokenKeys)
         .Operation("ClearCustomTokens", &RuntimeVariables::ClearCustomTokens)
         .Operation("ClearSpeechLog", &RuntimeVariables::ClearSpeechLog);

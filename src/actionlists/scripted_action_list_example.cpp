@@ -19,6 +19,7 @@ std::shared_ptr<Action> Make(std::string_view className, host::Json::Members fie
 }  // namespace
 
 void ScriptedActionListExample::Describe(host::Type<ScriptedActionListExample>& type) {
+    type.About("An example of lists built in code, each filled on its own object and run.");
     PW_FIELDS(type, markerToMoveTo, inventoryItemIDToAdd, playerSpeechText, playerSpeechTranslationID,
               globalBoolVariableID)
         .Operation("RunSequence", &ScriptedActionListExample::RunSequence)

@@ -19,6 +19,7 @@ void VariableLink::OnDisable() {
 }
 
 void LinkVariableToAnimator::Describe(host::Type<LinkVariableToAnimator>& type) {
+    type.About("Keeps a component variable and the animator parameter of the same name in step.");
     PW_FIELDS(type, sharedVariableName, variables, animator);
 }
 
@@ -56,6 +57,7 @@ void LinkVariableToAnimator::OnUpload(GVar* variable, Variables* owner) {
 }
 
 void VariableLinkingExample::Describe(host::Type<VariableLinkingExample>& type) {
+    type.About("An example: links a global integer to a field of its own.");
     PW_FIELDS(type, myCustomInteger, variableIDToSyncWith);
 }
 

@@ -19,6 +19,7 @@ std::shared_ptr<GVar> OfType(std::shared_ptr<GVar> variable, VariableType type) 
 }  // namespace
 
 void Variables::Describe(host::Type<Variables>& type) {
+    type.About("Variables that belong to its object, which lists and tokens can read and set.");
     PW_FIELDS(type, vars).AfterLoad([](Variables& self) { RequireRecords(self.vars, "vars"); });
 }
 

@@ -15,6 +15,7 @@ struct Cache {
 }  // namespace
 
 void BackgroundCamera::Describe(host::Type<BackgroundCamera>& type) {
+    type.About("The camera that draws only the background pictures, before the main camera draws the rest.");
     type.Operation("UpdateRect", &BackgroundCamera::UpdateRect);
 }
 

@@ -14,6 +14,7 @@
 namespace PW {
 
 void BackgroundImage::Describe(host::Type<BackgroundImage>& type) {
+    type.About("The picture or film behind a GameCamera25D.");
     PW_FIELDS(type, backgroundImageSource, backgroundTexture, backgroundVideo)
         .Operation("TurnOn", &BackgroundImage::TurnOn)
         .Operation("TurnOff", &BackgroundImage::TurnOff)

@@ -40,6 +40,7 @@ host::Ref<BackgroundImageUI> BuildFromScratch() {
 }  // namespace
 
 void BackgroundImageUI::Describe(host::Type<BackgroundImageUI>& type) {
+    type.About("The one canvas on which background pictures are shown.");
     PW_FIELDS(type, canvas, rawImage, emptyTexture);
 }
 

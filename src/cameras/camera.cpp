@@ -12,10 +12,16 @@
 namespace PW {
 
 void _Camera::Describe(host::Type<_Camera>& type) {
+    type.About("The base of every game camera: a pose for the main camera to take.");
     PW_FIELDS(type, targetIsPlayer, target, isDragControlled, focalDistance, is2D)
         .Operation("SwitchTarget", &_Camera::SwitchTarget)
         .Operation("ResetTarget", &_Camera::ResetTarget)
         .Operation("MoveCameraInstant", &_Camera::MoveCameraInstant);
+    type.About("targetIsPlayer", "it follows the active player, not target")
+        .About("target", "the object that it follows, when targetIsPlayer is off")
+        .About("isDragControlled", "the player moves it by dragging")
+        .About("focalDistance", "how far ahead it focuses, in scene units")
+        .About("is2D", "it is a 2D pose, moved by offsets rather than turned");
 }
 
 void _Camera::OnWake() {
@@ -103,6 +109,13 @@ void _Camera::RemoveSplitScreen() {
 void CursorInfluenceCamera::Describe(host::Type<CursorInfluenceCamera>& type) {
     PW_FIELDS(type.Base<_Camera>(), followCursor, cursorInfluence, constrainCursorInfluenceX, limitCursorInfluenceX,
               constrainCursorInfluenceY, limitCursorInfluenceY, followCursorSpeed);
+    type.About("followCursor", "it leans towards the cursor")
+        .About("cursorInfluence", "how far it leans, across and up")
+        .About("constrainCursorInfluenceX", "its sideways lean stays within limitCursorInfluenceX")
+        .About("limitCursorInfluenceX", "the least and greatest sideways lean, where the screen spans -1 to 1")
+        .About("constrainCursorInfluenceY", "its upward lean stays within limitCursorInfluenceY")
+        .About("limitCursorInfluenceY", "the least and greatest upward lean, where the screen spans -1 to 1")
+        .About("followCursorSpeed", "how fast it leans");
 }
 
 host::Vec2 CursorInfluenceCamera::CreateRotationOffset() {

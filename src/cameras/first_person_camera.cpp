@@ -10,10 +10,25 @@
 namespace PW {
 
 void FirstPersonCamera::Describe(host::Type<FirstPersonCamera>& type) {
+    type.About("The eyes of a first-person player, on an object below it.");
     PW_FIELDS(type.Base<_Camera>(), sensitivity, minY, maxY, allowMouseWheelZooming, minimumZoom, maximumZoom, headBob,
               headBobMethod, builtInSpeedFactor, bobbingAmount, headBobSpeedParameter, headBobSpeedSideParameter)
         .Operation("SetPitch", [](FirstPersonCamera& self, float angle) { self.SetPitch(angle); })
         .Operation("IncreasePitch", &FirstPersonCamera::IncreasePitch);
+    type.About("sensitivity", "how fast the input turns and tilts it")
+        .About("minY", "the most it tilts up, in degrees (negative)")
+        .About("maxY", "the most it tilts down, in degrees")
+        .About("allowMouseWheelZooming", "the mouse wheel zooms it in and out")
+        .About("minimumZoom", "its narrowest field of view, in degrees")
+        .About("maximumZoom", "its widest field of view, in degrees")
+        .About("headBob", "it bobs as the player walks")
+        .About("headBobMethod", "whether the bob is the built-in one, an animation, or the game's code")
+        .About("builtInSpeedFactor", "how fast the built-in bob goes, 1 for normal")
+        .About("bobbingAmount", "how far the built-in bob moves it, in scene units")
+        .About("headBobSpeedParameter",
+               "the animator parameter that takes the player's forward speed, with CustomAnimation")
+        .About("headBobSpeedSideParameter",
+               "the animator parameter that takes the player's sideways speed, with CustomAnimation");
 }
 
 void FirstPersonCamera::OnWake() {

@@ -21,6 +21,7 @@ CameraLocConstrainType AsLocation(CameraRotConstrainType type) { return static_c
 }  // namespace
 
 void GameCamera::Describe(host::Type<GameCamera>& type) {
+    type.About("A 3D camera pose that follows its target on the axes that are not locked.");
     type.Base<CursorInfluenceCamera>();
     PW_FIELDS(type, actFromDefaultPlayerStart, dampSpeed, directionInfluence, focalPointIsTarget);
     PW_FIELDS(type, lockXLocAxis, xLocConstrainType, xGradient, xOffset, limitX, constrainX, xFreedom);
@@ -30,6 +31,52 @@ void GameCamera::Describe(host::Type<GameCamera>& type) {
     PW_FIELDS(type, lockYRotAxis, yRotConstrainType, yGradient, yOffset, limitY, constrainY);
     PW_FIELDS(type, targetHeight, targetXOffset, targetZOffset);
     PW_FIELDS(type, lockFOV, FOVGradient, FOVOffset, limitFOV, constrainFOV);
+    type.About("actFromDefaultPlayerStart",
+               "the target's movement is measured from the scene's default player start, not from where it began")
+        .About("dampSpeed", "how fast it catches up; 0 or less follows at once")
+        .About("directionInfluence", "how far it leans towards the way the target faces")
+        .About("focalPointIsTarget", "its focal distance is the distance to its target")
+        .About("targetHeight", "with LookAtTarget, how far above the target it looks")
+        .About("targetXOffset", "with LookAtTarget, how far to the target's side it looks")
+        .About("targetZOffset", "with LookAtTarget, how far before the target it looks")
+        .About("lockFOV", "its field of view does not follow the target")
+        .About("FOVGradient", "how much its field of view changes for each unit that the target moves")
+        .About("FOVOffset", "added to its field of view, in degrees")
+        .About("limitFOV", "its field of view stays within constrainFOV")
+        .About("constrainFOV", "the least and greatest field of view, in degrees")
+        .About("lockXLocAxis", "its position along x does not follow the target")
+        .About("xLocConstrainType", "which of the target's movements its x position follows")
+        .About("xGradient", "how far it moves along x for each unit of that movement")
+        .About("xOffset", "added to its x position, in scene units")
+        .About("limitX", "its x position stays within constrainX")
+        .About("constrainX", "the least and greatest x position")
+        .About("xFreedom", "how far the target may move before its x position follows, with SideScrolling")
+        .About("lockYLocAxis", "its position along y does not follow the target")
+        .About("yLocConstrainType", "which of the target's movements its y position follows")
+        .About("yGradientLoc", "how far it moves along y for each unit of that movement")
+        .About("yOffsetLoc", "added to its y position, in scene units")
+        .About("limitYLoc", "its y position stays within constrainYLoc")
+        .About("constrainYLoc", "the least and greatest y position")
+        .About("yFreedom", "how far the target may move before its y position follows, with SideScrolling")
+        .About("lockZLocAxis", "its position along z does not follow the target")
+        .About("zLocConstrainType", "which of the target's movements its z position follows")
+        .About("zGradient", "how far it moves along z for each unit of that movement")
+        .About("zOffset", "added to its z position, in scene units")
+        .About("limitZ", "its z position stays within constrainZ")
+        .About("constrainZ", "the least and greatest z position")
+        .About("zFreedom", "how far the target may move before its z position follows, with SideScrolling")
+        .About("lockXRotAxis", "its tilt does not follow the target")
+        .About("xRotConstrainType", "which of the target's movements its tilt follows, or LookAtTarget")
+        .About("xGradientRot", "how many degrees it turns for each unit of that movement")
+        .About("xOffsetRot", "added to its tilt, in degrees")
+        .About("limitXRot", "its tilt stays within constrainXRot")
+        .About("constrainXRot", "the least and greatest tilt, in degrees")
+        .About("lockYRotAxis", "its spin does not follow the target")
+        .About("yRotConstrainType", "which of the target's movements its spin follows, or LookAtTarget")
+        .About("yGradient", "how many degrees it turns for each unit of that movement")
+        .About("yOffset", "added to its spin, in degrees")
+        .About("limitY", "its spin stays within constrainY")
+        .About("constrainY", "the least and greatest spin, in degrees");
 }
 
 void GameCamera::OnWake() {

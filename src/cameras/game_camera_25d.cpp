@@ -10,8 +10,12 @@
 namespace PW {
 
 void GameCamera25D::Describe(host::Type<GameCamera25D>& type) {
+    type.About("A fixed camera pose over a pre-rendered background.");
     PW_FIELDS(type.Base<_Camera>(), backgroundImage, isActiveEditor, perspectiveOffset)
         .Operation("SetActiveBackground", &GameCamera25D::SetActiveBackground);
+    type.About("backgroundImage", "the background picture shown while it is active")
+        .About("isActiveEditor", "kept for editing tools; the game does not read it")
+        .About("perspectiveOffset", "shifts its view across and up without moving it");
 }
 
 void GameCamera25D::SetActiveBackground() {

@@ -28,6 +28,19 @@ void GameCamera2D::Describe(host::Type<GameCamera2D>& type) {
         .Operation("SnapToOffset", &GameCamera2D::SnapToOffset)
         .Operation("SetCorrectRotation", &GameCamera2D::SetCorrectRotation)
         .Operation("ForceRecordOriginalPosition", &GameCamera2D::ForceRecordOriginalPosition);
+    type.About("lockHorizontal", "it does not follow its target across")
+        .About("lockVertical", "it does not follow its target up and down")
+        .About("limitHorizontal", "its sideways offset stays within constrainHorizontal")
+        .About("limitVertical", "its upward offset stays within constrainVertical")
+        .About("constrainHorizontal", "the least and greatest sideways offset, with limitHorizontal")
+        .About("constrainVertical", "the least and greatest upward offset, with limitVertical")
+        .About("backgroundConstraint", "a background sprite that sets the limits so that the view stays within it")
+        .About("freedom", "how far the target may stray from the middle before it is followed, across and up")
+        .About("dampSpeed", "how fast it catches up with its target; 0 or less follows at once")
+        .About("directionInfluence", "how far it looks ahead of the way the target faces, across and up")
+        .About("afterOffset", "an offset added to the view after following, across and up")
+        .About("doSnapping", "its offset moves in steps of unitSnap")
+        .About("unitSnap", "the size of those steps; 0 for none");
 }
 
 void GameCamera2D::OnWake() {

@@ -37,9 +37,26 @@ struct PanAxis {
 }  // namespace
 
 void GameCamera2DDrag::Describe(host::Type<GameCamera2DDrag>& type) {
+    type.About("A 2D camera pose that the player pans by dragging.");
     PW_FIELDS(type.Base<_Camera>(), xLock, yLock, xSpeed, ySpeed, xAcceleration, xDeceleration, yAcceleration,
               yDeceleration, invertX, invertY, minX, maxX, minY, maxY, xOffset, yOffset)
         .Operation("SetOriginalPosition", &GameCamera2DDrag::SetOriginalPosition);
+    type.About("xLock", "whether dragging pans it across freely, not at all, or within minX and maxX")
+        .About("yLock", "whether dragging pans it up and down freely, not at all, or within minY and maxY")
+        .About("xSpeed", "how fast a drag pans it across")
+        .About("ySpeed", "how fast a drag pans it up and down")
+        .About("xAcceleration", "how fast its sideways pan gets up to speed")
+        .About("xDeceleration", "how fast its sideways pan slows after the drag")
+        .About("yAcceleration", "how fast its upward pan gets up to speed")
+        .About("yDeceleration", "how fast its upward pan slows after the drag")
+        .About("invertX", "a drag pans it the other way across")
+        .About("invertY", "a drag pans it the other way up and down")
+        .About("minX", "the least sideways pan, with Limited")
+        .About("maxX", "the greatest sideways pan, with Limited")
+        .About("minY", "the least upward pan, with Limited")
+        .About("maxY", "the greatest upward pan, with Limited")
+        .About("xOffset", "its sideways pan at the start")
+        .About("yOffset", "its upward pan at the start");
 }
 
 void GameCamera2DDrag::OnWake() {

@@ -8,8 +8,15 @@
 namespace PW {
 
 void GameCameraAnimated::Describe(host::Type<GameCameraAnimated>& type) {
+    type.About("A camera pose moved by a clip, played or kept in step with the target along a path.");
     PW_FIELDS(type.Base<CursorInfluenceCamera>(), clip, loopClip, playOnStart, animatedCameraType, pathToFollow)
         .Operation("PlayClip", &GameCameraAnimated::PlayClip);
+    type.About("clip", "the clip that moves it")
+        .About("loopClip", "the clip loops")
+        .About("playOnStart", "the clip plays when the scene starts")
+        .About("animatedCameraType",
+               "whether the clip plays while it is active, or keeps step with the target along pathToFollow")
+        .About("pathToFollow", "the path whose progress the clip keeps step with");
 }
 
 void GameCameraAnimated::OnStart() {

@@ -29,6 +29,7 @@ void GameCameraThirdPerson::RegionInfluence::Describe(host::Type<RegionInfluence
 }
 
 void GameCameraThirdPerson::Describe(host::Type<GameCameraThirdPerson>& type) {
+    type.About("A camera pose that orbits its target, turned and tilted by the player.");
     type.Base<_Camera>();
     PW_FIELDS(type, spinAxis, pitchAxis, requireLockedCursor, allowCutsceneControl, allowConversationControl,
               inputInfluence, maxInput, inputSmoothing, initialDirection, intialDirectionAngles, initialOnSwitch);
@@ -50,6 +51,60 @@ void GameCameraThirdPerson::Describe(host::Type<GameCameraThirdPerson>& type) {
         .Operation("SetLookAtOverride",
                    [](GameCameraThirdPerson& self, host::Object* lookAt) { self.SetLookAtOverride(lookAt, 0); })
         .Operation("ClearLookAtOverride", &GameCameraThirdPerson::ClearLookAtOverride);
+    type.About("spinAxis", "the input that spins it round the target")
+        .About("pitchAxis", "the input that tilts it up and down")
+        .About("requireLockedCursor", "the input turns it only while the cursor is locked")
+        .About("allowCutsceneControl", "the input turns it during cutscenes too")
+        .About("allowConversationControl", "the input turns it while a conversation's options show")
+        .About("inputInfluence", "how far the input turns it, for spin and pitch")
+        .About("maxInput", "the most input taken in one step, for spin and pitch")
+        .About("inputSmoothing", "how much the input is smoothed, for spin and pitch")
+        .About("initialDirection",
+               "where it starts: behind the target, as the previous camera was turned or placed, at "
+               "intialDirectionAngles (SetAngles), or as it is")
+        .About("intialDirectionAngles", "the spin and pitch it starts at, in degrees")
+        .About("initialOnSwitch", "it goes back to its initial direction each time it becomes active")
+        .About("topRegion", "its height and distance when tilted fully down onto the target")
+        .About("midRegion", "its height and distance when level")
+        .About("bottomRegion", "its height and distance when tilted fully up")
+        .About("heightOffsetCurve", "how its height and distance pass between the regions as it tilts")
+        .About("heightOffset", "how far above the target it aims, in scene units")
+        .About("normalDistance", "its distance from the target, in scene units")
+        .About("fastDistanceFactor", "how much farther it draws back while the target moves fast; 0 for none")
+        .About("distanceAcceleration", "how fast its distance changes")
+        .About("distanceInfluenceAcceleration", "how fast it responds to the target's change of speed")
+        .About("targetMovementInfluencesSpin", "it drifts round behind a moving target")
+        .About("targetSpinAcceleration", "how fast that drift goes")
+        .About("targetSpinInfluence", "how strongly the target's sideways movement spins it")
+        .About("targetSpinDelay", "seconds without input before it drifts behind the target")
+        .About("targetMovementInfluencesPitch", "it tilts back to targetPitchRestAngle while the target moves")
+        .About("targetPitchInfluence", "how fast it tilts back")
+        .About("targetPitchRestAngle", "the pitch it tilts back to, in degrees")
+        .About("heightChangeInfluenceLimit", "the most that the target's climbing and falling tilts it, in degrees")
+        .About("minPitch", "the least pitch, in degrees; negative looks up")
+        .About("maxPitch", "the greatest pitch, in degrees; positive looks down")
+        .About("pitchAcceleration", "how fast its pitch follows the input")
+        .About("doLimitSpin", "its spin stays between minSpin and maxSpin")
+        .About("minSpin", "the least spin, in degrees")
+        .About("maxSpin", "the greatest spin, in degrees")
+        .About("spinLimitOffset", "kept for older files; nothing reads it")
+        .About("spinAcceleration", "how fast its spin follows the input")
+        .About("edgeCurvature",
+               "how much of the spin range has its pitch range narrowed towards the spin limits, from 0 to 1")
+        .About("edgeCurve", "how the pitch range narrows towards the spin limits")
+        .About("detectCollisions", "it comes in front of walls between it and the target")
+        .About("collisionLayerMask", "the layers that count as walls")
+        .About("minimumDistance", "the nearest it comes to the target when a wall is in the way, in scene units")
+        .About("wallSeparator", "how far it stays in front of a wall, in scene units")
+        .About("maxRaycastDistance", "how far behind the target it looks for walls, in scene units")
+        .About("horizontalOffset", "shifts it to one side of the target, in scene units")
+        .About("lookAtCurve", "the curve of a turn to look at something, as actions ask")
+        .About("zoomMethod", "whether an input changes its distance, its field of view, or nothing")
+        .About("zoomAxis", "the input that zooms it")
+        .About("zoomSpeed", "how fast it zooms")
+        .About("zoomLimit", "the nearest zoom, as a part of its normal distance")
+        .About("focalPointIsTarget", "its focal distance is the distance to its target")
+        .About("gizmoColor", "kept for editing tools; the game does not read it");
 }
 
 void GameCameraThirdPerson::OnEnable() {

@@ -51,6 +51,12 @@ void MainCamera::Describe(host::Type<MainCamera>& type) {
         .Operation("ResetMoving", &MainCamera::ResetMoving)
         .Operation("SetCameraTag", [](MainCamera& self, const std::string& tag) { self.SetCameraTag(tag); })
         .Operation("SetAudioState", &MainCamera::SetAudioState);
+    type.About("fadeTexture", "the picture of fades and borders; black by default")
+        .About("renderFading", "fades and black-outs are drawn")
+        .About("drawDepth", "the drawing depth of fades against menus and other drawing")
+        .About("forwardDirection",
+               "whether forward for movement is that of this component's object or of the engine camera")
+        .About("attachedCamera", "the game camera that it takes its view from at the start");
 }
 
 MainCamera::MainCamera() : fadeTexture(host::Texture::Solid(host::Color::Black())) {}

@@ -12,9 +12,26 @@
 namespace PW {
 
 void Parallax2D::Describe(host::Type<Parallax2D>& type) {
+    type.About("A layer that shifts by a share of the camera's movement.");
     PW_FIELDS(type, depth, xScroll, yScroll, xOffset, yOffset, limitX, minX, maxX, limitY, minY, maxY, reactsTo,
               transformToReactTo, horizontalConstraint, verticalConstraint, backgroundConstraint)
         .Operation("UpdateOffset", &Parallax2D::UpdateOffset);
+    type.About("depth", "how much it moves with the camera: 1 keeps pace, 0 stays, below 0 is nearer than the scene")
+        .About("xScroll", "it shifts across")
+        .About("yScroll", "it shifts up and down")
+        .About("xOffset", "added to its sideways shift, in scene units")
+        .About("yOffset", "added to its upward shift, in scene units")
+        .About("limitX", "its sideways shift stays between minX and maxX")
+        .About("minX", "the least sideways shift")
+        .About("maxX", "the greatest sideways shift")
+        .About("limitY", "its upward shift stays between minY and maxY")
+        .About("minY", "the least upward shift")
+        .About("maxY", "the greatest upward shift")
+        .About("reactsTo", "what it shifts with: the camera, the cursor, or transformToReactTo")
+        .About("transformToReactTo", "the object that it shifts with, with Transform")
+        .About("horizontalConstraint", "which edge of backgroundConstraint it is placed from, across")
+        .About("verticalConstraint", "which edge of backgroundConstraint it is placed from, up and down")
+        .About("backgroundConstraint", "with a limit, a background sprite from whose edge it is placed");
 }
 
 void Parallax2D::OnEnable() { RegisterWithStateHandler(this); }

@@ -30,9 +30,15 @@
 
 namespace PW {
 
-void Expression::Describe(host::Type<Expression>& type) { PW_FIELDS(type, ID, label, portraitIcon); }
+void Expression::Describe(host::Type<Expression>& type) {
+    PW_FIELDS(type, ID, label, portraitIcon);
+    type.About("ID", "its identifier")
+        .About("label", "its name, by which [expression:...] tokens in lines choose it")
+        .About("portraitIcon", "the portrait shown while it is worn");
+}
 
 void Char::Describe(host::Type<Char>& type) {
+    type.About("What every character has: walking, turning, paths, animation, a voice and a face.");
     PW_FIELDS(type, walkSpeedScale, runSpeedScale, reverseSpeedFactor, turnSpeed, acceleration, deceleration,
               turnBeforeWalking, runDistanceThreshold, turningAngleThreshold, motionControl, rootTurningFactor,
               antiGlideMode, retroPathfinding, ignoreGravity, freezeRigidbodyWhenIdle, useRigidbodyForMovement,
@@ -73,6 +79,109 @@ void Char::Describe(host::Type<Char>& type) {
         .Operation("SetSpeechVolume", &Char::SetSpeechVolume)
         .Operation("ResetAnimationEngine", &Char::ResetAnimationEngine)
         .Operation("ResetBaseClips", &Char::ResetBaseClips);
+    type.About("walkSpeedScale", "its walking speed, in scene units a second")
+        .About("runSpeedScale", "its running speed, in scene units a second")
+        .About("reverseSpeedFactor", "its speed walking backwards, as a part of its walking speed")
+        .About("turnSpeed", "how fast it turns; below 0 turns at once")
+        .About("acceleration", "how fast it gets up to speed")
+        .About("deceleration", "how fast it slows down; 0 or less for the same as acceleration")
+        .About("turnBeforeWalking", "it turns to face the way before it sets off")
+        .About("runDistanceThreshold", "a destination nearer than this is walked to even when running, in scene units")
+        .About("turningAngleThreshold", "the smallest turn, in degrees, that plays a turning animation")
+        .About("motionControl", "whether the framework moves and turns it, only turns it, or leaves both to others")
+        .About("rootTurningFactor", "the share of its turning that the animation's root motion does")
+        .About("antiGlideMode", "it moves only when its sprite changes frame, so that its feet do not slide")
+        .About("retroPathfinding", "it goes straight from node to node, at one speed")
+        .About("ignoreGravity", "its body is not pulled down")
+        .About("freezeRigidbodyWhenIdle", "its body is frozen while it stands still")
+        .About("useRigidbodyForMovement", "it is moved through its 3D body, so that it bumps into things")
+        .About("useRigidbody2DForMovement", "it is moved through its 2D body, so that it bumps into things")
+        .About("simulatedMass", "how heavy it feels without a body")
+        .About("doWallReduction", "it slows down as it comes near a wall")
+        .About("wallLayer", "the physics layer of the walls it slows for")
+        .About("wallDistance", "how near a wall it starts to slow, in scene units")
+        .About("wallReductionOnlyParameter", "a wall slows its animation but not its movement")
+        .About("groundCheckLayerMask", "the layers that count as ground under it")
+        .About("animationEngine", "how it is animated: sprites, a state machine, legacy clips, or a custom class")
+        .About("customAnimationClass", "the class of the animation engine, with Custom")
+        .About("customAnimator", "the animator to drive; by default the one on it or its sprite child")
+        .About("talkingAnimation", "whether talking plays the talk animation or moves a face of its own")
+        .About("separateTalkingLayer", "with sprites, the talking frames play on a layer of their own")
+        .About("headLayer", "the animator layer of head animations")
+        .About("mouthLayer", "the animator layer of mouth animations")
+        .About("crossfadeAnims", "its animations blend into one another")
+        .About("animCrossfadeSpeed", "seconds of that blend")
+        .About("moveSpeedParameter", "the name of the animator parameter that takes its speed")
+        .About("talkParameter", "the name of the animator parameter that is true while it talks")
+        .About("directionParameter", "the name of the animator parameter that takes the direction it faces")
+        .About("angleParameter", "the name of the animator parameter that takes the angle it faces, in degrees")
+        .About("verticalMovementParameter",
+               "the name of the animator parameter that takes its upward speed; empty for none")
+        .About("isGroundedParameter",
+               "the name of the animator parameter that is true while it stands on ground; empty for none")
+        .About("jumpParameter", "the name of the animator parameter that is set when it jumps; empty for none")
+        .About("turnParameter", "the name of the animator parameter that takes how fast it turns; empty for none")
+        .About("headYawParameter",
+               "the name of the animator parameter that takes how far its head turns sideways; empty for none")
+        .About("headPitchParameter",
+               "the name of the animator parameter that takes how far its head turns up and down; empty for none")
+        .About("expressionParameter",
+               "the name of the animator parameter that takes its expression's identifier; empty for none")
+        .About("phonemeParameter", "the name of the animator parameter that takes its mouth shape; empty for none")
+        .About("idleAnim", "the clip played while it stands, with legacy clips")
+        .About("walkAnim", "the clip played while it walks")
+        .About("runAnim", "the clip played while it runs")
+        .About("talkAnim", "the clip played while it talks")
+        .About("turnLeftAnim", "the clip played while it turns left")
+        .About("turnRightAnim", "the clip played while it turns right")
+        .About("headLookLeftAnim", "the clip that turns its head left")
+        .About("headLookRightAnim", "the clip that turns its head right")
+        .About("headLookUpAnim", "the clip that turns its head up")
+        .About("headLookDownAnim", "the clip that turns its head down")
+        .About("upperBodyBone", "the bone of its upper body, for legacy clips")
+        .About("leftArmBone", "the bone of its left arm")
+        .About("rightArmBone", "the bone of its right arm")
+        .About("neckBone", "the bone that its head turns on")
+        .About("leftHandBone", "the bone of its left hand, for holding things")
+        .About("rightHandBone", "the bone of its right hand, for holding things")
+        .About("spriteChild", "the child object that carries its sprite, which turns and scales apart from it")
+        .About("idleAnimSprite", "the name of its standing animation, before the direction's letter")
+        .About("walkAnimSprite", "the name of its walking animation")
+        .About("runAnimSprite", "the name of its running animation")
+        .About("talkAnimSprite", "the name of its talking animation")
+        .About("doDirections", "its sprite animations have a version for each direction")
+        .About("doDiagonals", "they have the four diagonals too")
+        .About("spriteDirection", "the direction it faces at the start, as a letter such as D, L, R or U")
+        .About("lockDirection", "its sprite keeps the direction it faces now")
+        .About("frameFlipping", "whether left frames are right ones mirrored, or right frames left ones")
+        .About("flipCustomAnims", "animations played by actions are mirrored as well")
+        .About("angleSnapping", "its facing is snapped to steps of 90 or 45 degrees")
+        .About("rotateSprite3D", "in 3D, how its sprite chooses its direction against the camera")
+        .About("turn2DCharactersIn3DSpace", "a sprite character turns its root in 3D as well")
+        .About("lockScale", "its size keeps spriteScale rather than following a sorting map")
+        .About("spriteScale", "its size while lockScale is on, 1 for as authored")
+        .About("spriteDirectionData", "the directions its sprites have, in place of doDirections and doDiagonals")
+        .About("walkSound", "the footstep clip played while it walks")
+        .About("runSound", "the footstep clip played while it runs")
+        .About("audioSource", "what plays its footsteps; by default its own")
+        .About("speechAudioSource", "what plays its voice; by default its speech Sound's")
+        .About("speechLabel", "the name shown with its lines; empty for the object's name")
+        .About("lineID", "the line of that name among the speech manager's lines, for translation; -1 for none")
+        .About("speechColor", "the colour of its subtitles")
+        .About("speechMenuPlacement", "an object where its speech menus appear; by default above it")
+        .About("portraitIcon", "its portrait, shown in speech menus")
+        .About("useExpressions", "it has expressions that speech can change")
+        .About("expressions", "its expressions, each with a portrait")
+        .About("mapExpressionsToShapeable", "kept for older files; nothing reads it")
+        .About("expressionGroupID", "the Shapeable group that holds its expressions")
+        .About("lipSyncGroupID", "the Shapeable group that holds its mouth shapes")
+        .About("lipSyncBlendShapeSpeedFactor",
+               "stretches the blend between mouth shapes on its Shapeable, 1 for the time between them")
+        .About("headTurnSpeed", "how fast its head turns")
+        .About("ikHeadTurning", "its head turns by inverse kinematics rather than by clips")
+        .About("headIKTurnFactor", "how much of a look its head does, from 0 to 1")
+        .About("bodyIKTurnFactor", "how much of a look its body does, from 0 to 1")
+        .About("eyesIKTurnFactor", "how much of a look its eyes do, from 0 to 1");
 }
 
 // Waking and registering

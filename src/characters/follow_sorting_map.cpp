@@ -13,11 +13,18 @@
 namespace PW {
 
 void FollowSortingMap::Describe(host::Type<FollowSortingMap>& type) {
+    type.About("Orders and scales its object's sprites by where it stands on a sorting map.");
     PW_FIELDS(type, lockSorting, affectChildren, followSortingMap, customSortingMap, offsetOriginal, livePreview);
     type.Operation("UpdateSortingMap", &FollowSortingMap::UpdateSortingMap)
         .Operation("LockSortingOrder", &FollowSortingMap::LockSortingOrder)
         .Operation("LockSortingLayer", &FollowSortingMap::LockSortingLayer)
         .Operation("SetDepth", &FollowSortingMap::SetDepth);
+    type.About("lockSorting", "its order stays as it is")
+        .About("affectChildren", "its children's sprites are sorted too")
+        .About("followSortingMap", "it follows the scene's sorting map rather than customSortingMap")
+        .About("customSortingMap", "the map that it follows instead")
+        .About("offsetOriginal", "the sprites' own orders are added to the map's")
+        .About("livePreview", "kept for editing tools; the game does not read it");
 }
 
 void FollowSortingMap::OnWake() {

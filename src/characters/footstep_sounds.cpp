@@ -11,9 +11,21 @@
 namespace PW {
 
 void FootstepSounds::Describe(host::Type<FootstepSounds>& type) {
+    type.About("Plays a character's footsteps, on a timer or when its animation asks.");
     PW_FIELDS(type, footstepSounds, runSounds, soundToPlayFrom, footstepPlayMethod, character, doGroundedCheck,
               doMovementCheck, pitchVariance, volumeVariance, walkSeparationTime, runSeparationTime);
     type.Operation("PlayFootstep", &FootstepSounds::PlayFootstep);
+    type.About("footstepSounds", "the walking footstep clips, one picked at random for each step")
+        .About("runSounds", "the running footstep clips; empty for the walking ones")
+        .About("soundToPlayFrom", "the sound that plays them")
+        .About("footstepPlayMethod", "whether steps play on a timer or when the animation asks")
+        .About("character", "the character whose steps they are; by default the one on its object")
+        .About("doGroundedCheck", "steps play only while the character is on the ground")
+        .About("doMovementCheck", "steps play only while the character walks or runs")
+        .About("pitchVariance", "how much each step's pitch may differ at random")
+        .About("volumeVariance", "how much each step's volume may differ at random")
+        .About("walkSeparationTime", "seconds between walking steps, when played automatically")
+        .About("runSeparationTime", "seconds between running steps, when played automatically");
 }
 
 void FootstepSounds::OnWake() {

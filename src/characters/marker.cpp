@@ -41,6 +41,12 @@ void PlayerStart::Describe(host::Type<PlayerStart>& type) {
     type.About("chooseSceneBy", "whether previousScene is a number or previousSceneName a name")
         .About("previousSceneName", "the scene the player must come from for this start to be chosen")
         .About("cameraOnStart", "the game camera that the main camera takes when the player starts here");
+    type.About("previousScene", "the scene, by number, that the player must come from for it to be chosen; -1 for none")
+        .About("fadeInOnStart", "the camera fades in when the player starts here")
+        .About("fadeSpeed", "seconds of that fade")
+        .About("limitByPlayer", "only the players in playerIDs may start here")
+        .About("playerIDs", "the players that may start here, by identifier")
+        .About("limitByActive", "whether the active player, the inactive ones, or any may start here");
 }
 
 void PlayerStart::PlacePlayerAt() {
@@ -123,6 +129,14 @@ bool PlayerStart::MatchesPreviousScene(int playerID) const {
         return !previousSceneName.empty() && sceneChanger &&
                sceneChanger->NameToIndex(previousSceneName) == previousIndex;
     return previousScene >= 0 && previousScene == previousIndex;
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void Marker::Describe(host::Type<Marker>& type) {
+    type.About("A place and a facing that characters walk to and turn to; in 2D it faces along its up axis.");
 }
 
 }  // namespace PW

@@ -7,6 +7,7 @@ namespace PW {
 /// A place and a facing. In a 2D scene it faces along its object's up axis.
 class Marker : public host::Component {
 public:
+    static void Describe(host::Type<Marker>& type);
     host::Vec3 Position() const { return GetObject().Position(); }
     /// These three are a character's own: about the world's up axis, even in 2D.
     float ForwardAngle() const;

@@ -35,11 +35,17 @@ protected:
 
 /// A piece of 3D ground for the host's navigation.
 class NavMeshSegment : public NavMeshBase {
+public:
+    static void Describe(host::Type<NavMeshSegment>& type);
+
 protected:
     void OnWake() override;
 };
 
 /// Something that the host's navigation leads round.
-class StaticObstacle : public NavMeshBase {};
+class StaticObstacle : public NavMeshBase {
+public:
+    static void Describe(host::Type<StaticObstacle>& type);
+};
 
 }  // namespace PW

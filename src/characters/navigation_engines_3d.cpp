@@ -285,6 +285,7 @@ host::Vec3 NavigationEngine_EngineNavigation::GetPointNear(host::Vec3 point, flo
 // The host's agent
 
 void NavMeshAgentIntegration::Describe(host::Type<NavMeshAgentIntegration>& type) {
+    type.About("Lets the 3D navigation agent on its object walk the character.");
     type.Operation("OnTeleport", &NavMeshAgentIntegration::OnTeleport);
 }
 

@@ -8,6 +8,7 @@
 #include "core/scene_settings.h"
 #include "core/state_handler.h"
 #include "host/objects/enums.h"
+#include "host/objects/type.h"
 
 namespace PW {
 
@@ -57,6 +58,14 @@ void NavigationManager::OnAwake(NavigationMesh* defaultNavMesh) {
                     this);
         }
     }
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void NavigationManager::Describe(host::Type<NavigationManager>& type) {
+    type.About("Keeps the navigation engine that the scene's settings ask for.");
 }
 
 }  // namespace PW

@@ -12,6 +12,7 @@ class NavigationMesh;
 /// Keeps the navigation engine that the scene's settings ask for.
 class NavigationManager : public host::Component {
 public:
+    static void Describe(host::Type<NavigationManager>& type);
     /// The scene's engine; null without one, when characters walk straight to their targets.
     static std::shared_ptr<NavigationEngine> ActiveEngine();
 

@@ -23,8 +23,11 @@ namespace PW {
 // The base of walkable areas
 
 void NavMeshBase::Describe(host::Type<NavMeshBase>& type) {
+    type.About("The base of walkable areas and obstacles: shapes that steer routes but are not seen.");
     PW_FIELDS(type, disableRenderer, ignoreCollisions);
     type.Operation("Hide", &NavMeshBase::Hide).Operation("Show", &NavMeshBase::Show);
+    type.About("disableRenderer", "its picture is hidden when the scene starts")
+        .About("ignoreCollisions", "3D colliders do not bump into it");
 }
 
 host::Ref<host::Collider3D> NavMeshBase::Collider() const { return GetComponent<host::Collider3D>(); }
@@ -98,6 +101,13 @@ void NavigationMesh::Describe(host::Type<NavigationMesh>& type) {
     type.Operation("TurnOn", &NavigationMesh::TurnOn)
         .Operation("TurnOff", &NavigationMesh::TurnOff)
         .Operation("ResetHoles", &NavigationMesh::ResetHoles);
+    type.About("polygonColliderHoles", "shapes cut out of the walkable area")
+        .About("characterEvasion", "which characters walkers go round: none, only those standing still, or all")
+        .About("characterEvasionPoints", "how many points round a character a route may pass through")
+        .About("characterEvasionYScale", "how much flatter than wide the area round a character is, 1 for round")
+        .About("accuracy", "how closely routes follow the area's edges, from 0 to 1")
+        .About("gizmoColour", "kept for editing tools; the game does not read it")
+        .About("upDirection", "which way is up for 3D ground");
 }
 
 const std::vector<host::Ref<host::PolygonShape2D>>& NavigationMesh::PolygonCollider2Ds() {
@@ -158,6 +168,7 @@ void NavigationMesh::ResetHoles() {
 // A switchable collider
 
 void _Collision::Describe(host::Type<_Collision>& type) {
+    type.About("A collider that actions can turn on and off.");
     PW_FIELDS(type, controlsObjectLayer);
     type.Operation("TurnOn", &_Collision::TurnOn).Operation("TurnOff", &_Collision::TurnOff);
 }

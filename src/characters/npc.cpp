@@ -29,6 +29,8 @@ void NPC::Describe(host::Type<NPC>& type) {
         .Operation("TurnOn", &NPC::TurnOn)
         .Operation("TurnOff", &NPC::TurnOff)
         .Operation("HideFromView", [](NPC& npc) { npc.HideFromView(); });
+    type.About("moveOutOfPlayersWay", "it steps aside when the player comes too near")
+        .About("minPlayerDistance", "how near the player may come before it steps aside, in scene units");
 }
 
 void NPC::OnWake() {

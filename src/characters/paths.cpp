@@ -22,6 +22,10 @@ namespace PW {
 void NodeCommand::Describe(host::Type<NodeCommand>& type) {
     type.Structure();
     PW_FIELDS(type, cutscene, actionListAsset, parameterID, pausesCharacter);
+    type.About("cutscene", "the list run when a walker reaches the node")
+        .About("actionListAsset", "the list file run instead, with the source AssetFile")
+        .About("parameterID", "the list's parameter that is given the walker; -1 for none")
+        .About("pausesCharacter", "the walker waits at the node until the list ends");
 }
 
 void NodeCommand::SetParameter(ActionListSource source, host::Object& gameObject) const {
@@ -46,7 +50,16 @@ void NodeCommand::SetParameter(ActionListSource source, host::Object& gameObject
 }
 
 void Paths::Describe(host::Type<Paths>& type) {
+    type.About("Points in the scene for a character to walk along, once, in a loop or back and forth.");
     PW_FIELDS(type, nodes, nodeCommands, commandSource, pathType, pathSpeed, teleportToStart, affectY, nodePause);
+    type.About("nodes", "the points, the first being the object's own position")
+        .About("nodeCommands", "a list for each node, run when a walker reaches it; there may be fewer than nodes")
+        .About("commandSource", "whether those lists are in the scene or list files")
+        .About("pathType", "how it is walked: looping, back and forth, once, at random, or reversed")
+        .About("pathSpeed", "whether walkers walk or run along it")
+        .About("teleportToStart", "a loop jumps back to its first node")
+        .About("affectY", "walkers follow the nodes' heights")
+        .About("nodePause", "seconds that walkers wait at each node");
 }
 
 void Paths::OnWake() {

@@ -105,6 +105,20 @@ void Player::Describe(host::Type<Player>& type) {
         .Operation("CancelPathfindRecalculations", &Player::CancelPathfindRecalculations)
         .Operation("SetHotspotHeadTurnLock", &Player::SetHotspotHeadTurnLock)
         .Operation("SetTilt", [](Player& player, float pitch) { player.SetTilt(pitch, false); });
+    type.About("id", "its identifier among the settings' players; -1 for none")
+        .About("jumpAnim", "the clip played for a jump, with a 3D animation engine")
+        .About("hotspotDetector", "the region that finds hotspots near it; by default the first among its children")
+        .About("autoSyncHotspotState", "its own hotspots are off while it is the active player")
+        .About("toggleRun",
+               "flipped by the ToggleRun input: while true, direct movement runs unless the run input is held")
+        .About("runningLocked", "whether it may walk and run, must walk, must run, or keeps as it is")
+        .About("upMovementLocked", "direct input cannot move it up")
+        .About("downMovementLocked", "direct input cannot move it down")
+        .About("leftMovementLocked", "direct input cannot move it left")
+        .About("rightMovementLocked", "direct input cannot move it right")
+        .About("freeAimLocked", "free aim does not turn it")
+        .About("jumpingLocked", "it cannot jump")
+        .About("lockHotspotHeadTurning", "it does not turn its head towards hotspots");
 }
 
 // Waking and enabling

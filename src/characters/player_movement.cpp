@@ -571,7 +571,10 @@ void PlayerMovement::MoveStraightToCursor(Player& player) {
 
 // The marker of a tap
 
-void ClickMarker::Describe(host::Type<ClickMarker>& type) { PW_FIELDS(type, lifeTime, endScale); }
+void ClickMarker::Describe(host::Type<ClickMarker>& type) {
+    type.About("Shows where a tap sent the player, shrinking until it goes.");
+    PW_FIELDS(type, lifeTime, endScale);
+}
 
 void ClickMarker::OnStart() {
     GetObject().Destroy(lifeTime);
@@ -583,6 +586,14 @@ void ClickMarker::OnPhysicsStep() {
     if (lifeTime <= 0) return;
     const float progress = host::Clamp01(PWGame::Interpolate(startTime, lifeTime, MoveMethod::EaseIn));
     GetObject().SetLocalScale(host::Lerp(startScale, endScale, progress));
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void PlayerMovement::Describe(host::Type<PlayerMovement>& type) {
+    type.About("Turns the player's input into the active player's movement, by the settings' movement method.");
 }
 
 }  // namespace PW

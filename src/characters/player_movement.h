@@ -12,6 +12,7 @@ class Player;
 /// Turns the user's input into movement of the active player, by the settings' movement method.
 class PlayerMovement : public host::Component {
 public:
+    static void Describe(host::Type<PlayerMovement>& type);
     void UpdatePlayerMovement();
 
     /// The point of the world under a point of the screen; with `onNavMesh`, that of the walkable area if it is there.

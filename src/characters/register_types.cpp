@@ -63,3 +63,19 @@ void RegisterCharacterTypes(host::TypeRegistry& types) {
 }
 
 }  // namespace PW
+
+namespace PW {
+
+void NavMeshSegment::Describe(host::Type<NavMeshSegment>& type) {
+    type.Base<NavMeshBase>().About("A piece of walkable 3D ground.");
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void StaticObstacle::Describe(host::Type<StaticObstacle>& type) {
+    type.Base<NavMeshBase>().About("Something that routes on the 3D ground lead round.");
+}
+
+}  // namespace PW

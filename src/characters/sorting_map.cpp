@@ -29,6 +29,11 @@ bool IsAhead(host::Vec3 forward, host::Vec3 position, host::Vec3 point) {
 void SortingArea::Describe(host::Type<SortingArea>& type) {
     type.Structure();
     PW_FIELDS(type, z, order, layer, color, scale);
+    type.About("z", "where the band begins, along the map's forward axis")
+        .About("order", "the order in layer of the band")
+        .About("layer", "the sorting layer of the band")
+        .About("color", "kept for editing tools; the game does not read it")
+        .About("scale", "the scale at the band, in per cent");
 }
 
 SortingArea SortingArea::After(const SortingArea& last) {
@@ -50,9 +55,17 @@ SortingArea SortingArea::Between(const SortingArea& first, const SortingArea& se
 }
 
 void SortingMap::Describe(host::Type<SortingMap>& type) {
+    type.About("Bands across the floor that give characters their drawing order, size and speed.");
     PW_FIELDS(type, mapType, sortingAreas, affectScale, affectSpeed, originScale, sortingMapScaleType,
               scalingAnimationCurve);
     type.Operation("SetInBetweenScales", &SortingMap::SetInBetweenScales);
+    type.About("mapType", "whether its bands set a sorting layer or an order within the layer")
+        .About("sortingAreas", "its bands, the nearest first, each with a depth, an order or layer and a scale")
+        .About("affectScale", "characters are scaled by where they stand")
+        .About("affectSpeed", "characters move slower as they get smaller")
+        .About("originScale", "the scale, in per cent, at the map's own position")
+        .About("sortingMapScaleType", "whether the scale changes evenly between bands, or by scalingAnimationCurve")
+        .About("scalingAnimationCurve", "the scale from the origin (0) to the last band (1); 1 is full size");
 }
 
 void SortingMap::OnEnable() {

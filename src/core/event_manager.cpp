@@ -1,5 +1,6 @@
 #include "core/event_manager.h"
 
+#include "host/objects/type.h"
 #include "host/objects/world.h"
 
 // An event has a type of its own, and so a place of its own in the run's state.
@@ -147,5 +148,13 @@ PW_DEFINE_EVENT(OnSkipCutscene)
 PW_DEFINE_EVENT(OnQTEBegin)
 PW_DEFINE_EVENT(OnQTEWin)
 PW_DEFINE_EVENT(OnQTELose)
+
+}  // namespace PW
+
+namespace PW {
+
+void EventManager::Describe(host::Type<EventManager>& type) {
+    type.About("The event hub on each scene's engine object, without which no event is raised.");
+}
 
 }  // namespace PW

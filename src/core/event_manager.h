@@ -65,6 +65,7 @@ enum class QTEType;
 /// whose result is its last listener's. An `_Alt` event follows its plain twin.
 class EventManager : public host::Component {
 public:
+    static void Describe(host::Type<EventManager>& type);
     // Speech
 
     static host::Event<void(Char* speakingCharacter, const std::string& speechText, int lineID)>& OnStartSpeech();

@@ -35,6 +35,7 @@ bool CountDown(float& remaining) {
 }  // namespace
 
 void ClickByHoveringCursorExample::Describe(host::Type<ClickByHoveringCursorExample>& type) {
+    type.About("An example: taps whatever the pointer rests on for a while.");
     PW_FIELDS(type, hoverDuration);
 }
 
@@ -79,6 +80,7 @@ void ClickByHoveringCursorExample::OnFrame() {
 }
 
 void WorldSpaceCursorExample::Describe(host::Type<WorldSpaceCursorExample>& type) {
+    type.About("An example: makes its object the cursor, lying on whatever the pointer is over.");
     PW_FIELDS(type, collisionLayer, minDistance, maxDistance);
 }
 
@@ -172,6 +174,14 @@ void CustomInteractionSystemExample::DrawInventory() {
     if (Gui::RowButton("Use")) instance->Use();
     if (Gui::RowButton("Examine")) instance->Examine();
     if (selected_ && Gui::RowButton("Use on selected Hotspot")) selected_->RunInventoryInteraction(instance.get());
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void CustomInteractionSystemExample::Describe(host::Type<CustomInteractionSystemExample>& type) {
+    type.About("An example of the CustomScript interaction method: buttons that pick hotspots and items.");
 }
 
 }  // namespace PW

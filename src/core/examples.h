@@ -57,6 +57,9 @@ private:
 
 /// An example of the `CustomScript` interaction method: buttons that pick hotspots and items.
 class CustomInteractionSystemExample : public host::Component {
+public:
+    static void Describe(host::Type<CustomInteractionSystemExample>& type);
+
 protected:
     void OnStart() override;
 

@@ -1,6 +1,7 @@
 #include "core/integrations.h"
 
 #include "core/pw_debug.h"
+#include "host/objects/type.h"
 
 namespace PW {
 namespace {
@@ -39,6 +40,14 @@ void TilepackIntegration::StopAnimation(host::Object* /*sprite*/) { ReportNoTile
 
 void ShooterkitIntegration::OnStart() {
     PWDebug::LogError("The 'ShooterkitIsPresent' preprocessor define must be declared in the Player Settings.", this);
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void ShooterkitIntegration::Describe(host::Type<ShooterkitIntegration>& type) {
+    type.About("A place for a first-person shooter package that the game does not have; it does nothing.");
 }
 
 }  // namespace PW

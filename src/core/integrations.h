@@ -65,6 +65,9 @@ struct TilepackIntegration {
 
 /// A first-person shooter package.
 class ShooterkitIntegration : public host::Component {
+public:
+    static void Describe(host::Type<ShooterkitIntegration>& type);
+
 protected:
     void OnStart() override;
 };

@@ -6,6 +6,7 @@
 #include "core/references.h"
 #include "core/resource.h"
 #include "core/state_handler.h"
+#include "host/objects/type.h"
 #include "host/text/strings.h"
 #include "persistence/constant_id.h"
 #include "persistence/save_system.h"
@@ -63,6 +64,14 @@ void MultiSceneChecker::OnStart() {
     if (!std::exchange(runStart, false) || !IsInActiveScene() || !KickStarter::settingsManager()) return;
     const auto saveSystem = KickStarter::saveSystem();
     if (saveSystem && !KickStarter::BypassesStartUp()) saveSystem->InitAfterLoad();
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void MultiSceneChecker::Describe(host::Type<MultiSceneChecker>& type) {
+    type.About("On each scene's engine object: starts the framework, or makes the scene a sub-scene.");
 }
 
 }  // namespace PW

@@ -8,6 +8,7 @@ namespace PW {
 /// makes any other scene a sub-scene.
 class MultiSceneChecker : public host::Component {
 public:
+    static void Describe(host::Type<MultiSceneChecker>& type);
     static host::Ref<MultiSceneChecker> GetSceneInstance(const host::Scene* scene);
 
 protected:

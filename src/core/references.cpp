@@ -53,6 +53,7 @@ std::vector<std::string> ManagerSet::MissingManagers() const {
 }
 
 void References::Describe(host::Type<References>& type) {
+    type.About("The file through which the game finds its eight manager files.");
     PW_FIELDS(type.Base<ManagerSet>(), viewingMenuManager);
     type.About("viewingMenuManager", "kept for editing tools; the game does not read it");
 }

@@ -15,6 +15,7 @@
 #include "core/settings_manager.h"
 #include "core/state_handler.h"
 #include "core/variables_manager.h"
+#include "host/objects/type.h"
 
 namespace PW {
 
@@ -39,6 +40,14 @@ void RegisterCoreTypes(host::TypeRegistry& types) {
     types.Add<CustomInteractionSystemExample>("CustomInteractionSystemExample");
     types.Add<ActionGraphix>("ActionGraphix");
     types.Add<ActionReelcut>("ActionReelcut");
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void SceneManager::Describe(host::Type<SceneManager>& type) {
+    type.About("The scene manager's file: a game needs one, though only editing tools keep anything in it.");
 }
 
 }  // namespace PW

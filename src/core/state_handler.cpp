@@ -71,6 +71,7 @@ host::Ref<Engine> CreateSoundtrack(std::string name) {
 }  // namespace
 
 void StateHandler::Describe(host::Type<StateHandler>& type) {
+    type.About("Drives the framework each frame, holds the system switches and tells the game state.");
     type.Operation("SetPWState", &StateHandler::SetPWState)
         .Operation("SetCursorSystem", &StateHandler::SetCursorSystem)
         .Operation("SetInputSystem", &StateHandler::SetInputSystem)

@@ -27,6 +27,17 @@ FlagsGameState FlagsGameState::FromJson(const host::Json& json) {
 void ActiveInput::Describe(host::Type<ActiveInput>& type) {
     PW_FIELDS(type, label, ID, inputName, enabledOnStart, gameState, gameStateFlags, actionListAsset, inputType,
               axisThreshold, buttonType, hasUpgraded);
+    type.About("label", "its name, for authors")
+        .About("ID", "its identifier, from 1")
+        .About("inputName", "the input that runs it")
+        .About("enabledOnStart", "it is on when the game starts")
+        .About("gameState", "the one game state of older files in which it works")
+        .About("gameStateFlags", "the game states in which it works")
+        .About("actionListAsset", "the list file run when the input is given")
+        .About("inputType", "whether the input is a button or an axis")
+        .About("axisThreshold", "how far an axis must go: above a positive threshold, or below a negative one")
+        .About("buttonType", "whether it runs when the button goes down or comes up")
+        .About("hasUpgraded", "set once older data has been brought up to date; leave it false");
 }
 
 ActiveInput::ActiveInput(const std::vector<int>& usedIDs) : ID(SmallestUnusedID(usedIDs, 1)) {}

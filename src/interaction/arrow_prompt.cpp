@@ -34,6 +34,7 @@ void Arrow::Run(ActionListSource source) const {
 }
 
 void ArrowPrompt::Describe(host::Type<ArrowPrompt>& type) {
+    type.About("Up to four arrows on the screen, each of which runs a list when it is chosen.");
     PW_FIELDS(type, source, arrowPromptType, upArrow, downArrow, leftArrow, rightArrow, disableHotspots, positionFactor,
               scaleFactor)
         .Operation("TurnOn", &ArrowPrompt::TurnOn)
@@ -42,6 +43,15 @@ void ArrowPrompt::Describe(host::Type<ArrowPrompt>& type) {
         .Operation("DoDown", &ArrowPrompt::DoDown)
         .Operation("DoLeft", &ArrowPrompt::DoLeft)
         .Operation("DoRight", &ArrowPrompt::DoRight);
+    type.About("source", "whether the arrows run scene lists or list files")
+        .About("arrowPromptType", "whether the arrows are chosen by keys, by taps, or by both")
+        .About("upArrow", "the up arrow: its picture and its list")
+        .About("downArrow", "the down arrow")
+        .About("leftArrow", "the left arrow")
+        .About("rightArrow", "the right arrow")
+        .About("disableHotspots", "hotspots take no taps while the arrows show")
+        .About("positionFactor", "scales the arrows' distance from the edges of the screen")
+        .About("scaleFactor", "scales the arrows' size");
 }
 
 void ArrowPrompt::OnEnable() { Hub::Register(this); }

@@ -18,6 +18,16 @@ void Button::Describe(host::Type<Button>& type) {
         .About("playerAction", "what the player does first: WalkToMarker walks to the hotspot's marker")
         .About("faceAfter", "the player turns to face the hotspot once there")
         .About("isBlocking", "the game waits, in a cutscene, while the player walks");
+    type.About("assetFile", "the list file that it runs, with the source AssetFile")
+        .About("customScriptObject", "the object whose operation it calls, with the source CustomScript")
+        .About("customScriptFunction", "the name of that operation")
+        .About("isDisabled", "the button is skipped, as if it were not there")
+        .About("iconID", "the cursor icon of a use button; -1 for none")
+        .About("selectItemMode", "for an item button: whether the item is used on the hotspot or given to it")
+        .About("setProximity", "the walk ends within proximity of the marker, not on it")
+        .About("proximity", "how near the walk must come, in scene units")
+        .About("parameterID", "the list's parameter that receives the hotspot's object; -1 for none")
+        .About("invParameterID", "the list's parameter that receives the item; -1 for none");
 }
 
 bool Button::IsButtonModified() const {

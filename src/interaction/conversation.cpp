@@ -37,6 +37,18 @@ void ButtonDialog::Describe(host::Type<ButtonDialog>& type) {
         .About("isOn", "whether the option is offered")
         .About("dialogueOption", "the DialogueOption list that saying it runs")
         .About("conversationAction", "what follows the list: ReturnToConversation, Stop, or RunOtherConversation");
+    type.About("lineID", "the line of its label among the speech manager's lines, for translation; -1 for none")
+        .About("icon", "the picture of older files; cursorIcon takes it")
+        .About("cursorIcon", "its picture in menus that show icons")
+        .About("isLocked", "actions cannot turn it on or off")
+        .About("newConversation", "the conversation that runs after it, with conversationAction RunOtherConversation")
+        .About("hasBeenChosen", "whether it has been chosen before; menus can show that")
+        .About("autoTurnOff", "it turns off once chosen")
+        .About("linkToInventory", "it shows only while the player carries linkedInventoryID")
+        .About("linkedInventoryID", "the item that it needs, by identifier")
+        .About("assetFile", "the list file that it runs, with the source AssetFile")
+        .About("customScriptObject", "the object whose operation it calls, with the source CustomScript")
+        .About("customScriptFunction", "the name of that operation");
 }
 
 ButtonDialog::ButtonDialog(const std::vector<int>& usedIDs) : ID(SmallestUnusedID(usedIDs, 1)) {}
@@ -88,6 +100,13 @@ void Conversation::Describe(host::Type<Conversation>& type) {
         .Operation("TurnOptionOn", &Conversation::TurnOptionOn)
         .Operation("TurnOptionOff", &Conversation::TurnOptionOff)
         .Operation("TurnAllOptionsOn", &Conversation::TurnAllOptionsOn);
+    type.About("interactionSource", "whether its options run scene lists, list files, or an operation on an object")
+        .About("options", "the options that the player chooses from")
+        .About("lastOption", "the index of the option last chosen; -1 once it has been read")
+        .About("autoPlay", "a lone option runs without being shown")
+        .About("isTimed", "the player has only timer seconds to choose")
+        .About("timer", "seconds to choose, when timed")
+        .About("defaultOption", "the index of the option that runs when the time is up; negative for none");
 }
 
 void Conversation::OnEnable() {

@@ -31,6 +31,18 @@ host::Bitmap Crop(const host::Bitmap& picture, host::Rect uv) {
 void CursorIconBase::Describe(host::Type<CursorIconBase>& type) {
     PW_FIELDS(type, texture, isAnimated, numFrames, numRows, numCols, size, animSpeed, endAnimOnLastFrame,
               skipFirstFrameWhenLooping, clickOffset, frameSpeeds, alwaysAnimate);
+    type.About("texture", "its picture, or the sheet of its frames")
+        .About("isAnimated", "its picture is a sheet of frames that plays")
+        .About("numFrames", "how many frames the sheet has")
+        .About("numRows", "how many rows of frames")
+        .About("numCols", "how many columns of frames")
+        .About("size", "its size, in parts of the screen's width")
+        .About("animSpeed", "frames a second")
+        .About("endAnimOnLastFrame", "it stops on its last frame rather than looping")
+        .About("skipFirstFrameWhenLooping", "a loop starts again from the second frame")
+        .About("clickOffset", "where in the picture the point is, as parts of its size")
+        .About("frameSpeeds", "a speed factor for each frame; 1 where there is none")
+        .About("alwaysAnimate", "it plays even where icons are otherwise still");
 }
 
 void CursorIconBase::Copy(const CursorIconBase& other) {
@@ -143,6 +155,10 @@ std::string CursorIconBase::GetName() const {
 
 void CursorIcon::Describe(host::Type<CursorIcon>& type) {
     PW_FIELDS(type.Base<CursorIconBase>(), dontCycle, label, lineID, id);
+    type.About("dontCycle", "cycling through the icons skips it")
+        .About("label", "its name, as in Use or Look at")
+        .About("lineID", "the line of its name, for translation; -1 for none")
+        .About("id", "its identifier, by which hotspots and items name it");
 }
 
 CursorIcon::CursorIcon(const std::vector<int>& usedIDs) : id(SmallestUnusedID(usedIDs)) {
@@ -166,7 +182,10 @@ std::string CursorIcon::GetLabel(int language) const {
     return PWGame::ConvertTokens(Translate(label, lineID, language, PW_TextType::CursorIcon), language);
 }
 
-void HotspotPrefix::Describe(host::Type<HotspotPrefix>& type) { PW_FIELDS(type, label, lineID).Shorthand("label"); }
+void HotspotPrefix::Describe(host::Type<HotspotPrefix>& type) {
+    PW_FIELDS(type, label, lineID).Shorthand("label");
+    type.About("label", "its words").About("lineID", "the line of those words, for translation; -1 for none");
+}
 
 std::string HotspotPrefix::GetLabel(int language) const {
     return Translate(label, lineID, language, PW_TextType::HotspotPrefix);

@@ -4,6 +4,7 @@
 #include "core/hub.h"
 
 void CursorVisibleSwitcher::Describe(host::Type<CursorVisibleSwitcher>& type) {
+    type.About("On a touch screen, shows the cursor only while an item is selected.");
     type.Operation("ShowCursor", [](CursorVisibleSwitcher& self) { self.ShowCursor(nullptr); })
         .Operation("HideCursor", [](CursorVisibleSwitcher& self) { self.HideCursor(nullptr); });
 }

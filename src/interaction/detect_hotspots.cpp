@@ -14,6 +14,7 @@
 namespace PW {
 
 void DetectHotspots::Describe(host::Type<DetectHotspots>& type) {
+    type.About("A trigger region on the player that finds the hotspots within its reach.");
     type.Operation("HighlightAll", &DetectHotspots::HighlightAll)
         .Operation("CycleHotspots", &DetectHotspots::CycleHotspots);
 }

@@ -11,8 +11,18 @@
 namespace PW {
 
 void EngineUICursor::Describe(host::Type<EngineUICursor>& type) {
+    type.About("Shows the cursor as an image on the canvas of its object.");
     PW_FIELDS(type, emptyTexture, rawImageToControl, updateImageNativeSize, rectTransformToPosition, _animator,
               cursorIDIntParameter, inventoryIDIntParameter, cursorVisibleBoolParameter, clickTriggerParameter);
+    type.About("emptyTexture", "the picture shown while there is no cursor")
+        .About("rawImageToControl", "the image that shows the cursor")
+        .About("updateImageNativeSize", "the image takes the picture's own size")
+        .About("rectTransformToPosition", "the rectangle that moves with the pointer")
+        .About("_animator", "an animator that hears of the cursor; each parameter is optional")
+        .About("cursorIDIntParameter", "the animator's integer parameter that takes the cursor icon's identifier")
+        .About("inventoryIDIntParameter", "the animator's integer parameter that takes the selected item's identifier")
+        .About("cursorVisibleBoolParameter", "the animator's Boolean parameter that says whether the cursor shows")
+        .About("clickTriggerParameter", "the animator's trigger set at each click");
 }
 
 void EngineUICursor::OnEnable() {

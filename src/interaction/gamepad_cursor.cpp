@@ -10,6 +10,7 @@
 #include "interaction/player_input.h"
 
 void Gamepad_Cursor::Describe(host::Type<Gamepad_Cursor>& type) {
+    type.About("A pointer that a controller or a finger moves and presses, with an optional cursor picture.");
     PW_FIELDS(type, cursorTransform, canvas, canvasTransform, isCustomCursorUse)
         .Operation("AnchorCursor", &Gamepad_Cursor::AnchorCursor);
 }

@@ -8,6 +8,7 @@
 namespace PW {
 
 void Highlight::Describe(host::Type<Highlight>& type) {
+    type.About("Brightens an object while its hotspot is selected, or in a flash or a pulse.");
     PW_FIELDS(type, highlightWhenSelected, brightenMaterials, affectChildren, fadeTime, flashHoldTime, highlightCurve,
               callEvents, onHighlightOn, onHighlightOff)
         .Operation("HighlightOn", &Highlight::HighlightOn)
@@ -18,6 +19,15 @@ void Highlight::Describe(host::Type<Highlight>& type) {
         .Operation("Pulse", &Highlight::Pulse)
         .Operation("CancelFlash", &Highlight::CancelFlash)
         .Operation("SetMinHighlight", &Highlight::SetMinHighlight);
+    type.About("highlightWhenSelected", "it lights up while its hotspot is selected")
+        .About("brightenMaterials", "it brightens its object's materials")
+        .About("affectChildren", "its children's materials brighten too")
+        .About("fadeTime", "seconds to light up or fade")
+        .About("flashHoldTime", "seconds that a flash stays at its brightest")
+        .About("highlightCurve", "how bright it is over a flash")
+        .About("callEvents", "it calls onHighlightOn and onHighlightOff")
+        .About("onHighlightOn", "calls made when it lights up")
+        .About("onHighlightOff", "calls made when it fades");
 }
 
 void Highlight::OnWake() {

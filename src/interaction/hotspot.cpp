@@ -64,6 +64,30 @@ void Hotspot::Describe(host::Type<Hotspot>& type) {
         .About("lookButton", "what looking at it does")
         .About("invButtons", "what using an item on it does: one button for each item, by its invID")
         .About("isOn", "whether it takes taps at all");
+    type.About("interactionSource", "whether its buttons run scene lists, list files, or an operation on an object")
+        .About("limitToCamera", "a game camera: the hotspot takes taps only while that camera is active")
+        .About("interactiveBoundary", "a region that the player must be in to use it")
+        .About("lineID", "the line of its name among the speech manager's lines, for translation; -1 for none")
+        .About("highlight", "the Highlight that lights it while it is selected")
+        .About("centrePoint", "an object that stands for its centre, for the player's facing or its icon")
+        .About("centrePointOverrides",
+               "what centrePoint stands for: the facing and the icon, the facing only, or the icon only")
+        .About("provideUseInteraction", "whether it has use buttons")
+        .About("useButton", "the single use button of older files")
+        .About("oneClick", "a tap uses it at once, without choosing an interaction, whatever else it offers")
+        .About("provideInvInteraction", "whether items can be used on it")
+        .About("provideUnhandledUseInteraction", "whether unhandledUseButton runs for a use icon it has no button for")
+        .About("provideUnhandledInvInteraction", "whether unhandledInvButton runs for an item it has no button for")
+        .About("unhandledUseButton", "what a use icon without its own button does")
+        .About("unhandledInvButton", "what an item without its own button does")
+        .About("canBeLowerCase", "its name is written in lower case after a prefix, as in Use key on door")
+        .About("drawGizmos", "kept for editing tools; the game does not read it")
+        .About("iconSortingLayer", "the sorting layer of its icon drawn in the scene; empty keeps the icon's own")
+        .About("iconSortingOrder", "the order of its icon within that layer")
+        .About("doubleClickingHotspot",
+               "what a double tap on it does: the player runs, it is used at once, or nothing more")
+        .About("playerTurnsHead", "the player turns their head towards it when it is selected")
+        .About("manualShowIconSpeed", "how fast its icon fades in and out when lists show it; 0 for at once");
 }
 
 void Hotspot::FillMissingButtons() {

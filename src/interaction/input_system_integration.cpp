@@ -36,6 +36,7 @@ struct BeforeTheBridges {
 }  // namespace
 
 void InputSystemIntegration::Describe(host::Type<InputSystemIntegration>& type) {
+    type.About("Feeds the framework from the game's input actions, and keeps it in touch mode.");
     PW_FIELDS(type, isUseGamepad, movementAction, holdToRunAction, toggleRunAction, interactionAAction,
               interactionBAction, toggleCursorAction, menuAction, cursorMovementAction, isCursorVisibleGVarName)
         .Operation("SetTouchInputMethod", &InputSystemIntegration::SetTouchInputMethod);

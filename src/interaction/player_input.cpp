@@ -33,6 +33,18 @@ void PlayerInput::Describe(host::Type<PlayerInput>& type) {
         .Operation("EndConversation", &PlayerInput::EndConversation)
         .Operation("RemoveActiveArrows", &PlayerInput::RemoveActiveArrows)
         .Operation("LetGo", &PlayerInput::LetGo);
+    type.About("directMovementResponsiveness", "how fast direct movement follows the input; 0 or less for at once")
+        .About("timeScale", "what gameplay runs at while it is not paused, 1 for normal")
+        .About("clickDelay",
+               "a click holds off the next for a quarter of this many seconds, and counts towards a double click for "
+               "this many")
+        .About("doubleClickDelay", "kept for older files; nothing reads it")
+        .About("dragOverrideInput", "a button that takes the place of the primary one for holds")
+        .About("directMenuThreshold", "how far a stick must be pushed to move through menus")
+        .About("cursorMoveSpeed", "how fast a controller moves the cursor")
+        .About("touchThreshold", "seconds: the longest touch that is still a tap of the drag cursor")
+        .About("forceGameplayCursor", "whether the cursor is kept locked, kept unlocked, or left free in gameplay")
+        .About("canKeyboardControlMenusDuringGameplay", "keys and controllers move through menus during gameplay too");
 }
 
 void PlayerInput::OnEnable() {

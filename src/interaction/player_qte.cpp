@@ -28,7 +28,10 @@ std::string TapOrName(std::string name) {
 
 }  // namespace
 
-void PlayerQTE::Describe(host::Type<PlayerQTE>& type) { type.Operation("SkipQTE", &PlayerQTE::SkipQTE); }
+void PlayerQTE::Describe(host::Type<PlayerQTE>& type) {
+    type.About("Runs quick-time events: an input to give before the time runs out.");
+    type.Operation("SkipQTE", &PlayerQTE::SkipQTE);
+}
 
 bool PlayerQTE::StartSinglePressQTE(std::string name, float duration, host::Animator* display, bool failOnWrongKey) {
     return Setup(QTEType::SingleKeypress, TapOrName(std::move(name)), duration, display, failOnWrongKey);

@@ -15,11 +15,25 @@
 namespace PW {
 
 void PW_Trigger::Describe(host::Type<PW_Trigger>& type) {
+    type.About("A region that runs its list when a chosen object enters it, stays in it or leaves it.");
     PW_FIELDS(type.Base<ActionList>(), triggerType, cancelInteractions, triggerReacts, detectionMethod,
               gameObjectParameterID, detects, obToDetect, detectComponent, detectsPlayer, detectsAllPlayers,
               obsToDetect)
         .Operation("TurnOn", &PW_Trigger::TurnOn)
         .Operation("TurnOff", &PW_Trigger::TurnOff);
+    type.About("triggerType", "when it runs: 0 on entering, 1 every frame while within, 2 on leaving")
+        .About("cancelInteractions", "a detected player stops walking to a hotspot")
+        .About("triggerReacts", "whether it reacts during gameplay, during cutscenes, or both")
+        .About("detectionMethod", "whether physics contacts or the objects' positions tell what is inside")
+        .About("gameObjectParameterID", "the list file's parameter that receives the detected object; -1 for none")
+        .About("detects",
+               "what it detects by contact: the player, objects with a component or tag, any object, or obToDetect")
+        .About("obToDetect", "the object that it detects, with SetObject")
+        .About("detectComponent", "the type names or tags that a detected object must carry, separated by ;")
+        .About("detectsPlayer", "with TransformPosition, it watches the player's position too")
+        .About("detectsAllPlayers",
+               "with TransformPosition and player switching, it watches every player, not only the active one")
+        .About("obsToDetect", "the objects whose positions it watches, with TransformPosition");
 }
 
 void PW_Trigger::OnEnable() {

@@ -12,17 +12,27 @@ namespace PW {
 
 void ContainerItem::Describe(host::Type<ContainerItem>& type) {
     PW_FIELDS(type, linkedID, count, id).Shorthand("linkedID");
+    type.About("linkedID", "the item, by identifier; -1 leaves a gap")
+        .About("count", "how many of it")
+        .About("id", "its identifier in the container");
 }
 
 ContainerItem::ContainerItem(int itemID, int units, const std::vector<int>& usedIDs)
     : linkedID(itemID), count(units), id(SmallestUnusedID(usedIDs)) {}
 
 void Container::Describe(host::Type<Container>& type) {
+    type.About("A chest, a shelf or anything else in a scene that keeps items.");
     PW_FIELDS(type, items, limitToCategory, categoryIDs, maxSlots, swapIfFull)
         .Operation("Interact", &Container::Interact)
         .Operation("Add", [](Container& self, int itemID) { self.Add(itemID); })
         .Operation("Remove", [](Container& self, int itemID) { self.Remove(itemID); })
         .Operation("RemoveAll", &Container::RemoveAll);
+    type.About("items", "the items it holds at the start, each with a count")
+        .About("limitToCategory", "it takes only the items of categoryIDs")
+        .About("categoryIDs", "the categories that it takes, by identifier")
+        .About("maxSlots", "how many slots it has; 0 for no limit")
+        .About("swapIfFull",
+               "an item put into a full slot swaps with the one there, rather than pushing the rest along");
 }
 
 void Container::OnEnable() { Hub::Register(this); }

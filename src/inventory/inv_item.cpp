@@ -30,16 +30,23 @@ std::shared_ptr<InvInstance> OneOf(InvItem* item) { return std::make_shared<InvI
 
 }  // namespace
 
-void InvBin::Describe(host::Type<InvBin>& type) { PW_FIELDS(type, label, id); }
+void InvBin::Describe(host::Type<InvBin>& type) {
+    PW_FIELDS(type, label, id);
+    type.About("label", "its name").About("id", "its identifier, by which items and boxes name it");
+}
 
 void InvInteractionBase::Describe(host::Type<InvInteractionBase>& type) {
     PW_FIELDS(type, actionList, idPlusOne, disabledOnStart);
 }
 
-void InvInteraction::Describe(host::Type<InvInteraction>& type) { PW_FIELDS(type.Base<InvInteractionBase>(), icon); }
+void InvInteraction::Describe(host::Type<InvInteraction>& type) {
+    PW_FIELDS(type.Base<InvInteractionBase>(), icon);
+    type.About("icon", "the cursor icon of the interaction; only its id matters");
+}
 
 void InvCombineInteraction::Describe(host::Type<InvCombineInteraction>& type) {
     PW_FIELDS(type.Base<InvInteractionBase>(), combineID);
+    type.About("combineID", "the item that it combines with, by identifier");
 }
 
 void InvItem::Describe(host::Type<InvItem>& type) {
@@ -61,6 +68,37 @@ void InvItem::Describe(host::Type<InvItem>& type) {
         .About("label", "its name")
         .About("tex", "its picture in an inventory box")
         .About("carryOnStart", "the player carries it from the start");
+    type.About("altLabel", "a name shown in place of label")
+        .About("carryOnStartNotDefault", "only the players of carryOnStartIDs start with it, not the default player")
+        .About("carryOnStartIDs", "the players that start with it, by identifier")
+        .About("vars", "its values of the inventory manager's properties")
+        .About("canCarryMultiple", "the player may carry more than one")
+        .About("count", "how many the player starts with")
+        .About("canBeLowerCase", "its name is written in lower case after a prefix, as in Use key on door")
+        .About("maxCount", "the most that one slot holds; below 1 for no limit")
+        .About("itemStackingMode", "how much of a stack a tap selects: all of it, one, or a stack at a time")
+        .About("activeTex", "its picture while active, as under the pointer")
+        .About("selectedTex", "its picture while selected")
+        .About("linkedPrefab", "a scene object template that object actions can make from it")
+        .About("cursorIcon", "its cursor while selected")
+        .About("lineID", "the line of its name among the speech manager's lines, for translation; -1 for none")
+        .About("useIconID", "the cursor icon shown for using it")
+        .About("binID", "its category, by identifier; -1 for none")
+        .About("overrideUseSyntax", "its own hotspotPrefix1 and hotspotPrefix2 in place of the cursor manager's")
+        .About("hotspotPrefix1", "the words before its name in a use label, with overrideUseSyntax")
+        .About("hotspotPrefix2", "the words between its name and the hotspot's, with overrideUseSyntax")
+        .About("useActionList", "the list file run when it is used")
+        .About("lookActionList", "the list file run when it is examined")
+        .About("interactions", "its interactions, each with a cursor icon and a list")
+        .About("combineInteractions", "its combinations with other items, each with a list")
+        .About("combineActionList", "the lists of older files, one for each of combineID")
+        .About("combineID", "the items of older files that combine with it, one for each of combineActionList")
+        .About("unhandledActionList", "the list file run when it is used on a hotspot that has no use for it")
+        .About("unhandledCombineActionList",
+               "the list file run when it is combined with an item that has no combination")
+        .About("carryOnStartID", "the one starting player of older files; carryOnStartIDs takes it")
+        .About("useSeparateSlots", "from older files: on means a maxCount of 1")
+        .About("selectSingle", "from older files: on means the stacking mode Single");
 }
 
 std::shared_ptr<InvItem> InvItem::Find(int itemID) {

@@ -18,7 +18,11 @@ std::optional<host::Vec3> ParseVector(std::string_view text) {
 
 }  // namespace
 
-void InvVar::Describe(host::Type<InvVar>& type) { PW_FIELDS(type.Base<GVar>(), limitToCategories, categoryIDs); }
+void InvVar::Describe(host::Type<InvVar>& type) {
+    PW_FIELDS(type.Base<GVar>(), limitToCategories, categoryIDs);
+    type.About("limitToCategories", "only items of categoryIDs have it")
+        .About("categoryIDs", "the item categories that have it, by identifier");
+}
 
 bool InvVar::AppliesToCategory(int categoryID) const {
     return !limitToCategories || std::ranges::count(categoryIDs, categoryID) > 0;

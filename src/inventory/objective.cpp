@@ -40,6 +40,16 @@ void Objective::Describe(host::Type<Objective>& type) {
     PW_FIELDS(type, ID, title, titleLineID, description, descriptionLineID, perPlayer, texture, states,
               lockStateWhenComplete, lockStateWhenFail)
         .AfterLoad([](Objective& self) { std::erase(self.states, nullptr); });
+    type.About("ID", "its identifier")
+        .About("title", "its title")
+        .About("titleLineID", "the line of its title, for translation; -1 for none")
+        .About("description", "its description")
+        .About("descriptionLineID", "the line of its description, for translation; -1 for none")
+        .About("perPlayer", "with player switching, each player has it apart")
+        .About("texture", "its picture")
+        .About("states", "its states, such as Started, Completed and Failed")
+        .About("lockStateWhenComplete", "once completed, its state no longer changes")
+        .About("lockStateWhenFail", "once failed, its state no longer changes");
 }
 
 Objective::Objective(const std::vector<int>& usedIDs)

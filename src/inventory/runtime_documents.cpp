@@ -15,6 +15,7 @@
 namespace PW {
 
 void RuntimeDocuments::Describe(host::Type<RuntimeDocuments>& type) {
+    type.About("Which documents the player holds, which one is open, and the page each was left at.");
     type.Operation("OpenDocument", [](RuntimeDocuments& self, int documentID) { self.OpenDocument(documentID); })
         .Operation("CloseDocument", &RuntimeDocuments::CloseDocument)
         .Operation("ClearCollection", &RuntimeDocuments::ClearCollection);

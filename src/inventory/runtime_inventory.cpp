@@ -35,6 +35,7 @@ bool StartsWith(int playerID, const InvItem& item) {
 }  // namespace
 
 void RuntimeInventory::Describe(host::Type<RuntimeInventory>& type) {
+    type.About("The active player's items, the crafting area, and which item is selected.");
     type.Operation("SetNull", &RuntimeInventory::SetNull)
         .Operation("SelectItemByID", [](RuntimeInventory& self, int itemID) { self.SelectItemByID(itemID); })
         .Operation("ReselectLastItem", &RuntimeInventory::ReselectLastItem)

@@ -59,6 +59,7 @@ Instances StoredFor(int playerID) {
 }  // namespace
 
 void RuntimeObjectives::Describe(host::Type<RuntimeObjectives>& type) {
+    type.About("The objectives that have been started, and their states.");
     type.Operation("SelectObjective", &RuntimeObjectives::SelectObjective)
         .Operation("DeselectObjective", &RuntimeObjectives::DeselectObjective)
         .Operation("CancelObjective", &RuntimeObjectives::CancelObjective)

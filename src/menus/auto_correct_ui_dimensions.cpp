@@ -16,6 +16,7 @@ host::Rect RelativePlayableArea() {
 }  // namespace
 
 void AutoCorrectUIDimensions::Describe(host::Type<AutoCorrectUIDimensions>& type) {
+    type.About("Keeps the canvas on its object within the playable part of the screen.");
     PW_FIELDS(type, transformToControl, minAnchorPoint, maxAnchorPoint, updatePosition, updateScale);
 }
 

@@ -11,6 +11,11 @@ namespace PW {
 
 void ItemSlotsElement::Describe(host::Type<ItemSlotsElement>& type) {
     PW_FIELDS(type.Base<SlotListElement>(), displayType, inventoryItemCountDisplay, containerSelectMode);
+    type.About("displayType", "whether slots show the items' pictures, names, or both")
+        .About("inventoryItemCountDisplay",
+               "when a slot shows how many it holds: only for several, always, never, or only for stackable items")
+        .About("containerSelectMode",
+               "what a tap on a container's item does: move it to the inventory, move it and select it, or select it");
 }
 
 std::shared_ptr<InvInstance> ItemSlotsElement::EntryAt(int index) const {

@@ -6,7 +6,10 @@
 
 namespace PW {
 
-void LabelledElement::Describe(host::Type<LabelledElement>& type) { PW_FIELDS(type.Base<WidgetElement>(), label); }
+void LabelledElement::Describe(host::Type<LabelledElement>& type) {
+    PW_FIELDS(type.Base<WidgetElement>(), label);
+    type.About("label", "its text");
+}
 
 std::string LabelledElement::GetLabel(int /*slot*/, int language) const {
     return TranslateLabel(label, lineID, language);

@@ -54,6 +54,52 @@ void Menu::Describe(host::Type<Menu>& type) {
         .About("transitionType", "how it comes and goes: None, Fade, ...")
         .About("fadeSpeed", "seconds of its transition; a pause menu keeps the game paused until it ends")
         .About("elements", "what it holds: buttons, labels, inventory boxes, lists and more");
+    type.About("id", "its identifier among the menus")
+        .About("isLocked", "it never turns on until unlocked")
+        .About("menuSource",
+               "whether the framework draws it, or it is an engine canvas from a template or in the scene")
+        .About("canvas", "the canvas template, with EngineUiPrefab")
+        .About("canvasID", "the constant identifier of the canvas in the scene, with EngineUiInScene")
+        .About("rectTransformID", "the constant identifier of the canvas's child that bounds it")
+        .About("uiTransitionType",
+               "how a canvas menu comes and goes: at once, by fading its canvas group, or by its animation")
+        .About("uiPositionType",
+               "where a canvas menu goes: where placed, following the cursor, at the cursor, on the hotspot, or above "
+               "the speaker or the player")
+        .About("deleteUIWhenTurnOff", "a canvas made from a template is removed when the menu turns off")
+        .About("manualSize", "its size with AbsolutePixels: percent of the playable area, or pixels")
+        .About("autoSizeEveryFrame", "an automatic size is worked out again every frame")
+        .About("manualPosition",
+               "its place with Manual, in percent of the screen; for a menu that follows something, 50 is no offset")
+        .About("alignment", "which side or corner it keeps to with Aligned")
+        .About("positionSmoothing", "a canvas menu that follows something glides to its place")
+        .About("fitWithinScreen", "it is kept inside the screen")
+        .About("orientation", "whether its elements run across or down")
+        .About("spacing", "the space between its elements, in percent of the playable width")
+        .About("showWhenPaused", "it stays on while the game is paused")
+        .About("canClickInCutscene", "it takes taps during cutscenes")
+        .About("enabledOnStart", "it is on when the game starts")
+        .About("actionListOnTurnOn", "a list file run each time it turns on")
+        .About("actionListOnTurnOff", "a list file run each time it turns off")
+        .About("updateWhenFadeOut", "its elements keep updating while it fades out")
+        .About("hideDuringSaveScreenshots", "it is hidden while a save takes its picture")
+        .About("autoSelectFirstVisibleElement",
+               "for controllers, its first visible element is selected when it turns on")
+        .About("firstSelectedElement", "the element selected first when it turns on, by title")
+        .About("speechMenuType", "which speech it shows for: all, characters, narration, or the characters named")
+        .About("speechMenuLimit", "whether it shows for all lines, blocking ones only, or background ones only")
+        .About("limitToCharacters", "the names of the characters it shows for, separated by ;")
+        .About("forceSubtitles", "it shows even when the options turn subtitles off")
+        .About("moveWithCharacter", "it follows the speaker as they move")
+        .About("oneMenuPerSpeech", "each line being spoken gets a copy of it")
+        .About("speechProximityLimit", "whether it shows only for speakers near the player or the camera")
+        .About("speechProximityDistance", "how near the speaker must be, in scene units")
+        .About("panDirection", "the way it slides in, with the transition Pan or FadeAndPan")
+        .About("panMovement", "the curve of the slide")
+        .About("timeCurve", "the slide's curve, with CustomCurve")
+        .About("panDistance", "how far it slides, as a part of the playable area")
+        .About("zoomAnchor", "the point it zooms from, with Zoom")
+        .About("zoomElements", "its elements zoom with it");
 }
 
 void Menu::Declare(const std::vector<int>& idArray) {

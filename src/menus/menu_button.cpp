@@ -23,6 +23,27 @@ void MenuButton::Describe(host::Type<MenuButton>& type) {
               inventoryBoxTitle, shiftInventory, shiftAmount, loopJournal, onlyShowWhenEffective, actionList,
               parameterID, parameterValue, inputAxis, simulateInput, simulateValue, clickTexture, allowContinuousClick,
               uiPointerState);
+    type.About("hotspotLabel", "the text shown as the hotspot label while the pointer is over it")
+        .About("hotspotLabelID", "the line of that text, for translation; -1 for none")
+        .About("buttonClickType",
+               "what a click does: turn off its menu, crossfade to another, shift an element, run a list, simulate "
+               "input, and more")
+        .About("doFade", "with TurnOffMenu, the menu goes by its transition rather than at once")
+        .About("switchMenuTitle", "the menu to crossfade to")
+        .About("inventoryBoxTitle", "the element that it shifts, or the journal that it turns")
+        .About("shiftInventory", "which way it shifts")
+        .About("shiftAmount", "how many slots it shifts by")
+        .About("loopJournal", "turning past a journal's last page goes back to its first")
+        .About("onlyShowWhenEffective", "it hides when there is nothing more to shift that way")
+        .About("actionList", "the list file that it runs, with RunActionList")
+        .About("parameterID", "the list's parameter that it sets first; -1 for none")
+        .About("parameterValue", "the value it gives that parameter")
+        .About("inputAxis", "the input that it simulates, with SimulateInput")
+        .About("simulateInput", "whether it simulates a button or an axis")
+        .About("simulateValue", "the axis value it simulates")
+        .About("clickTexture", "the picture shown while it is pressed")
+        .About("allowContinuousClick", "with CustomScript, holding it clicks it every frame")
+        .About("uiPointerState", "on a canvas, whether it acts on a click, a press, or the pointer coming over it");
 }
 
 void MenuButton::Initialise(Menu& menu) {

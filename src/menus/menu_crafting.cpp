@@ -10,8 +10,13 @@
 namespace PW {
 
 void MenuCrafting::Describe(host::Type<MenuCrafting>& type) {
+    type.About("The crafting area's slots: the ingredients put in, or what they make.");
     PW_FIELDS(type.Base<ItemSlotsElement>(), craftingType, autoCreate, actionListOnWrongIngredients,
               preventDefaultClicks);
+    type.About("craftingType", "whether it holds the ingredients or shows what they make")
+        .About("autoCreate", "the output shows as soon as the ingredients match a recipe; off, it waits for an action")
+        .About("actionListOnWrongIngredients", "the list file run when the ingredients match no recipe")
+        .About("preventDefaultClicks", "taps do not move items in and out by themselves");
 }
 
 void MenuCrafting::PopulateList() {

@@ -19,8 +19,19 @@ MenuCycle::MenuCycle() : LabelledElement("Cycle") {
 }
 
 void MenuCycle::Describe(host::Type<MenuCycle>& type) {
+    type.About("A button that steps through options: the languages, or the values of a variable.");
     PW_FIELDS(type.Base<LabelledElement>(), selected, optionsArray, cycleType, splitLanguageType, varID, cycleUIBasis,
               optionTextures, rightClickGoesBack, actionListOnClick);
+    type.About("selected", "the index of the option shown")
+        .About("optionsArray", "its options, with CustomScript")
+        .About("cycleType", "what it steps through: the languages, a pop-up variable's values, or optionsArray")
+        .About("splitLanguageType",
+               "with separate speech and text languages, whether it sets both, the text or the speech")
+        .About("varID", "the global variable it sets, with Variable")
+        .About("cycleUIBasis", "on a canvas, whether it is a button or a dropdown")
+        .About("optionTextures", "a picture for each option, shown in turn")
+        .About("rightClickGoesBack", "a right click steps back")
+        .About("actionListOnClick", "the list file run when it is clicked");
 }
 
 int MenuCycle::GetNumOptions() const {

@@ -17,6 +17,20 @@ void MenuDialogList::Describe(host::Type<MenuDialogList>& type) {
     PW_FIELDS(type.Base<SlotListElement>(), elementSlotMapping, optionToShow, maxSlots, displayType, testIcon,
               indexPrefixDisplay, markAlreadyChosen, alreadyChosenFontColour, alreadyChosenFontHighlightedColour,
               resetOffsetWhenRestart, limitMaxScroll, fixedOption, showIndexNumbers);
+    type.About("elementSlotMapping",
+               "whether its slots list the options in order, show one at a fixed place, or show one by identifier")
+        .About("optionToShow", "the option of a fixed slot: a position from 1, or an option's identifier")
+        .About("maxSlots", "how many slots it shows")
+        .About("displayType", "whether options show their text, their icon, or both")
+        .About("testIcon", "a picture that gives icons their automatic size")
+        .About("indexPrefixDisplay", "whether options are numbered, by their place among all or among those shown")
+        .About("markAlreadyChosen", "options chosen before show in other colours")
+        .About("alreadyChosenFontColour", "the colour of an option chosen before")
+        .About("alreadyChosenFontHighlightedColour", "that colour while the pointer is over it")
+        .About("resetOffsetWhenRestart", "its scrolling goes back to the top each time a conversation starts")
+        .About("limitMaxScroll", "scrolling stops at the last option")
+        .About("fixedOption", "from older files: on means a fixed slot")
+        .About("showIndexNumbers", "from older files: on means numbered options");
 }
 
 void MenuDialogList::Upgrade() {

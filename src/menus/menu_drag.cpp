@@ -6,7 +6,11 @@
 namespace PW {
 
 void MenuDrag::Describe(host::Type<MenuDrag>& type) {
+    type.About("A handle that drags its menu, or one of its elements, in menus that draw themselves.");
     PW_FIELDS(type.Base<LabelledElement>(), dragRect, dragType, elementName);
+    type.About("dragRect", "where the dragged thing must stay: percent of the playable area, or pixels")
+        .About("dragType", "whether it drags its whole menu or one element")
+        .About("elementName", "the element that it drags, with SingleElement");
 }
 
 bool MenuDrag::ProcessClick(Menu& menu, int slot, MouseState mouseState) {

@@ -31,6 +31,29 @@ void MenuElement::Describe(host::Type<MenuElement>& type) {
         .About("slotSize", "the size of one slot")
         .About("positionType", "how it is placed in its menu: AbsolutePixels uses relativePosition")
         .About("relativePosition", "where it lies in its menu, from the top left");
+    type.About("ID", "its identifier in its menu")
+        .About("lineID", "the line of its text among the speech manager's lines, for translation; -1 for none")
+        .About("isVisible", "whether it shows")
+        .About("alternativeInputButton", "an input that clicks it as a tap would")
+        .About("hoverSound", "the clip played when the pointer comes over it")
+        .About("clickSound", "the clip played when it is clicked")
+        .About("changeCursor", "the cursor takes the icon cursorID while over it")
+        .About("cursorID", "the cursor icon shown over it")
+        .About("linkedUiID", "the constant identifier of its object on the menu's canvas")
+        .About("slotSpacing", "the space between its slots, in the units of slotSize")
+        .About("orientation", "whether its slots run across, down, or in a grid")
+        .About("gridWidth", "how many slots to a row, with Grid")
+        .About("font", "the font of its text")
+        .About("fontScaleFactor", "the size of its text, in percent of the playable width")
+        .About("fontColor", "the colour of its text")
+        .About("fontHighlightColor", "the colour of its text while the pointer is over it")
+        .About("anchor", "where its text sits within it")
+        .About("textEffects", "an outline or a shadow around its text")
+        .About("outlineSize", "the width of that outline or shadow")
+        .About("maxAutoWidthFactor", "the widest that automatic text grows, as a part of the safe area")
+        .About("backgroundTexture", "the picture behind it")
+        .About("singleSlotBackgrounds", "the picture lies behind each slot, not the whole element")
+        .About("highlightTexture", "the picture behind it while the pointer is over it");
 }
 
 void MenuElement::Initialise(Menu& menu) { parentMenu = &menu; }

@@ -13,7 +13,12 @@
 namespace PW {
 
 void MenuGraphic::Describe(host::Type<MenuGraphic>& type) {
+    type.About("A picture in a menu: fixed, the speaker's portrait, or that of the open document or chosen objective.");
     PW_FIELDS(type.Base<WidgetElement>(), graphicType, graphic, uiImageType);
+    type.About("graphicType",
+               "what it shows: its own picture, the speaker's portrait, the document's or the objective's picture")
+        .About("graphic", "its own picture, animated or not")
+        .About("uiImageType", "on a canvas, whether it fills an Image or a RawImage");
 }
 
 void MenuGraphic::SetNormalGraphicTexture(std::shared_ptr<host::Texture> texture) {

@@ -15,8 +15,15 @@ bool ReadsRightToLeft() {
 }  // namespace
 
 void MenuInput::Describe(host::Type<MenuInput>& type) {
+    type.About("A box that the player types a text into.");
     PW_FIELDS(type.Base<LabelledElement>(), inputType, characterLimit, linkedButton, allowDecimals, allowSpaces,
               requireSelection);
+    type.About("inputType", "which characters may be typed: letters and digits, digits only, or special characters too")
+        .About("characterLimit", "the most characters it takes")
+        .About("linkedButton", "the element of its menu that Enter clicks")
+        .About("allowDecimals", "with digits only, a decimal point may be typed")
+        .About("allowSpaces", "spaces may be typed")
+        .About("requireSelection", "it takes keys only while it is selected");
 }
 
 void MenuInput::CheckForInput(const std::string& keyName, const std::string& character, bool shift,

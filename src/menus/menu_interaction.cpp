@@ -30,8 +30,18 @@ std::vector<int> IconsOf(const std::vector<std::shared_ptr<Button>>& buttons) {
 }  // namespace
 
 void MenuInteraction::Describe(host::Type<MenuInteraction>& type) {
+    type.About("The interaction icons that fit what an interaction menu is open on, or one icon.");
     PW_FIELDS(type.Base<SlotListElement>(), fixedIcon, iconID, maxSlots, displayType, overrideTexture, activeTexture,
               uiPointerState, uiSelectableHideStyle);
+    type.About("fixedIcon", "it shows the one icon iconID, rather than those that fit the target")
+        .About("iconID", "the cursor icon it shows, with fixedIcon")
+        .About("maxSlots", "how many icons it shows")
+        .About("displayType", "whether it shows the icons, their names, or both")
+        .About("overrideTexture", "while its icon is the cursor, activeTexture is drawn in place of the icon")
+        .About("activeTexture", "that picture")
+        .About("uiPointerState", "on a canvas, whether it acts on a click, a press, or the pointer coming over it")
+        .About("uiSelectableHideStyle",
+               "on a canvas, whether an unused slot's object is switched off or only stops taking taps");
 }
 
 int MenuInteraction::GetIconIDAtSlot(int slot) const {

@@ -42,6 +42,26 @@ void MenuInventoryBox::Describe(host::Type<MenuInventoryBox>& type) {
               limitToDefinedInteractions, preventInteractions, preventSelection, limitMaxScroll, highlightEmptySlots,
               hoverSoundOverEmptySlots, updateHotspotLabelWhenHover, autoOpenDocument, objectiveDisplayType,
               actionListOnClick, emptySlotTexture, uiPointerState);
+    type.About("inventoryBoxType",
+               "what it lists: the player's items, those usable on a hotspot, documents, objectives, the crafting area "
+               "and more")
+        .About("maxSlots", "how many slots it shows")
+        .About("limitToCategory", "it lists only the items of categoryIDs")
+        .About("categoryIDs", "the categories that it lists, by identifier")
+        .About("categoryID", "the one category of older files; categoryIDs takes it")
+        .About("limitToDefinedInteractions",
+               "in an interaction menu, it lists only the items that the target has a use for")
+        .About("preventInteractions", "with the types Default and Container, its items cannot be used")
+        .About("preventSelection", "with the types Default and Container, its items cannot be selected")
+        .About("limitMaxScroll", "scrolling stops at the last item; off pads the last page with empty slots")
+        .About("highlightEmptySlots", "empty slots show the highlight picture too")
+        .About("hoverSoundOverEmptySlots", "the hover sound plays over empty slots too")
+        .About("updateHotspotLabelWhenHover", "the item under the pointer is named in the hotspot label")
+        .About("autoOpenDocument", "a tap on a document or objective opens it")
+        .About("objectiveDisplayType", "which objectives it lists: all, active, completed or failed")
+        .About("actionListOnClick", "the list file run when a slot is tapped")
+        .About("emptySlotTexture", "the picture of an empty slot")
+        .About("uiPointerState", "on a canvas, whether a slot acts on a click, a press, or the pointer coming over it");
 }
 
 void MenuInventoryBox::Upgrade() {

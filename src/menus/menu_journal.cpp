@@ -12,8 +12,16 @@ namespace PW {
 void JournalPage::Describe(host::Type<JournalPage>& type) { PW_FIELDS(type, lineID, text).Shorthand("text"); }
 
 void MenuJournal::Describe(host::Type<MenuJournal>& type) {
+    type.About("Pages shown one at a time: its own, another journal's, or the open document's.");
     PW_FIELDS(type.Base<WidgetElement>(), journalType, pages, showPage, startFromPage, otherJournalTitle, pageOffset,
               actionListOnAddPage);
+    type.About("journalType", "whether it has its own pages, shows another journal's, or the open document's")
+        .About("pages", "its own pages, each a text with its line for translation")
+        .About("showPage", "the page shown, counting from 1; 0 once there are no pages")
+        .About("startFromPage", "the running menu starts at showPage rather than at 1")
+        .About("otherJournalTitle", "the journal in the same menu whose pages it shows")
+        .About("pageOffset", "how many pages on from the other journal's page it shows")
+        .About("actionListOnAddPage", "the list file run when a page is added");
 }
 
 void MenuJournal::AfterCopy() { SetPage(startFromPage ? showPage : 1); }

@@ -23,6 +23,21 @@ void MenuLabel::Describe(host::Type<MenuLabel>& type) {
     PW_FIELDS(type.Base<LabelledElement>(), labelType, variableID, useCharacterColour, autoAdjustHeight, updateIfEmpty,
               showPendingWhileMovingToHotspot, itemPropertyID, multiplyByItemCount, inventoryPropertyType,
               selectedObjectiveLabelType);
+    type.About(
+            "labelType",
+            "what it shows: its own text, the hotspot's label, the line being spoken, its speaker, a variable and more")
+        .About("variableID", "the global variable it shows, with GlobalVariable")
+        .About("useCharacterColour", "the speaker's colour, for speech")
+        .About("autoAdjustHeight", "with DialogueLine and a manual size, its height fits the line")
+        .About("updateIfEmpty", "it shows empty text too, rather than keeping what it last showed")
+        .About("showPendingWhileMovingToHotspot", "it shows the hotspot that the player is walking to")
+        .About("itemPropertyID", "the item property it shows, with InventoryProperty; below 0 for the item's count")
+        .About("multiplyByItemCount", "a number property is multiplied by how many the player carries")
+        .About("inventoryPropertyType",
+               "which item's property it shows: the selected, the last clicked, the hovered, or one that the game's "
+               "code gives")
+        .About("selectedObjectiveLabelType",
+               "what of the selected objective it shows: its title, description, state's label, description or type");
 }
 
 void MenuLabel::UpdateLabelText(int language) {

@@ -8,8 +8,16 @@
 namespace PW {
 
 void MenuProfilesList::Describe(host::Type<MenuProfilesList>& type) {
+    type.About("The player profiles, one to a slot: a tap switches to one.");
     PW_FIELDS(type.Base<SlotListElement>(), maxSlots, showActive, autoHandle, fixedOption, optionToShow,
               actionListOnClick, parameterID);
+    type.About("maxSlots", "how many slots it shows")
+        .About("showActive", "the active profile is listed too")
+        .About("autoHandle", "a tap switches to the profile by itself; off, it only runs the list")
+        .About("fixedOption", "it has one slot, for the profile optionToShow")
+        .About("optionToShow", "the profile of that one slot")
+        .About("actionListOnClick", "the list file run when a slot is tapped")
+        .About("parameterID", "the list's integer parameter that gets the slot's identifier; -1 for none");
 }
 
 int MenuProfilesList::NumListed() const { return std::max(Options::GetNumProfiles() - (showActive ? 0 : 1), 0); }

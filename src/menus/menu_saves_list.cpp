@@ -13,10 +13,31 @@ using ListType = PW_SaveListType;
 }  // namespace
 
 void MenuSavesList::Describe(host::Type<MenuSavesList>& type) {
+    type.About("The saved games, one to a slot: a tap saves into, loads or imports one.");
     PW_FIELDS(type.Base<SlotListElement>(), saveListType, maxSlots, fixedOption, optionToShow, allowEmptySlots,
               autoHandle, showNewSaveOption, newSaveText, emptySlotText, emptySlotTextLineID, hideIfNotValid,
               displayType, blankSlotTexture, actionListOnSave, actionListOnFail, parameterID, importProductName,
               importSaveFilename, checkImportBool, checkImportVar);
+    type.About("saveListType", "whether a tap saves into the slot, loads it, or imports a save of another game")
+        .About("maxSlots", "how many slots it shows")
+        .About("fixedOption", "it has one slot, for the save optionToShow")
+        .About("optionToShow", "the save of that one slot")
+        .About("allowEmptySlots", "the slots stand for saves 0, 1, 2 and so on, filled or not")
+        .About("autoHandle", "a tap saves, loads or imports by itself; off, it only runs the list")
+        .About("showNewSaveOption", "with Save, a slot for a new save follows the saves")
+        .About("newSaveText", "the label of that slot")
+        .About("emptySlotText", "the label of an empty slot, with allowEmptySlots")
+        .About("emptySlotTextLineID", "the line of that label, for translation; -1 for none")
+        .About("hideIfNotValid", "with one slot for loading, it hides while that save does not exist")
+        .About("displayType", "whether a slot shows the save's label, its picture, or both")
+        .About("blankSlotTexture", "the picture of a slot without one")
+        .About("actionListOnSave", "the list file run after a save, load or import succeeds")
+        .About("actionListOnFail", "the list file run when one fails")
+        .About("parameterID", "the lists' integer parameter that gets the slot's identifier; -1 for none")
+        .About("importProductName", "the name of the game whose saves are imported")
+        .About("importSaveFilename", "the prefix of that game's save files")
+        .About("checkImportBool", "only saves that have checkImportVar set can be imported")
+        .About("checkImportVar", "the global Boolean that an importable save must have set");
 }
 
 void MenuSavesList::RecalculateSize(MenuSource source) {

@@ -16,8 +16,21 @@ constexpr float keyboardStep = 0.02f;
 }  // namespace
 
 void MenuSlider::Describe(host::Type<MenuSlider>& type) {
+    type.About("A slider that sets a volume or a number variable.");
     PW_FIELDS(type.Base<LabelledElement>(), sliderType, amount, minValue, maxValue, numberOfSteps, varID,
               actionListOnChange, sliderTexture, sliderDisplayType, sliderOrientation, blockSize, useFullWidth);
+    type.About("sliderType", "what it sets: a volume, a number variable, or a value for the game's code")
+        .About("amount", "its value")
+        .About("minValue", "its value at the start of the track")
+        .About("maxValue", "its value at the end of the track")
+        .About("numberOfSteps", "how many steps its value moves in; 0 for smoothly")
+        .About("varID", "the global number variable it sets, with FloatVariable")
+        .About("actionListOnChange", "the list file run when its value changes")
+        .About("sliderTexture", "the picture of its bar or block")
+        .About("sliderDisplayType", "whether it shows a filling bar or a block that moves")
+        .About("sliderOrientation", "whether it runs across or up")
+        .About("blockSize", "the block's size along the track and across it, as parts of the element")
+        .About("useFullWidth", "the track takes the whole element; otherwise its left half shows the label");
 }
 
 void MenuSlider::CalculateValue() {

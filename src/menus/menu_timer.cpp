@@ -30,7 +30,14 @@ MenuTimer::MenuTimer() {
 }
 
 void MenuTimer::Describe(host::Type<MenuTimer>& type) {
+    type.About("A bar that fills with the time left to choose an option, a quick-time event, or a scene's loading.");
     PW_FIELDS(type.Base<WidgetElement>(), timerType, doInvert, autoSetVisibility, smoothingFactor, timerTexture);
+    type.About("timerType",
+               "what it shows: a conversation's time, a quick-time event's progress or time, or a scene's loading")
+        .About("doInvert", "it empties rather than fills")
+        .About("autoSetVisibility", "a conversation's timer shows only for a timed conversation")
+        .About("smoothingFactor", "how much its bar is smoothed, 0 for none and 1 for the most")
+        .About("timerTexture", "the picture of its bar");
 }
 
 float MenuTimer::GetProgress() const {

@@ -10,8 +10,20 @@
 namespace PW {
 
 void MenuToggle::Describe(host::Type<MenuToggle>& type) {
+    type.About("A switch for the subtitles, or for a Boolean variable.");
     PW_FIELDS(type.Base<LabelledElement>(), toggleType, isOn, varID, actionListOnClick, appendState, onText,
               onTextLineID, offText, offTextLineID, onTexture, offTexture);
+    type.About("toggleType", "what it switches: the subtitles, a Boolean variable, or a value for the game's code")
+        .About("isOn", "whether it is on")
+        .About("varID", "the global Boolean it switches, with Variable")
+        .About("actionListOnClick", "the list file run when it is clicked")
+        .About("appendState", "its label is followed by onText or offText")
+        .About("onText", "the text shown while it is on")
+        .About("onTextLineID", "the line of that text, for translation; -1 for none")
+        .About("offText", "the text shown while it is off")
+        .About("offTextLineID", "the line of that text, for translation; -1 for none")
+        .About("onTexture", "its picture while on")
+        .About("offTexture", "its picture while off");
 }
 
 void MenuToggle::CalculateValue() {

@@ -7,6 +7,7 @@
 namespace PW {
 
 void MousewheelScrollingUI::Describe(host::Type<MousewheelScrollingUI>& type) {
+    type.About("Scrolls an element of the menu on its canvas one entry for each turn of the mouse wheel.");
     PW_FIELDS(type, inputName, elementToScroll, inputThreshold);
 }
 

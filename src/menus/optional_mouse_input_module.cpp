@@ -1,6 +1,7 @@
 #include "menus/optional_mouse_input_module.h"
 
 #include "core/menu_manager.h"
+#include "host/objects/type.h"
 #include "menus/menu_support.h"
 
 namespace PW {
@@ -58,6 +59,16 @@ ButtonChange OptionalMouseInputModule::TouchChange() {
         case host::TouchPhase::Canceled: return ButtonChange::Released;
         default: return ButtonChange::NotChanged;
     }
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void OptionalMouseInputModule::Describe(host::Type<OptionalMouseInputModule>& type) {
+    type.Base<host::ui::InputModule>().About(
+        "An input module that follows the framework's pointer, and ignores it while keys or a controller steer the "
+        "menus.");
 }
 
 }  // namespace PW

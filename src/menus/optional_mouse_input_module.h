@@ -8,6 +8,7 @@ namespace PW {
 /// steer the menus.
 class OptionalMouseInputModule : public host::ui::InputModule {
 public:
+    static void Describe(host::Type<OptionalMouseInputModule>& type);
     bool AllowMouseInput() const { return allowMouseInput; }
     virtual bool CanDirectlyControlMenus() const;
 

@@ -14,6 +14,7 @@
 namespace PW {
 
 void PlayerMenus::Describe(host::Type<PlayerMenus>& type) {
+    type.About("Runs the menus: which show, their input before the scene's, their drawing and their saving.");
     type.Operation("RebuildMenus", [](PlayerMenus& self) { self.RebuildMenus(); })
         .Operation("RecalculateAll", &PlayerMenus::RecalculateAll)
         .Operation("RecalcWebMenus", &PlayerMenus::RecalcWebMenus)

@@ -7,6 +7,9 @@ namespace PW {
 
 void SlotListElement::Describe(host::Type<SlotListElement>& type) {
     PW_FIELDS(type.Base<MenuElement>(), uiSlots, uiHideStyle, linkUIGraphic);
+    type.About("uiSlots", "its slots on the menu's canvas, each linked to a button")
+        .About("uiHideStyle", "whether an unused slot's object is switched off or only emptied")
+        .About("linkUIGraphic", "whether a slot's picture goes on its Image or on its button's target graphic");
 }
 
 void SlotListElement::LoadEngineUI(Menu& menu, host::ui::Canvas& canvas, bool addEventListeners) {

@@ -7,6 +7,8 @@ namespace PW {
 
 void WidgetElement::Describe(host::Type<WidgetElement>& type) {
     PW_FIELDS(type.Base<MenuElement>(), uiSelectableHideStyle);
+    type.About("uiSelectableHideStyle",
+               "on a canvas, whether it is hidden by switching its object off or only stops taking taps");
 }
 
 host::Ref<host::Object> WidgetElement::GetObjectToSelect(int /*slot*/) const {

@@ -28,6 +28,10 @@ auto ParsePieces(std::string_view text, Parse parse) {
 void ConstantID::Describe(host::Type<ConstantID>& type) {
     type.About("Gives an object a number that saves and lists use to find it again: give each a different one.");
     PW_FIELDS(type, constantID, retainInPrefab, autoManual);
+    type.About("constantID",
+               "the number by which saves and actions find its object; 0 for none, and it is then never saved or found")
+        .About("retainInPrefab", "the number holds for copies of a template too")
+        .About("autoManual", "kept for editing tools; the game does not read it");
 }
 
 void ConstantID::OnEnable() {

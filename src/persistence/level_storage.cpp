@@ -188,6 +188,7 @@ private:
 }  // namespace
 
 void LevelStorage::Describe(host::Type<LevelStorage>& type) {
+    type.About("Remembers every visited scene as it was left, and gives that back on return.");
     type.Operation("ClearAllLevelData", &LevelStorage::ClearAllLevelData)
         .Operation("ClearCurrentLevelData", &LevelStorage::ClearCurrentLevelData)
         .Operation("RemoveDataFromCurrentLevelData", &LevelStorage::RemoveDataFromCurrentLevelData);

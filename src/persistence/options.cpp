@@ -135,6 +135,7 @@ T Read(T OptionsData::*field, T fallback) {
 }  // namespace
 
 void Options::Describe(host::Type<Options>& type) {
+    type.About("The player's options and profiles, each change stored at once.");
     type.Operation("SetLanguage", [](Options&, int language) { SetLanguage(language); })
         .Operation("SetVoiceLanguage", [](Options&, int language) { SetVoiceLanguage(language); })
         .Operation("SetSubtitles", [](Options&, bool value) { SetSubtitles(value); })

@@ -1,5 +1,6 @@
 #include "persistence/register_types.h"
 
+#include "host/objects/type.h"
 #include "persistence/actions/save_actions.h"
 #include "persistence/actions/scene_actions.h"
 #include "persistence/level_storage.h"
@@ -77,6 +78,105 @@ void RegisterPersistenceTypes(host::TypeRegistry& types) {
     types.Add<ActionManageProfiles>("ActionManageProfiles");
     types.Add<ActionSaveCheck>("ActionSaveCheck");
     types.Add<ActionOptionSet>("ActionOptionSet");
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void RememberActionListParameters::Describe(host::Type<RememberActionListParameters>& type) {
+    type.Base<Remember>().About("Keeps in saves the parameter values of its object's list; needs a ConstantID.");
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void RememberContainer::Describe(host::Type<RememberContainer>& type) {
+    type.Base<Remember>().About("Keeps in saves a container's items; needs a ConstantID.");
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void RememberConversation::Describe(host::Type<RememberConversation>& type) {
+    type.Base<Remember>().About(
+        "Keeps in saves the states and labels of a conversation's options; needs a ConstantID.");
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void RememberFootstepSounds::Describe(host::Type<RememberFootstepSounds>& type) {
+    type.Base<Remember>().About(
+        "Keeps in saves a character's footstep clips, which must lie in SaveableData/Audio; needs a ConstantID.");
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void RememberMaterial::Describe(host::Type<RememberMaterial>& type) {
+    type.Base<Remember>().About(
+        "Keeps in saves a renderer's materials, which must lie in SaveableData/Materials; needs a ConstantID.");
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void RememberName::Describe(host::Type<RememberName>& type) {
+    type.Base<Remember>().About("Keeps in saves its object's name; needs a ConstantID.");
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void RememberNavMesh2D::Describe(host::Type<RememberNavMesh2D>& type) {
+    type.Base<Remember>().About("Keeps in saves the holes of a walkable area; needs a ConstantID.");
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void RememberParticleSystem::Describe(host::Type<RememberParticleSystem>& type) {
+    type.Base<Remember>().About("Keeps in saves whether a particle system plays, and its time; needs a ConstantID.");
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void RememberShapeable::Describe(host::Type<RememberShapeable>& type) {
+    type.Base<Remember>().About("Keeps in saves the active key of each shape group; needs a ConstantID.");
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void RememberSound::Describe(host::Type<RememberSound>& type) {
+    type.Base<Remember>().About("Keeps in saves what a sound plays, from where and how loudly; needs a ConstantID.");
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void RememberTrack::Describe(host::Type<RememberTrack>& type) {
+    type.Base<Remember>().About("Keeps in saves which snap points of a drag track are on; needs a ConstantID.");
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void RememberVariables::Describe(host::Type<RememberVariables>& type) {
+    type.Base<Remember>().About("Keeps in saves the values of its object's variables; needs a ConstantID.");
 }
 
 }  // namespace PW

@@ -7,6 +7,7 @@ namespace PW {
 
 void Remember::Describe(host::Type<Remember>& type) {
     PW_FIELDS(type.Base<ConstantID>(), savePrevented).Operation("SetSavePrevented", &Remember::SetSavePrevented);
+    type.About("savePrevented", "its record is still written, but is not applied on return");
 }
 
 void Remember::ReportDamagedRecord(const host::FormatError& error) const {

@@ -14,6 +14,10 @@ struct ActionListParamData : RememberData {
 
 /// Remembers the parameter values of the object's action list.
 class RememberActionListParameters : public RememberAs<ActionListParamData> {
+public:
+    static void Describe(host::Type<RememberActionListParameters>& type);
+
+private:
     void Fill(ActionListParamData& data) override;
     void Apply(const ActionListParamData& data) override;
 };

@@ -19,6 +19,10 @@ struct ContainerData : RememberData {
 
 /// Remembers a container's items.
 class RememberContainer : public RememberAs<ContainerData> {
+public:
+    static void Describe(host::Type<RememberContainer>& type);
+
+private:
     void Fill(ContainerData& data) override;
     void Apply(const ContainerData& data) override;
 };

@@ -19,6 +19,10 @@ struct ConversationData : RememberData {
 
 /// Remembers the states and labels of a conversation's options.
 class RememberConversation : public RememberAs<ConversationData> {
+public:
+    static void Describe(host::Type<RememberConversation>& type);
+
+private:
     void Fill(ConversationData& data) override;
     void Apply(const ConversationData& data) override;
 };

@@ -15,6 +15,10 @@ struct FootstepSoundData : RememberData {
 
 /// Remembers a character's footstep clips, which belong in "SaveableData/Audio".
 class RememberFootstepSounds : public RememberAs<FootstepSoundData> {
+public:
+    static void Describe(host::Type<RememberFootstepSounds>& type);
+
+private:
     void Fill(FootstepSoundData& data) override;
     void Apply(const FootstepSoundData& data) override;
 };

@@ -80,6 +80,7 @@ void SetFieldOfEach(Conversation& conversation, T ButtonDialog::*field, const st
 void RememberHotspot::Describe(host::Type<RememberHotspot>& type) {
     type.About("Keeps in saves whether its Hotspot is on, and its buttons; needs a ConstantID.");
     PW_FIELDS(type.Base<Remember>(), startState);
+    type.About("startState", "whether the hotspot is on when the scene first starts");
 }
 
 void RememberHotspot::OnWake() {
@@ -158,7 +159,11 @@ void RememberContainer::Apply(const ContainerData& data) {
 
 // RememberCollider
 
-void RememberCollider::Describe(host::Type<RememberCollider>& type) { PW_FIELDS(type.Base<Remember>(), startState); }
+void RememberCollider::Describe(host::Type<RememberCollider>& type) {
+    type.About("Keeps in saves whether its object's collider is on; needs a ConstantID.");
+    PW_FIELDS(type.Base<Remember>(), startState);
+    type.About("startState", "whether the collider is on when the scene first starts");
+}
 
 void RememberCollider::OnWake() {
     if (!loadedData) SetColliderOn(*this, startState == PW_OnOff::On);
@@ -170,7 +175,11 @@ void RememberCollider::Apply(const ColliderData& data) { SetColliderOn(*this, da
 
 // RememberTrigger
 
-void RememberTrigger::Describe(host::Type<RememberTrigger>& type) { PW_FIELDS(type.Base<Remember>(), startState); }
+void RememberTrigger::Describe(host::Type<RememberTrigger>& type) {
+    type.About("Keeps in saves whether a trigger is on; needs a ConstantID.");
+    PW_FIELDS(type.Base<Remember>(), startState);
+    type.About("startState", "whether the trigger is on when the scene first starts");
+}
 
 void RememberTrigger::OnWake() {
     if (!loadedData) Turn(GetComponent<PW_Trigger>(), startState == PW_OnOff::On);

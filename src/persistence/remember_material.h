@@ -14,6 +14,10 @@ struct MaterialData : RememberData {
 
 /// Remembers a renderer's materials, which belong in "SaveableData/Materials".
 class RememberMaterial : public RememberAs<MaterialData> {
+public:
+    static void Describe(host::Type<RememberMaterial>& type);
+
+private:
     void Fill(MaterialData& data) override;
     void Apply(const MaterialData& data) override;
 };

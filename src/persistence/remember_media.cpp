@@ -80,7 +80,12 @@ void RestoreLayers(host::Animator& animator, const AnimatorData& data) {
 void DefaultAnimParameter::Describe(host::Type<DefaultAnimParameter>& type) { PW_FIELDS(type, intValue, floatValue); }
 
 void RememberAnimator::Describe(host::Type<RememberAnimator>& type) {
+    type.About("Keeps in saves an animator's parameters, layer weights and states; needs a ConstantID.");
     PW_FIELDS(type.Base<Remember>(), saveController, setDefaultParameterValues, defaultAnimParameters);
+    type.About("saveController",
+               "the animator's controller is kept too; controllers must lie in SaveableData/Animators")
+        .About("setDefaultParameterValues", "the parameters take defaultAnimParameters when the scene starts")
+        .About("defaultAnimParameters", "the parameters' starting values, by position");
 }
 
 void RememberAnimator::OnWake() {
@@ -117,7 +122,11 @@ void RememberAnimator::Apply(const AnimatorData& data) {
 // RememberTimeline
 
 void RememberTimeline::Describe(host::Type<RememberTimeline>& type) {
+    type.About("Keeps in saves where a director is in its timeline; needs a ConstantID.");
     PW_FIELDS(type.Base<Remember>(), saveBindings, saveTimelineAsset, evaluateWhenStopped);
+    type.About("saveBindings", "what the timeline's tracks are bound to is kept too")
+        .About("saveTimelineAsset", "the timeline itself is kept; timelines must lie in SaveableData/Timelines")
+        .About("evaluateWhenStopped", "a stopped timeline is shown at its kept time on return");
 }
 
 void RememberTimeline::Fill(TimelineData& data) {
@@ -162,7 +171,9 @@ void RememberTimeline::Apply(const TimelineData& data) {
 // RememberVideoPlayer
 
 void RememberVideoPlayer::Describe(host::Type<RememberVideoPlayer>& type) {
+    type.About("Keeps in saves where a video player is in its film; needs a ConstantID.");
     PW_FIELDS(type.Base<Remember>(), saveClipAsset);
+    type.About("saveClipAsset", "the film itself is kept; films must lie in SaveableData/VideoClips");
 }
 
 void RememberVideoPlayer::Fill(VideoPlayerData& data) {
@@ -283,7 +294,11 @@ void RememberShapeable::Apply(const ShapeableData& data) {
 // RememberVisibility
 
 void RememberVisibility::Describe(host::Type<RememberVisibility>& type) {
+    type.About("Keeps in saves whether its object shows, with its fade and tint; needs a ConstantID.");
     PW_FIELDS(type.Base<Remember>(), startState, affectChildren, saveColour);
+    type.About("startState", "whether it is shown when the scene first starts")
+        .About("affectChildren", "its children are kept shown or hidden with it")
+        .About("saveColour", "its sprite's colour is kept too");
 }
 
 void RememberVisibility::OnWake() {

@@ -67,6 +67,7 @@ void RestoreTrackPosition(Moveable_Drag& draggable, const MoveableData& data) {
 void RememberNPC::Describe(host::Type<RememberNPC>& type) {
     type.About("Keeps a character in saves: where it is, what it does and follows; needs a ConstantID.");
     PW_FIELDS(type.Base<Remember>(), startState);
+    type.About("startState", "whether the character's hotspot is on when the scene first starts");
 }
 
 void RememberNPC::OnWake() {
@@ -137,7 +138,11 @@ void RememberNavMesh2D::Apply(const NavMesh2DData& data) {
 
 // RememberMoveable
 
-void RememberMoveable::Describe(host::Type<RememberMoveable>& type) { PW_FIELDS(type.Base<Remember>(), startState); }
+void RememberMoveable::Describe(host::Type<RememberMoveable>& type) {
+    type.About("Keeps in saves where a draggable or tweened object is, and what it does; needs a ConstantID.");
+    PW_FIELDS(type.Base<Remember>(), startState);
+    type.About("startState", "whether the object can be grabbed when the scene first starts");
+}
 
 void RememberMoveable::OnWake() {
     if (loadedData || !KickStarter::settingsManager()) return;

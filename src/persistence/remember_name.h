@@ -14,6 +14,10 @@ struct NameData : RememberData {
 
 /// Remembers the object's name.
 class RememberName : public RememberAs<NameData> {
+public:
+    static void Describe(host::Type<RememberName>& type);
+
+private:
     void Fill(NameData& data) override;
     void Apply(const NameData& data) override;
 };

@@ -14,6 +14,10 @@ struct NavMesh2DData : RememberData {
 
 /// Remembers the holes of a navigation mesh.
 class RememberNavMesh2D : public RememberAs<NavMesh2DData> {
+public:
+    static void Describe(host::Type<RememberNavMesh2D>& type);
+
+private:
     void Fill(NavMesh2DData& data) override;
     void Apply(const NavMesh2DData& data) override;
 };

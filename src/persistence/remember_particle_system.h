@@ -14,6 +14,10 @@ struct ParticleSystemData : RememberData {
 
 /// Remembers whether a particle system plays, and its time.
 class RememberParticleSystem : public RememberAs<ParticleSystemData> {
+public:
+    static void Describe(host::Type<RememberParticleSystem>& type);
+
+private:
     void Fill(ParticleSystemData& data) override;
     void Apply(const ParticleSystemData& data) override;
 };

@@ -15,6 +15,10 @@ struct ShapeableData : RememberData {
 
 /// Remembers the active key of each shape group.
 class RememberShapeable : public RememberAs<ShapeableData> {
+public:
+    static void Describe(host::Type<RememberShapeable>& type);
+
+private:
     void Fill(ShapeableData& data) override;
     void Apply(const ShapeableData& data) override;
 };

@@ -7,6 +7,10 @@ namespace PW {
 
 /// Remembers what a sound plays, from where and how loudly.
 class RememberSound : public RememberAs<SoundData> {
+public:
+    static void Describe(host::Type<RememberSound>& type);
+
+private:
     void Fill(SoundData& data) override;
     void Apply(const SoundData& data) override;
 };

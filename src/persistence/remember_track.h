@@ -15,6 +15,10 @@ struct TrackData : RememberData {
 
 /// Remembers which snap points of a drag track are enabled.
 class RememberTrack : public RememberAs<TrackData> {
+public:
+    static void Describe(host::Type<RememberTrack>& type);
+
+private:
     void Fill(TrackData& data) override;
     void Apply(const TrackData& data) override;
 };

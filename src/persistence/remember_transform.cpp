@@ -29,9 +29,18 @@ void PutInHand(host::Object& object, Char& holder, Hand hand) {
 }  // namespace
 
 void RememberTransform::Describe(host::Type<RememberTransform>& type) {
+    type.About(
+        "Keeps in saves where its object is, and may keep its parent and whether it exists; needs a ConstantID.");
     PW_FIELDS(type.Base<ConstantID>(), saveParent, saveScenePresence, linkedPrefabID, transformSpace, savePrevented);
     type.Operation("SetSavePrevented", &RememberTransform::SetSavePrevented)
         .Operation("OnSpawn", &RememberTransform::OnSpawn);
+    type.About("saveParent", "its parent is kept too")
+        .About("saveScenePresence",
+               "whether it exists is kept, so that it can be made again or removed; its template must lie in "
+               "SaveableData/Prefabs")
+        .About("linkedPrefabID", "the identifier of its template, of which there may be several copies")
+        .About("transformSpace", "whether its place is kept in the scene's space or its parent's")
+        .About("savePrevented", "its record is written but not applied on return");
 }
 
 TransformData RememberTransform::SaveTransformData() const {

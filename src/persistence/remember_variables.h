@@ -14,6 +14,10 @@ struct VariablesData : RememberData {
 
 /// Remembers the values of the object's component variables.
 class RememberVariables : public RememberAs<VariablesData> {
+public:
+    static void Describe(host::Type<RememberVariables>& type);
+
+private:
     void Fill(VariablesData& data) override;
     void Apply(const VariablesData& data) override;
 };

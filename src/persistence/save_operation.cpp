@@ -3,6 +3,7 @@
 #include "core/kick_starter.h"
 #include "core/pw_debug.h"
 #include "core/settings_manager.h"
+#include "host/objects/type.h"
 #include "host/render/texture.h"
 #include "persistence/save_system.h"
 #include "persistence/serializer.h"
@@ -94,6 +95,14 @@ void SaveOperation::Complete() {
     if (wasSuccesful && requestedSave.screenShot)
         fileHandler_->SaveScreenshot(requestedSave, std::exchange(screenshot_, {}));
     saveSystem->OnFinishSaveRequest(requestedSave, wasSuccesful);
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void SaveOperation::Describe(host::Type<SaveOperation>& type) {
+    type.About("Carries one write of a save file, on a thread of its own when the settings ask.");
 }
 
 }  // namespace PW

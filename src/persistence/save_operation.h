@@ -20,6 +20,7 @@ class iFileFormatHandler;
 /// The thread sees only the copies that are made here, and reports through one flag.
 class SaveOperation : public host::Component {
 public:
+    static void Describe(host::Type<SaveOperation>& type);
     /// The outcome goes to `SaveSystem::OnFinishSaveRequest`, on the main thread: without threading, at once.
     /// A save `intoNewSlot` moves on to another new slot when one that it tries has a file by then.
     void BeginOperation(SaveData saveData, std::vector<SingleLevelData> allLevelData, const SaveFile& saveFile,

@@ -24,6 +24,7 @@ void SelectiveLoad::Describe(host::Type<SelectiveLoad>& type) {
 }
 
 void SaveSystem::Describe(host::Type<SaveSystem>& type) {
+    type.About("Runs every save, load and import, and lists the save slots.");
     type.Operation("SaveGame", [](SaveSystem&, int saveID) { SaveGame(saveID); })
         .Operation("SaveNewGame", [](SaveSystem&) { SaveNewGame(); })
         .Operation("SaveAutoSave", [](SaveSystem&) { SaveAutoSave(); })

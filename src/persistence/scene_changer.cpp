@@ -11,6 +11,7 @@
 #include "core/scene_settings.h"
 #include "core/settings_manager.h"
 #include "core/state_handler.h"
+#include "host/objects/type.h"
 #include "interaction/player_input.h"
 #include "inventory/runtime_inventory.h"
 #include "menus/player_menus.h"
@@ -36,6 +37,7 @@ void WarnOfUnknownName(const std::string& sceneName) {
 }  // namespace
 
 void SceneChanger::Describe(host::Type<SceneChanger>& type) {
+    type.About("Moves the game from one scene to another, and keeps the open sub-scenes.");
     type.Operation("ActivateLoadedScene", &SceneChanger::ActivateLoadedScene)
         .Operation("ResetCurrentScene", &SceneChanger::ResetCurrentScene);
 }
@@ -254,6 +256,14 @@ host::Routine SceneChanger::DeleteAtEndOfFrame(host::Ref<host::Object> gameObjec
 
 bool SceneChanger::IsScheduledForDeletion(const host::Object& gameObject) const {
     return std::ranges::any_of(doomed_, [&](const auto& doomed) { return doomed && gameObject.IsChildOf(doomed); });
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void LoadingScreen::Describe(host::Type<LoadingScreen>& type) {
+    type.About("Marks the scene that shows while another loads.");
 }
 
 }  // namespace PW

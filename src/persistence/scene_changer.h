@@ -23,7 +23,10 @@ struct MainData;
 struct PlayerData;
 
 /// Marks the loading scene.
-class LoadingScreen : public host::Component {};
+class LoadingScreen : public host::Component {
+public:
+    static void Describe(host::Type<LoadingScreen>& type);
+};
 
 /// Moves the game from one scene to another, and keeps the list of open sub-scenes.
 class SceneChanger : public host::Component {

@@ -14,7 +14,10 @@
 
 namespace PW {
 
-void SubScene::Describe(host::Type<SubScene>& type) { PW_FIELDS(type, selfInitialise); }
+void SubScene::Describe(host::Type<SubScene>& type) {
+    type.About("Stands for a scene that is open beside the main one.");
+    PW_FIELDS(type, selfInitialise);
+}
 
 void SubScene::TakeSceneOf(const host::Object& object) {
     sceneIndex = EngineVersionHandler::GetSceneIndexFromGameObject(&object);

@@ -6,8 +6,15 @@
 namespace PW {
 
 void AlignToCamera::Describe(host::Type<AlignToCamera>& type) {
+    type.About("Turns its object to face a game camera, at a fixed distance from it.");
     PW_FIELDS(type, cameraToAlignTo, lockDistance, distanceToCamera, lockScale, scaleFactor, alignType)
         .Operation("Align", &AlignToCamera::Align);
+    type.About("cameraToAlignTo", "the game camera that it faces")
+        .About("lockDistance", "it stays distanceToCamera from the camera")
+        .About("distanceToCamera", "its distance from the camera, in scene units; 0 takes the present distance")
+        .About("lockScale", "it keeps its apparent size when the distance changes")
+        .About("scaleFactor", "how its size follows the distance, across and up")
+        .About("alignType", "whether it turns only about the up axis or copies the camera's whole turn");
 }
 
 void AlignToCamera::Align() {

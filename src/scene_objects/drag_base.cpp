@@ -43,6 +43,29 @@ void DragBase::Describe(host::Type<DragBase>& type) {
         .Operation("TurnOn", [](DragBase& draggable) { draggable.TurnOn(); })
         .Operation("TurnOff", [](DragBase& draggable) { draggable.TurnOff(); })
         .Operation("LetGo", [](DragBase& draggable) { draggable.LetGo(); });
+    type.About("interactiveBoundary", "a region that the player must be in to grab it")
+        .About("limitToCamera", "a game camera: it can be grabbed only while that camera is active")
+        .About("invertInput", "drags move it the other way")
+        .About("maxSpeed", "the fastest it moves when dragged")
+        .About("playerMovementReductionFactor", "how much holding it slows the player, from 0 to 1")
+        .About("playerMovementInfluence", "how much the camera's own movement drags it")
+        .About("allowZooming", "it can be pulled nearer and pushed away while held")
+        .About("zoomSpeed", "how fast it is pulled and pushed")
+        .About("minZoom", "the nearest it comes to the camera, in scene units")
+        .About("maxZoom", "the farthest it goes from the camera, in scene units")
+        .About("rotationFactor", "how slowly it turns when turned; higher is slower")
+        .About("showIcon", "the icon iconID is drawn where it is held")
+        .About("iconID", "the cursor icon shown where it is held; -1 for none")
+        .About("moveSoundClip", "the clip looped while it moves")
+        .About("collideSoundClip", "the clip played when it bumps into something")
+        .About("slideSoundThreshold", "the speed above which the move sound plays")
+        .About("slidePitchFactor", "how much the move sound's pitch rises with speed")
+        .About("onlyPlayLowerCollisionSound", "the bump sound plays only for hits from below")
+        .About("ignoreMoveableRigidbodies", "it passes through other draggables' bodies")
+        .About("ignorePlayerCollider", "it passes through the player")
+        .About("childrenShareLayer", "its children move to its layer with it")
+        .About("offScreenRelease",
+               "when it is let go as it leaves the screen: by its grab point, by its centre, or never");
 }
 
 // Life cycle

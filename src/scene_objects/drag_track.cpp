@@ -32,6 +32,18 @@ constexpr int screenSamples = 24;
 void DragTrack::Describe(host::Type<DragTrack>& type) {
     PW_FIELDS(type, colliderMaterial, discSize, handleColour, dragMovementCalculation, doSnapping, allTrackSnapData,
               snapSpeed, onlySnapOnPlayerRelease, preventEndToEndJumping, actionListSource);
+    type.About("colliderMaterial", "the physics material of the colliders at its ends")
+        .About("discSize", "kept for editing tools; the game does not read it")
+        .About("handleColour", "kept for editing tools; the game does not read it")
+        .About("dragMovementCalculation", "whether a drag moves the object by the drag's way or towards the pointer")
+        .About("doSnapping", "a released object moves to a snap point whose region holds it")
+        .About("allTrackSnapData", "the snap points, each with a place, a width and a list")
+        .About("snapSpeed", "how fast an object moves to a snap point")
+        .About("onlySnapOnPlayerRelease", "objects snap only when the player lets go, not while they move along it")
+        .About("preventEndToEndJumping",
+               "an object dragged to an end of a track that does not loop stays there, rather than jumping to the "
+               "other end")
+        .About("actionListSource", "whether the snap points' lists are in the scene or list files");
 }
 
 host::Vec3 DragTrack::RotatePointAroundPivot(host::Vec3 point, host::Vec3 pivot, host::Quat rotation) {

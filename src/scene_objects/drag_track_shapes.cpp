@@ -57,7 +57,13 @@ void PlaceEnd(host::Collider3D& collider, host::Vec3 position, host::Quat rotati
 // DragTrack_Straight
 
 void DragTrack_Straight::Describe(host::Type<DragTrack_Straight>& type) {
+    type.About("A straight track along its object's up axis, on which a draggable slides, rolls or screws.");
     PW_FIELDS(type.Base<DragTrack>(), rotationType, maxDistance, dragMustScrew, screwThread, generateColliders);
+    type.About("rotationType", "whether the object also rolls as it slides, or screws along the track")
+        .About("maxDistance", "the track's length, in scene units")
+        .About("dragMustScrew", "a screw is dragged round rather than along")
+        .About("screwThread", "how many turns a screw makes along the track")
+        .About("generateColliders", "colliders are made at its ends to stop the object");
 }
 
 host::Vec3 DragTrack_Straight::Axis() const {
@@ -202,6 +208,9 @@ void DragTrack_Straight::ApplyAutoForce(float position, float speed, Moveable_Dr
 
 void DragTrack_Arc::Describe(host::Type<DragTrack_Arc>& type) {
     PW_FIELDS(type.Base<DragTrack>(), maxAngle, radius, doLoop);
+    type.About("maxAngle", "how far round the arc goes, in degrees")
+        .About("radius", "the arc's radius, in scene units")
+        .About("doLoop", "the arc is a whole circle, round which the object may go on");
 }
 
 host::Quat DragTrack_Arc::TurnAt(float proportionAlong) const {
@@ -257,7 +266,9 @@ float DragTrack_Arc::WayTo(const Moveable_Drag& draggable, float target) const {
 // DragTrack_Curved
 
 void DragTrack_Curved::Describe(host::Type<DragTrack_Curved>& type) {
+    type.About("A track of an arc, on whose rim a draggable rides.");
     PW_FIELDS(type.Base<DragTrack_Arc>(), generateColliders);
+    type.About("generateColliders", "colliders are made at its ends to stop the object");
 }
 
 float DragTrack_Curved::GetDecimalAlong(const Moveable_Drag& draggable) const {
@@ -359,7 +370,11 @@ void DragTrack_Curved::ApplyAutoForce(float position, float speed, Moveable_Drag
 // DragTrack_Hinge
 
 void DragTrack_Hinge::Describe(host::Type<DragTrack_Hinge>& type) {
+    type.About("A track of a pivot, on which a draggable turns, for part of a turn or several turns.");
     PW_FIELDS(type.Base<DragTrack_Arc>(), limitRevolutions, maxRevolutions, alignDragToFront);
+    type.About("limitRevolutions", "the object may turn only maxRevolutions times")
+        .About("maxRevolutions", "how many whole turns it may make, with limitRevolutions")
+        .About("alignDragToFront", "the drag keeps one direction however far the object has turned");
 }
 
 void DragTrack_Hinge::Connect(Moveable_Drag& draggable) {

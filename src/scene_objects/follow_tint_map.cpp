@@ -15,9 +15,14 @@
 namespace PW {
 
 void FollowTintMap::Describe(host::Type<FollowTintMap>& type) {
+    type.About("Colours its object's sprite by a tint map, wherever it goes.");
     PW_FIELDS(type, useDefaultTintMap, tintMap, intensity, affectChildren)
         .Operation("ResetTintMap", &FollowTintMap::ResetTintMap)
         .Operation("SetIntensity", [](FollowTintMap& follower, float value) { follower.SetIntensity(value); });
+    type.About("useDefaultTintMap", "it follows the scene's tint map, when it has one")
+        .About("tintMap", "the tint map that it follows otherwise")
+        .About("intensity", "how strongly the map tints it, from 0 to 1")
+        .About("affectChildren", "its children's sprites are tinted too");
 }
 
 void FollowTintMap::OnWake() {

@@ -15,6 +15,7 @@ host::Object* ActivePlayerObject() {
 }  // namespace
 
 void InteractiveBoundary::Describe(host::Type<InteractiveBoundary>& type) {
+    type.About("A region that the player must be in to use the hotspots and draggables that name it.");
     type.Field("forcePresence", &InteractiveBoundary::forcePresence)
         .Operation("SetForcePresence", &InteractiveBoundary::SetForcePresence);
 }

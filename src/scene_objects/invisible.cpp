@@ -5,7 +5,10 @@
 
 namespace PW {
 
-void Invisible::Describe(host::Type<Invisible>& type) { PW_FIELDS(type, affectOwnGameObject, childrenToAffect); }
+void Invisible::Describe(host::Type<Invisible>& type) {
+    type.About("Hides the pictures of its object, or of chosen children, when the scene starts.");
+    PW_FIELDS(type, affectOwnGameObject, childrenToAffect);
+}
 
 void Invisible::OnWake() {
     const auto own = GetComponent<host::Renderer>();

@@ -12,8 +12,14 @@
 namespace PW {
 
 void LimitVisibility::Describe(host::Type<LimitVisibility>& type) {
+    type.About("Shows its object only while one of the listed game cameras is active.");
     PW_FIELDS(type, limitToCamera, limitToCameras, affectChildren, negateEffect, isLockedOff)
         .Operation("SetVisibility", &LimitVisibility::SetVisibility);
+    type.About("limitToCamera", "the one camera of older files; limitToCameras takes it")
+        .About("limitToCameras", "the game cameras while which it shows")
+        .About("affectChildren", "its children show and hide with it")
+        .About("negateEffect", "it shows except while those cameras are active")
+        .About("isLockedOff", "it is hidden whatever the camera");
 }
 
 void LimitVisibility::OnWake() {

@@ -13,7 +13,12 @@
 namespace PW {
 
 void MenuLink::Describe(host::Type<MenuLink>& type) {
+    type.About("Lets a scene object stand for one element of a menu.");
     PW_FIELDS(type, menuName, elementName, slot, setTextLabels).Operation("Interact", &MenuLink::Interact);
+    type.About("menuName", "the menu of the element")
+        .About("elementName", "the element that it stands for")
+        .About("slot", "the element's slot, counting from 0")
+        .About("setTextLabels", "the object's text shows the element's label");
 }
 
 void MenuLink::OnStart() {

@@ -32,6 +32,7 @@ void PlaceUnparented(host::Object& object, const std::function<void()>& place) {
 }  // namespace
 
 void Moveable::Describe(host::Type<Moveable>& type) {
+    type.About("Moves, turns and scales its object over time, as actions ask.");
     type.Operation("StopMoving", &Moveable::StopMoving)
         .Operation("Kill", &Moveable::Kill)
         .Operation("EndMovement", &Moveable::EndMovement);

@@ -26,6 +26,7 @@ constexpr float knockMargin = 0.03f;
 }  // namespace
 
 void Moveable_Drag::Describe(host::Type<Moveable_Drag>& type) {
+    type.About("A drawer, lever or dial that the player drags along a track, turns in place or slides on a plane.");
     PW_FIELDS(type.Base<DragBase>(), dragMode, track, dragTrackDirection, retainOriginalTransform, setOnStart,
               trackValueOnStart, applyGravity, actionListSource, interactionOnMove, interactionOnDrop,
               actionListAssetOnMove, actionListAssetOnDrop, moveParameterID, dropParameterID, alignMovement, plane,
@@ -33,6 +34,25 @@ void Moveable_Drag::Describe(host::Type<Moveable_Drag>& type) {
         .Operation("StopAutoMove", [](Moveable_Drag& draggable) { draggable.StopAutoMove(); })
         .Operation("AutoMoveAlongTrack",
                    [](Moveable_Drag& draggable, float target) { draggable.AutoMoveAlongTrack(target, 100, true); });
+    type.About("dragMode", "how it moves: along its track, turning in place, or on a plane")
+        .About("track", "the track that it moves along, with LockToTrack")
+        .About("dragTrackDirection", "whether it may move either way along the track, or only forward or back")
+        .About("retainOriginalTransform", "its children stay put when it is first placed on its track")
+        .About("setOnStart", "it is placed at trackValueOnStart when the scene starts")
+        .About("trackValueOnStart", "where on the track it starts, from 0 at one end to 1 at the other")
+        .About("applyGravity", "while it is not held, a force against gravity pushes its body each frame")
+        .About("actionListSource", "whether its move and drop lists are in the scene or list files")
+        .About("interactionOnMove", "the list run when it is moved")
+        .About("interactionOnDrop", "the list run when it is let go")
+        .About("actionListAssetOnMove", "the list file run when it is moved")
+        .About("actionListAssetOnDrop", "the list file run when it is let go")
+        .About("moveParameterID", "the move list's parameter that receives its object; -1 for none")
+        .About("dropParameterID", "the drop list's parameter that receives its object; -1 for none")
+        .About("alignMovement", "with MoveAlongPlane, whether it moves across the camera's view or on plane")
+        .About("plane", "the object whose plane it moves on, with AlignToPlane")
+        .About("noGravityWhenHeld", "gravity lets go of it while it is held")
+        .About("moveWithRigidbody", "it is moved through its body, so that it bumps into things")
+        .About("simulatedMass", "how heavy it feels without a body");
 }
 
 // Life cycle

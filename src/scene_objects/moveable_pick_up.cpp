@@ -21,6 +21,7 @@ constexpr float carrySpeed = 10;
 }  // namespace
 
 void Moveable_PickUp::Describe(host::Type<Moveable_PickUp>& type) {
+    type.About("An object that the player lifts, carries, turns and throws.");
     PW_FIELDS(type.Base<DragBase>(), allowRotation, breakForce, allowThrow, chargeTime, pullbackDistance, throwForce,
               autoSetConstraints, maxAngularVelocity, maxDistance, minDistance, initialLift, actionListSource,
               interactionOnGrab, interactionOnDrop, actionListAssetOnGrab, actionListAssetOnDrop, moveParameterID,
@@ -28,6 +29,24 @@ void Moveable_PickUp::Describe(host::Type<Moveable_PickUp>& type) {
         .AnyNumber("breakForce")
         .Operation("OverrideMoveToPosition", &Moveable_PickUp::OverrideMoveToPosition)
         .Operation("ClearMoveOverride", &Moveable_PickUp::ClearMoveOverride);
+    type.About("allowRotation", "the player can turn it while holding it")
+        .About("breakForce", "the force that pulls it out of the player's grip")
+        .About("allowThrow", "the player can throw it")
+        .About("chargeTime", "seconds to charge a throw fully")
+        .About("pullbackDistance", "how far it draws back as a throw charges, in scene units")
+        .About("throwForce", "the force of a fully charged throw")
+        .About("autoSetConstraints", "its turning is frozen while it is carried")
+        .About("maxAngularVelocity", "the fastest it spins")
+        .About("maxDistance", "the farthest from the camera at which it is first held, in scene units")
+        .About("minDistance", "the nearest to the camera at which it is first held, in scene units")
+        .About("initialLift", "how far it rises when grabbed, in scene units")
+        .About("actionListSource", "whether its grab and drop lists are in the scene or list files")
+        .About("interactionOnGrab", "the list run when it is grabbed")
+        .About("interactionOnDrop", "the list run when it is let go")
+        .About("actionListAssetOnGrab", "the list file run when it is grabbed")
+        .About("actionListAssetOnDrop", "the list file run when it is let go")
+        .About("moveParameterID", "the grab list's parameter that receives its object; -1 for none")
+        .About("dropParameterID", "the drop list's parameter that receives its object; -1 for none");
 }
 
 void Moveable_PickUp::OnWake() {
@@ -271,6 +290,14 @@ void JointBreaker::OnJointBreak(float /*breakForce*/) {
         if (const auto pickUp = fixedJoint->connectedBody->GetComponent<Moveable_PickUp>()) pickUp->MarkNotHeld();
     }
     GetObject().Destroy();
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void JointBreaker::Describe(host::Type<JointBreaker>& type) {
+    type.About("Drops the pick-up at the far end of its object's fixed joint when that joint breaks.");
 }
 
 }  // namespace PW

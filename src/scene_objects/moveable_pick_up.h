@@ -78,6 +78,9 @@ private:
 
 /// Drops the pick-up on the far end of its object's fixed joint when that joint breaks.
 class JointBreaker : public host::Component, public host::JointListener {
+public:
+    static void Describe(host::Type<JointBreaker>& type);
+
 protected:
     void OnWake() override { fixedJoint = GetComponent<host::FixedJoint>(); }
 

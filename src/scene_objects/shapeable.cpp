@@ -93,6 +93,7 @@ void ShapeGroup::SetTimelineOverride(int keyID_A, int intensityA, int keyID_B, i
 // Shapeable
 
 void Shapeable::Describe(host::Type<Shapeable>& type) {
+    type.About("Moves the blend shapes of a mesh: expressions, lip shapes and the like.");
     PW_FIELDS(type, shapeGroups).Operation("DisableAllKeys", [](Shapeable& shapeable, int groupID) {
         shapeable.DisableAllKeys(groupID);
     });

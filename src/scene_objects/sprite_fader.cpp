@@ -6,12 +6,18 @@
 namespace PW {
 
 void SpriteFader::Describe(host::Type<SpriteFader>& type) {
+    type.About("Fades its object's sprite, and maybe its children's, in or out.");
     PW_FIELDS(type, affectChildren, isFading, fadeStartTime, fadeTime, fadeType)
         .Operation("EndFade", &SpriteFader::EndFade)
         .Operation("SetAlpha", &SpriteFader::SetAlpha)
         .Operation("SetEnabledState", &SpriteFader::SetEnabledState)
         .Operation("FadeIn", [](SpriteFader& fader, float seconds) { fader.Fade(FadeType::fadeIn, seconds); })
         .Operation("FadeOut", [](SpriteFader& fader, float seconds) { fader.Fade(FadeType::fadeOut, seconds); });
+    type.About("affectChildren", "its children's sprites fade too")
+        .About("isFading", "a fade is under way, as saves keep it")
+        .About("fadeStartTime", "when a fade over the whole range would have begun")
+        .About("fadeTime", "seconds for the whole range")
+        .About("fadeType", "whether the fade under way is in or out");
 }
 
 void SpriteFader::CacheSprites() const {

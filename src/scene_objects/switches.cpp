@@ -10,6 +10,7 @@ namespace PW {
 // LightSwitch
 
 void LightSwitch::Describe(host::Type<LightSwitch>& type) {
+    type.About("Lets lists and messages turn its object's light on and off.");
     PW_FIELDS(type, enableOnStart)
         .Operation("TurnOn", &LightSwitch::TurnOn)
         .Operation("TurnOff", &LightSwitch::TurnOff)
@@ -23,6 +24,7 @@ void LightSwitch::Switch(bool turnOn) {
 // ParticleSwitch
 
 void ParticleSwitch::Describe(host::Type<ParticleSwitch>& type) {
+    type.About("Lets lists and messages play and stop its object's particles.");
     PW_FIELDS(type, enableOnStart)
         .Operation("TurnOn", &ParticleSwitch::TurnOn)
         .Operation("TurnOff", &ParticleSwitch::TurnOff)

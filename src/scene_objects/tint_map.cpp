@@ -7,6 +7,7 @@
 namespace PW {
 
 void TintMap::Describe(host::Type<TintMap>& type) {
+    type.About("A picture over the scene whose colours tint the sprites that follow it.");
     PW_FIELDS(type, tintMapTexture, colorModifier, disableRenderer).Operation("AssignTexture", &TintMap::AssignTexture);
 }
 

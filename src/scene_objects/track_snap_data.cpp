@@ -60,6 +60,14 @@ void TrackSnapConnection::MakeConnection(Moveable_Drag& draggable) const {
 void TrackSnapData::Describe(host::Type<TrackSnapData>& type) {
     PW_FIELDS(type, isDisabled, positionAlong, width, id, connections, cutsceneOnSnap, soundOnEnter,
               actionListAssetOnSnap);
+    type.About("isDisabled", "the point takes no objects until actions turn it on")
+        .About("positionAlong", "where on the track it lies, from 0 at one end to 1 at the other")
+        .About("width", "how far to either side an object snaps to it")
+        .About("id", "its identifier on the track")
+        .About("connections", "other tracks that an object can move on to from here")
+        .About("cutsceneOnSnap", "the list run when an object snaps here")
+        .About("soundOnEnter", "the clip played when an object comes into its width")
+        .About("actionListAssetOnSnap", "the list file run when an object snaps here");
 }
 
 TrackSnapData::TrackSnapData(float position, const std::vector<int>& usedIDs)

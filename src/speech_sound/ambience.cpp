@@ -2,6 +2,7 @@
 
 #include "core/kick_starter.h"
 #include "core/settings_manager.h"
+#include "host/objects/type.h"
 #include "persistence/main_data.h"
 
 namespace PW {
@@ -37,6 +38,14 @@ bool Ambience::CrossfadeWhenLoading() const { return KickStarter::settingsManage
 
 bool Ambience::RestartTrackWhenLoading() const {
     return KickStarter::settingsManager()->restartAmbienceTrackWhenLoading;
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void Ambience::Describe(host::Type<Ambience>& type) {
+    type.Base<Soundtrack>().About("Plays the game's ambience tracks, at the sound effects volume.");
 }
 
 }  // namespace PW

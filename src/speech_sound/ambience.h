@@ -7,6 +7,7 @@ namespace PW {
 /// The player of the game's ambience, which follows the effects volume.
 class Ambience : public Soundtrack {
 public:
+    static void Describe(host::Type<Ambience>& type);
     void SaveMainData(MainData& mainData) override;
     void LoadMainData(const MainData& mainData) override;
 

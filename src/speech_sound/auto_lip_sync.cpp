@@ -9,7 +9,14 @@
 namespace PW {
 
 void AutoLipSync::Describe(host::Type<AutoLipSync>& type) {
+    type.About("Opens a jaw as wide as the voice on its object is loud.");
     PW_FIELDS(type, jawBone, coordinateToAffect, rotationFactor, isAdditive, bin, width);
+    type.About("jawBone", "the bone that opens as the voice gets louder")
+        .About("coordinateToAffect", "the axis it turns about")
+        .About("rotationFactor", "how far and fast the jaw follows; negative turns it the other way")
+        .About("isAdditive", "the turn adds to an animation that poses the jaw every frame")
+        .About("bin", "smaller changes of loudness are ignored")
+        .About("width", "how many samples are listened to each frame, 64 at most");
 }
 
 void AutoLipSync::OnWake() {

@@ -11,7 +11,10 @@ namespace PW {
 /// Shows how a component of a game's own offers a text for translation.
 class CustomTranslatableExample : public host::Component, public ITranslatable {
 public:
-    static void Describe(host::Type<CustomTranslatableExample>& type) { PW_FIELDS(type, myCustomText, myCustomLineID); }
+    static void Describe(host::Type<CustomTranslatableExample>& type) {
+        type.About("An example of a game's own component that offers a text for translation.");
+        PW_FIELDS(type, myCustomText, myCustomLineID);
+    }
 
     std::string myCustomText;
     int myCustomLineID = -1;

@@ -24,6 +24,10 @@ namespace PW {
 void Dialog::Describe(host::Type<Dialog>& type) {
     type.About("Runs the lines of speech, on each scene's engine object.");
     PW_FIELDS(type, narratorSound, conversationDelay, richTextTags, speechEventTokenKeys);
+    type.About("narratorSound", "the sound that plays narration; made when first needed unless one is given")
+        .About("conversationDelay", "seconds between choosing a dialogue option and running it")
+        .About("richTextTags", "the rich-text tags that scrolling text keeps whole")
+        .About("speechEventTokenKeys", "the keys of the [key:value] tokens that lines may hold");
 }
 
 void Dialog::OnEnable() {

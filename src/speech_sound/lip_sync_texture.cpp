@@ -9,8 +9,14 @@
 namespace PW {
 
 void LipSyncTexture::Describe(host::Type<LipSyncTexture>& type) {
+    type.About("Moves a mouth by swapping a material's texture, one for each mouth shape.");
     PW_FIELDS(type, skinnedMeshRenderer, materialIndex, propertyName, textures, affectInLateUpdate);
     type.Operation("SetFrame", &LipSyncTexture::SetFrame);
+    type.About("skinnedMeshRenderer", "the renderer whose material is changed")
+        .About("materialIndex", "which of its materials")
+        .About("propertyName", "the material's texture property that is set")
+        .About("textures", "one texture for each mouth shape, in the order of the speech manager's phonemes")
+        .About("affectInLateUpdate", "the texture is set after animations, for a material that an animation also sets");
 }
 
 void LipSyncTexture::OnWake() {

@@ -2,6 +2,7 @@
 
 #include "core/kick_starter.h"
 #include "core/settings_manager.h"
+#include "host/objects/type.h"
 #include "persistence/main_data.h"
 
 namespace PW {
@@ -36,5 +37,13 @@ float Music::LoadFadeTime() const { return KickStarter::settingsManager()->loadM
 bool Music::CrossfadeWhenLoading() const { return KickStarter::settingsManager()->crossfadeMusicWhenLoading; }
 
 bool Music::RestartTrackWhenLoading() const { return KickStarter::settingsManager()->restartMusicTrackWhenLoading; }
+
+}  // namespace PW
+
+namespace PW {
+
+void Music::Describe(host::Type<Music>& type) {
+    type.Base<Soundtrack>().About("Plays the game's music tracks, at the music volume.");
+}
 
 }  // namespace PW

@@ -7,6 +7,7 @@ namespace PW {
 /// The player of the game's background music.
 class Music : public Soundtrack {
 public:
+    static void Describe(host::Type<Music>& type);
     void SaveMainData(MainData& mainData) override;
     void LoadMainData(const MainData& mainData) override;
 

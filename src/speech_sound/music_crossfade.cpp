@@ -2,6 +2,7 @@
 
 #include "core/enums.h"
 #include "host/objects/time.h"
+#include "host/objects/type.h"
 #include "speech_sound/sound.h"
 
 namespace PW {
@@ -33,6 +34,14 @@ void MusicCrossfade::_Update() {
     audioSource_->volume = originalVolume * fadeTime / originalFadeTime;
     fadeTime -= host::Time::Delta() > 0 ? host::Time::Delta() : host::Time::fixedStep;
     if (fadeTime <= 0) GetObject().DestroyNow();
+}
+
+}  // namespace PW
+
+namespace PW {
+
+void MusicCrossfade::Describe(host::Type<MusicCrossfade>& type) {
+    type.About("A copy of a track that fades out while its soundtrack goes on to another, then goes.");
 }
 
 }  // namespace PW

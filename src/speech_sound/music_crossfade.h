@@ -9,6 +9,7 @@ class Sound;
 /// A copy of a track that fades out while its soundtrack goes on to another, and then removes itself.
 class MusicCrossfade : public host::Component {
 public:
+    static void Describe(host::Type<MusicCrossfade>& type);
     /// Empty when `source` has no clip, or there is no time to fade in.
     static host::Ref<MusicCrossfade> FadeOut(const Sound& soundtrack, const host::AudioSource& source, float fadeTime);
 

@@ -53,6 +53,7 @@ struct VoiceFile<host::TextAsset> {
 }  // namespace
 
 void RuntimeLanguages::Describe(host::Type<RuntimeLanguages>& type) {
+    type.About("Finds each line's text, voice and lip-sync file in the player's language.");
     type.Operation("LoadAssetBundle", &RuntimeLanguages::LoadAssetBundle);
 }
 

@@ -61,6 +61,11 @@ void Sound::Describe(host::Type<Sound>& type) {
         .Operation("SetVolume", &Sound::SetVolume)
         .Operation("SetMaxVolume", &Sound::SetMaxVolume)
         .Operation("ChangeRelativeVolume", [](Sound& sound, float volume) { sound.ChangeRelativeVolume(volume); });
+    type.About("soundType", "which volume of the options it follows: effects, music, speech, or none")
+        .About("playWhilePaused", "it plays on while the game is paused")
+        .About("relativeVolume", "its volume against the option's, from 0 to 1")
+        .About("surviveSceneChange", "it keeps its object and plays on across scene changes")
+        .About("smoothUpdateSpeed", "how fast its volume follows a change; 0 for at once");
 }
 
 // Life cycle

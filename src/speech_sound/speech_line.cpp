@@ -43,6 +43,23 @@ void SpeechLine::Describe(host::Type<SpeechLine>& type) {
     PW_FIELDS(type, isPlayer, lineID, scene, owner, text, description, textType, translationText, customAudioClip,
               customLipsyncFile, customTranslationAudioClips, customTranslationLipsyncFiles, tagID, onlyPlaySpeechOnce,
               alwaysRetainInSpeechManager, customFilename, gotCommentFromDescription);
+    type.About("isPlayer", "the line is the player's")
+        .About("lineID", "its identifier, by which actions and translations find it")
+        .About("scene", "the scene it belongs to, for editing tools")
+        .About("owner", "who says it, or what it names")
+        .About("text", "its text in the original language")
+        .About("description", "a note for translators and voice actors")
+        .About("textType", "what kind of text it is: speech, a hotspot's name, an option, an item and so on")
+        .About("translationText", "its text in each other language, in order")
+        .About("customAudioClip", "its voice clip, when lines find their audio on themselves")
+        .About("customLipsyncFile", "its lip-sync file, likewise")
+        .About("customTranslationAudioClips", "its voice clip in each other language")
+        .About("customTranslationLipsyncFiles", "its lip-sync file in each other language")
+        .About("tagID", "kept for editing tools; the game does not read it")
+        .About("onlyPlaySpeechOnce", "kept with the line; nothing reads it")
+        .About("alwaysRetainInSpeechManager", "kept for editing tools; the game does not read it")
+        .About("customFilename", "the name of its audio file, in place of the generated one")
+        .About("gotCommentFromDescription", "set once description has been taken from the action's comment");
 }
 
 SpeechLine::SpeechLine(const SpeechLine& line, int voiceLanguage) : SpeechLine(line) {

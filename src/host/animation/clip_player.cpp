@@ -42,6 +42,7 @@ bool IsOver(const ClipState& state) {
 }  // namespace
 
 void ClipPlayer::Describe(Type<ClipPlayer>& type) {
+    type.About("Plays single animation clips by name on its object and below, without a state machine.");
     type.Field("clip", &ClipPlayer::clip)
         .Operation("Play", &ClipPlayer::Play)
         .Operation("Stop", &ClipPlayer::Stop)

@@ -1,6 +1,7 @@
 #include "host/audio/audio_source.h"
 
 #include "host/audio/audio_system.h"
+#include "host/objects/type.h"
 
 namespace host {
 namespace {
@@ -31,6 +32,17 @@ void AudioSource::Describe(Type<AudioSource>& type) {
         .Operation("Stop", &AudioSource::Stop)
         .Operation("Pause", &AudioSource::Pause)
         .Operation("UnPause", &AudioSource::UnPause);
+    type.About("clip", "the clip it plays; changing it stops what is playing")
+        .About("loop", "the clip starts again when it ends")
+        .About("playOnWake", "it plays once it has been turned on, from the end of that frame")
+        .About("mute", "it plays silently")
+        .About("ignoreListenerPause", "it plays on while audio is paused")
+        .About("volume", "its volume, from 0 to 1")
+        .About("pitch", "its pitch and speed, 1 for as recorded")
+        .About("spatialBlend", "0 ignores where it is; 1 is wholly by distance and direction")
+        .About("minDistance", "within this it plays at full volume, in scene units")
+        .About("maxDistance", "beyond this it grows no quieter, in scene units")
+        .About("outputGroup", "the mixer group it plays through");
 }
 
 void AudioSource::PlayAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position, float volume) {
@@ -112,5 +124,13 @@ void AudioListener::SetPaused(bool paused) { AudioSystem::Get().isListenerPaused
 void AudioListener::OnEnable() { AudioSystem::Get().listeners.Add(this); }
 
 void AudioListener::OnDisable() { AudioSystem::Get().listeners.Remove(this); }
+
+}  // namespace host
+
+namespace host {
+
+void AudioListener::Describe(Type<AudioListener>& type) {
+    type.About("Where spatial sounds are heard from; without one, the main camera.");
+}
 
 }  // namespace host

@@ -74,6 +74,7 @@ private:
 /// Where spatial sounds are heard from: the first enabled one, else the main camera.
 class AudioListener : public Component {
 public:
+    static void Describe(Type<AudioListener>& type);
     /// Freezes every source that does not ignore it.
     static bool IsPaused();
     static void SetPaused(bool paused);

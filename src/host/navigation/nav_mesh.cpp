@@ -278,6 +278,7 @@ float Length(const std::vector<Vec3>& corners, Vec3 from) {
 }  // namespace
 
 void NavMeshSurface::Describe(Type<NavMeshSurface>& type) {
+    type.About("Makes the still, solid ground of a 3D scene walkable.");
     type.Field("layers", &NavMeshSurface::layers)
         .Field("agentRadius", &NavMeshSurface::agentRadius)
         .Field("agentHeight", &NavMeshSurface::agentHeight)
@@ -349,6 +350,7 @@ std::optional<Vec3> NavMesh::Raycast(Vec3 start, Vec3 end) {
 }
 
 void NavMeshAgent::Describe(Type<NavMeshAgent>& type) {
+    type.About("Walks its object over the 3D ground to a destination.");
     type.Field("speed", &NavMeshAgent::speed)
         .Field("angularSpeed", &NavMeshAgent::angularSpeed)
         .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)

@@ -7,6 +7,7 @@
 namespace host {
 
 void Body2D::Describe(Type<Body2D>& type) {
+    type.About("Moves its object, with the 2D colliders below it, by the 2D physics.");
     type.Field("bodyType", &Body2D::bodyType)
         .Field("simulated", &Body2D::simulated)
         .Field("mass", &Body2D::mass)
@@ -19,6 +20,17 @@ void Body2D::Describe(Type<Body2D>& type) {
         .Field("continuous", &Body2D::continuous)
         .Operation("Sleep", &Body2D::Sleep)
         .Operation("WakeUp", &Body2D::WakeUp);
+    type.About("bodyType", "whether forces and gravity move it, only it is moved by hand, or it never moves")
+        .About("simulated", "off takes it and its colliders out of the physics and the queries")
+        .About("mass", "how heavy it is")
+        .About("gravityScale", "how strongly gravity pulls it, 1 for normal")
+        .About("linearDamping", "how fast its movement dies away, in rates a second")
+        .About("angularDamping", "how fast its spin dies away, in rates a second")
+        .About("freezePositionX", "it does not move across")
+        .About("freezePositionY", "it does not move up and down")
+        .About("freezeRotation", "it does not turn")
+        .About("continuous",
+               "it is swept against other moving bodies too, so that fast bodies do not pass through each other");
 }
 
 Ref<Body2D> Body2D::Of(const Collider2D& collider) { return collider.GetComponentInParent<Body2D>(); }

@@ -58,6 +58,7 @@ bool Shape2D::OverlapsCircle(Vec2 circleCentre, float circleRadius) const {
 }
 
 void Collider2D::Describe(Type<Collider2D>& type) {
+    type.About("A flat shape that taps, triggers and 2D physics find while it is on.");
     type.Field("offset", &Collider2D::offset)
         .Field("isTrigger", &Collider2D::isTrigger)
         .Field("friction", &Collider2D::friction)

@@ -10,6 +10,7 @@ void AxisLocks::Describe(Type<AxisLocks>& type) {
 }
 
 void Body3D::Describe(Type<Body3D>& type) {
+    type.About("Moves its object, with the 3D colliders below it, by the 3D physics.");
     type.Field("mass", &Body3D::mass)
         .Field("linearDamping", &Body3D::linearDamping)
         .Field("angularDamping", &Body3D::angularDamping)
@@ -23,6 +24,16 @@ void Body3D::Describe(Type<Body3D>& type) {
         .Operation("AddForce", [](Body3D& body, Vec3 force) { body.AddForce(force); })
         .Operation("AddTorque", [](Body3D& body, Vec3 torque) { body.AddTorque(torque); })
         .Operation("MovePosition", &Body3D::MovePosition);
+    type.About("mass", "how heavy it is")
+        .About("linearDamping", "how fast its movement dies away, in rates a second")
+        .About("angularDamping", "how fast its spin dies away, in rates a second")
+        .About("useGravity", "gravity pulls it")
+        .About("isKinematic", "only code and animation move it; forces do not")
+        .About("freezePosition", "the axes along which it does not move")
+        .About("freezeRotation", "the axes about which it does not turn")
+        .About("maxAngularVelocity", "the fastest it spins, in radians a second")
+        .About("velocity", "its velocity at the start, in scene units a second")
+        .About("angularVelocity", "its spin at the start, in radians a second");
 }
 
 void Body3D::AddForce(Vec3 force, ForceMode mode) {
@@ -52,6 +63,7 @@ void Body3D::OnEnable() {
 void Body3D::OnDisable() { Simulation3D::Get().Dismiss(*this); }
 
 void FixedJoint::Describe(Type<FixedJoint>& type) {
+    type.About("Holds its object's body fast to another body, or to the world, until a force breaks it.");
     type.Field("connectedBody", &FixedJoint::connectedBody)
         .Field("breakForce", &FixedJoint::breakForce)
         .AnyNumber("breakForce");

@@ -11,6 +11,7 @@ void PhysicsMaterial::Describe(Type<PhysicsMaterial>& type) {
 }
 
 void Collider3D::Describe(Type<Collider3D>& type) {
+    type.About("A solid shape that taps, triggers and 3D physics find while it is on.");
     type.Field("center", &Collider3D::center)
         .Field("isTrigger", &Collider3D::isTrigger)
         .Field("material", &Collider3D::material);
@@ -62,13 +63,17 @@ float Widest(const Object& object, int first, int second) {
 
 }  // namespace
 
-void BoxShape3D::Describe(Type<BoxShape3D>& type) { type.Base<Collider3D>().Field("size", &BoxShape3D::size); }
+void BoxShape3D::Describe(Type<BoxShape3D>& type) {
+    type.About("A solid box, for 3D queries and physics.");
+    type.Base<Collider3D>().Field("size", &BoxShape3D::size);
+}
 
 Collider3D::Form BoxShape3D::GetForm() const {
     return {Form::Kind::Box, glm::abs(size / 2.f * GetObject().LossyScale()), {}};
 }
 
 void SphereShape3D::Describe(Type<SphereShape3D>& type) {
+    type.About("A solid ball, for 3D queries and physics.");
     type.Base<Collider3D>().Field("radius", &SphereShape3D::radius);
 }
 
@@ -78,6 +83,7 @@ Collider3D::Form SphereShape3D::GetForm() const {
 }
 
 void CapsuleShape3D::Describe(Type<CapsuleShape3D>& type) {
+    type.About("A solid upright capsule, for 3D queries and physics.");
     type.Base<Collider3D>().Field("radius", &CapsuleShape3D::radius).Field("height", &CapsuleShape3D::height);
 }
 
@@ -89,6 +95,7 @@ Collider3D::Form CapsuleShape3D::GetForm() const {
 }
 
 void MeshShape3D::Describe(Type<MeshShape3D>& type) {
+    type.About("A solid shape of a mesh, for 3D queries and physics.");
     type.Base<Collider3D>().Field("mesh", &MeshShape3D::mesh).Field("convex", &MeshShape3D::convex);
 }
 
@@ -97,6 +104,7 @@ Collider3D::Form MeshShape3D::GetForm() const {
 }
 
 void CharacterController::Describe(Type<CharacterController>& type) {
+    type.About("An upright capsule that a character moves by hand, sliding along walls and climbing low steps.");
     type.Base<Collider3D>()
         .Field("radius", &CharacterController::radius)
         .Field("height", &CharacterController::height)

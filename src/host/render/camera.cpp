@@ -30,6 +30,20 @@ void Camera::Describe(Type<Camera>& type) {
         .Field("usePhysicalProperties", &Camera::usePhysicalProperties)
         .Field("sensorSize", &Camera::sensorSize)
         .Field("lensShift", &Camera::lensShift);
+    type.About("orthographic", "it draws without perspective")
+        .About("orthographicSize", "half the height of an orthographic view, in scene units")
+        .About("fieldOfView", "the height of a perspective view, in degrees")
+        .About("nearClipPlane", "the nearest it draws, in scene units")
+        .About("farClipPlane", "the farthest it draws, in scene units")
+        .About("rect", "its part of the screen: x, y, width and height from 0 to 1")
+        .About("depth", "its drawing order among cameras; lower draws first")
+        .About("cullingMask", "the layers it draws")
+        .About("clearFlags", "what it draws behind everything: the sky, backgroundColor, nothing but depth, or nothing")
+        .About("backgroundColor", "the colour behind everything, with SolidColor")
+        .About("transparencySortMode", "how see-through things are ordered: by default, by distance, or along the view")
+        .About("usePhysicalProperties", "lensShift applies")
+        .About("sensorSize", "the size of its sensor, in millimetres")
+        .About("lensShift", "shifts its view, in widths and heights of the view");
 }
 
 Ref<Camera> Camera::Main() {

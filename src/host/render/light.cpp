@@ -16,6 +16,7 @@ float Strength(const Light& light, Vec3 position, Vec3 normal) {
 }  // namespace
 
 void Light::Describe(Type<Light>& type) {
+    type.About("A light that shades lit meshes while it is on.");
     type.Field("kind", &Light::kind)
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)

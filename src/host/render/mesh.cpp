@@ -91,6 +91,7 @@ Bounds Mesh::LocalBounds() const {
 }
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
+    type.About("Draws a mesh with its first material, shaded by the scene's lights.");
     type.Base<Renderer>()
         .Field("mesh", &MeshRenderer::mesh)
         .Field("blendShapeWeights", &MeshRenderer::blendShapeWeights)

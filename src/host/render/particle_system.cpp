@@ -15,6 +15,7 @@ Vec3 RandomWithin(Vec3 reach) {
 }  // namespace
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
+    type.About("Emits squares that face the camera, fly, and fade from one colour to another.");
     type.Base<Renderer>()
         .Field("sprite", &ParticleSystem::sprite)
         .Field("playOnWake", &ParticleSystem::playOnWake)
@@ -34,6 +35,20 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
         .Operation("Pause", &ParticleSystem::Pause)
         .Operation("Stop", &ParticleSystem::Stop)
         .Operation("Emit", &ParticleSystem::Emit);
+    type.About("sprite", "the picture of each particle; without one, a plain square")
+        .About("playOnWake", "it starts emitting when it is turned on")
+        .About("loop", "it emits again after each pass")
+        .About("duration", "seconds of emission in one pass")
+        .About("rate", "particles a second")
+        .About("maxParticles", "the most particles alive at once, 5000 at most")
+        .About("lifetime", "seconds that each particle lives")
+        .About("size", "each particle's size, in scene units")
+        .About("area", "the box in which particles appear")
+        .About("velocity", "each particle's starting velocity, in scene units a second")
+        .About("velocitySpread", "up to this much more or less on each axis of that velocity")
+        .About("acceleration", "added to each particle's velocity every second")
+        .About("startColor", "each particle's colour when it appears")
+        .About("endColor", "its colour when it goes");
 }
 
 void ParticleSystem::OnWake() {

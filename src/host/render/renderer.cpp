@@ -39,7 +39,10 @@ void Drawable::OnEnable() { PerRun<Registry<Drawable>>().Add(this); }
 
 void Drawable::OnDisable() { PerRun<Registry<Drawable>>().Remove(this); }
 
-void Renderer::Describe(Type<Renderer>& type) { type.Base<Drawable>().Field("materials", &Renderer::materials); }
+void Renderer::Describe(Type<Renderer>& type) {
+    type.About("A drawable thing with materials.");
+    type.Base<Drawable>().Field("materials", &Renderer::materials);
+}
 
 const std::vector<std::shared_ptr<Material>>& Renderer::OwnMaterials() {
     if (materials.empty()) materials.emplace_back();
@@ -89,6 +92,7 @@ void SpriteRenderer::Draw(DrawList& list, const Camera* /*camera*/) {
 }
 
 void SortingGroup::Describe(Type<SortingGroup>& type) {
+    type.About("Sorts the pictures below its object together, as one, at its own layer and order.");
     type.Field("sortingLayer", &SortingGroup::sortingLayer)
         .Field("sortingOrder", &SortingGroup::sortingOrder)
         .AfterLoad([](SortingGroup& group) { CheckSortingLayer(group.sortingLayer); });

@@ -3,6 +3,7 @@
 namespace host {
 
 void WorldText::Describe(Type<WorldText>& type) {
+    type.About("Text shown in the scene, in its object's plane.");
     type.Base<Renderer>()
         .Field("text", &WorldText::text)
         .Field("style", &WorldText::style)

@@ -82,6 +82,7 @@ void Director::Reference::Describe(Type<Reference>& type) {
 }
 
 void Director::Describe(Type<Director>& type) {
+    type.About("Plays a timeline; turning it off stops it.");
     type.Field("timeline", &Director::timeline)
         .Field("bindings", &Director::bindings)
         .Field("references", &Director::references)

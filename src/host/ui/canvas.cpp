@@ -197,6 +197,7 @@ float CanvasScaler::FactorFor(Vec2 screenSize) const {
 }
 
 void CanvasGroup::Describe(Type<CanvasGroup>& type) {
+    type.About("Fades everything below it on a canvas, and can turn off its widgets or its taps.");
     type.Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);

@@ -128,7 +128,10 @@ bool EventSystem::IsFingerOverCanvas(int fingerId) {
 void EventSystem::OnEnable() { PerRun<EventService>().systems.Add(this); }
 void EventSystem::OnDisable() { PerRun<EventService>().systems.Remove(this); }
 
-void Raycaster2D::Describe(Type<Raycaster2D>& type) { type.Field("eventMask", &Raycaster2D::eventMask); }
+void Raycaster2D::Describe(Type<Raycaster2D>& type) {
+    type.About("Lets taps find the 2D colliders that the camera on its object sees.");
+    type.Field("eventMask", &Raycaster2D::eventMask);
+}
 void Raycaster2D::OnEnable() { PerRun<EventService>().raycasters.Add(this); }
 void Raycaster2D::OnDisable() { PerRun<EventService>().raycasters.Remove(this); }
 

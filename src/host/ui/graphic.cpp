@@ -58,6 +58,7 @@ void Image::Draw(DrawList& list, float alpha, float /*pixelsPerUnit*/) const {
 }
 
 void RawImage::Describe(Type<RawImage>& type) {
+    type.About("A texture stretched over its rectangle; without one, a plain rectangle.");
     type.Base<Graphic>().Field("texture", &RawImage::texture).Field("uvRect", &RawImage::uvRect);
 }
 

@@ -116,7 +116,10 @@ void Clickable::OnSubmit() {
     if (IsInteractable()) Act();
 }
 
-void Button::Describe(Type<Button>& type) { type.Base<Selectable>().Field("onClick", &Button::onClick); }
+void Button::Describe(Type<Button>& type) {
+    type.About("A button of a canvas, which runs its calls when clicked.");
+    type.Base<Selectable>().Field("onClick", &Button::onClick);
+}
 
 void Button::Act() {
     onClick.Invoke();
@@ -124,6 +127,7 @@ void Button::Act() {
 }
 
 void Toggle::Describe(Type<Toggle>& type) {
+    type.About("A switch of a canvas, turned on and off by clicks.");
     type.Base<Selectable>()
         .Field("isOn", &Toggle::isOn_)
         .Field("graphic", &Toggle::graphic)
@@ -149,6 +153,7 @@ void Toggle::OnWake() {
 }
 
 void Slider::Describe(Type<Slider>& type) {
+    type.About("A slider of a canvas, whose value the pointer drags between its least and most.");
     type.Base<Selectable>()
         .Field("minValue", &Slider::minValue)
         .Field("maxValue", &Slider::maxValue)
@@ -218,6 +223,7 @@ void Slider::OnWake() {
 }
 
 void Dropdown::Describe(Type<Dropdown>& type) {
+    type.About("Shows the chosen option, and opens a list of all of them when clicked.");
     type.Base<Selectable>()
         .Field("options", &Dropdown::options)
         .Field("value", &Dropdown::value_)
@@ -316,6 +322,7 @@ void Dropdown::OnDisable() {
 }
 
 void InputField::Describe(Type<InputField>& type) {
+    type.About("One line of text that takes the typed keys while it is selected.");
     type.Base<Selectable>()
         .Field("text", &InputField::text_)
         .Field("textComponent", &InputField::textComponent)
@@ -365,6 +372,7 @@ void InputField::Refresh() {
 }
 
 void EventTrigger::Describe(Type<EventTrigger>& type) {
+    type.About("Runs authored calls on its object's pointer events.");
     type.Field("onPointerEnter", &EventTrigger::onPointerEnter)
         .Field("onPointerExit", &EventTrigger::onPointerExit)
         .Field("onPointerDown", &EventTrigger::onPointerDown)

@@ -35,6 +35,7 @@ private:
 };
 
 void VideoPlayer::Describe(Type<VideoPlayer>& type) {
+    type.About("Plays a film with its sound; turning it off stops it.");
     type.Base<Drawable>()
         .Field("clip", &VideoPlayer::clip)
         .Field("playOnWake", &VideoPlayer::playOnWake)

@@ -6,6 +6,7 @@
 namespace Puzzle_Games::Alarm::Scripts {
 
 void AlarmAudioPanel::Describe(host::Type<AlarmAudioPanel>& type) {
+    type.About("The sounds of the Alarm clock puzzle.");
     PW_FIELDS(type.Base<AudioPanel>(), _clickClip, _keyPlaceClip, _solvedClip)
         .Operation("PlayClickSound", &AlarmAudioPanel::PlayClickSound)
         .Operation("PlayKeyPlaceSound", &AlarmAudioPanel::PlayKeyPlaceSound)

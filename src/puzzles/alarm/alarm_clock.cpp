@@ -12,7 +12,12 @@ namespace Puzzle_Games::Alarm::Scripts {
 using Assets::Scripts::Events::EventBus;
 
 void AlarmClock::Describe(host::Type<AlarmClock>& type) {
+    type.About("The Alarm clock puzzle: the winding key turns every hand until each stands at its target.");
     PW_FIELDS(type.Base<BasePuzzleController>(), Arrows, RotationInterval, ShowDebugInfo, _audioPanel);
+    type.About("Arrows", "the clock's hands")
+        .About("RotationInterval", "seconds between the steps of the hands while the key is held")
+        .About("ShowDebugInfo", "logs the hands' steps and the win")
+        .About("_audioPanel", "the clock's sounds");
 }
 
 void AlarmClock::OnEnable() {

@@ -10,6 +10,7 @@
 namespace Puzzle_Games::Alarm::Scripts {
 
 void ArrowRotation::Describe(host::Type<ArrowRotation>& type) {
+    type.About("One hand of the alarm clock: how far a step of the key turns it, and where it must stand.");
     PW_FIELDS(type, RotationStep, TargetRotationZ).Field("_showDebugInfo", &ArrowRotation::_showDebugInfo);
 }
 

@@ -14,11 +14,17 @@ namespace Puzzle_Games::Alarm::Scripts {
 using Assets::Scripts::Events::EventBus;
 
 void Key::Describe(host::Type<Key>& type) {
+    type.About("The alarm clock's winding key: a press steps the hands once, a hold turns them on.");
     PW_FIELDS(type, _keyPlacedVariableName, _keyImage, _audioPanel, _restrictInputDelayTime, InputDelayTime)
         .Operation("PlaceKey", &Key::PlaceKey)
         .Operation("HandleKeyVisibility", &Key::HandleKeyVisibility)
         .Operation("Reset", &Key::Reset)
         .Operation("ResetWaitTimer", &Key::ResetWaitTimer);
+    type.About("_keyPlacedVariableName", "the label of the global Boolean that says the key is in the clock")
+        .About("_keyImage", "the key's picture")
+        .About("_audioPanel", "the clock's sounds")
+        .About("_restrictInputDelayTime", "seconds after a press before the key takes another")
+        .About("InputDelayTime", "seconds of holding before the hands turn on by themselves");
 }
 
 void Key::OnEnable() {

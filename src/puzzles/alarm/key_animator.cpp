@@ -11,7 +11,10 @@ namespace Puzzle_Games::Alarm::Scripts {
 
 using Assets::Scripts::Events::EventBus;
 
-void KeyAnimator::Describe(host::Type<KeyAnimator>& type) { PW_FIELDS(type, _keyFrames, _keyRepository, _keyImage); }
+void KeyAnimator::Describe(host::Type<KeyAnimator>& type) {
+    type.About("Turns the alarm clock's key a frame for each step of the hands.");
+    PW_FIELDS(type, _keyFrames, _keyRepository, _keyImage);
+}
 
 void KeyAnimator::OnEnable() {
     EventBus::StartListening(AlarmEventConstants::InitializeClock, this, &KeyAnimator::InitializeClock);

@@ -7,6 +7,7 @@
 namespace Puzzle_Games::Alarm::Scripts {
 
 void KeyPositionRepository::Describe(host::Type<KeyPositionRepository>& type) {
+    type.About("Keeps the key's frame in a global integer, so that it stays turned across visits and saves.");
     PW_FIELDS(type, _keyPositionVariableName)
         .Operation("GetKeyPosition", &KeyPositionRepository::GetKeyPosition)
         .Operation("SetKeyPosition", &KeyPositionRepository::SetKeyPosition);

@@ -14,6 +14,8 @@ void ReelWonState::Describe(host::Type<ReelWonState>& type) { type.Field("won", 
 void CodeLocker::Describe(host::Type<CodeLocker>& type) {
     type.About("The Code Locker puzzle: reels turned by taps until each shows its target number.");
     PW_FIELDS(type.Base<BasePuzzleController>(), _reelWonStates, _audioPanel);
+    type.About("_reelWonStates", "one entry for each reel, true while it shows its part of the code; all start false")
+        .About("_audioPanel", "the locker's sounds");
 }
 
 void CodeLocker::OnEnable() {

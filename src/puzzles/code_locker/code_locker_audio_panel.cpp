@@ -6,6 +6,7 @@
 namespace Puzzle_Games::Code_Locker::Scripts {
 
 void CodeLockerAudioPanel::Describe(host::Type<CodeLockerAudioPanel>& type) {
+    type.About("The sounds of the Code Locker puzzle.");
     PW_FIELDS(type.Base<AudioPanel>(), _rotateReelClip, _openPuzzleClip)
         .Operation("PlayRotateSound", &CodeLockerAudioPanel::PlayRotateSound)
         .Operation("PlayOpenSound", &CodeLockerAudioPanel::PlayOpenSound);

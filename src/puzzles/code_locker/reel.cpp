@@ -27,6 +27,10 @@ void Reel::Describe(host::Type<Reel>& type) {
     type.About("_targetNumber", "the number that this reel must show for the lock to open")
         .About("ReelIndexVariableName", "the label of the global integer that keeps the number it shows")
         .About("_numberSymbols", "the pictures of its numbers, still and turning");
+    type.About("_reelIndex", "the reel's number, counting from 1")
+        .About("_initialIndex", "the number it shows when its variable does not exist")
+        .About("_animationInterval", "seconds for each of the spin's three frames")
+        .About("_restrictInputDelayTime", "seconds after a spin before it takes another tap");
 }
 
 void Reel::OnStart() {

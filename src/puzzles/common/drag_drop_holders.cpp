@@ -7,6 +7,7 @@
 namespace Puzzle_Games {
 
 void BaseHolder::Describe(host::Type<BaseHolder>& type) {
+    type.About("A cell of a drag-and-drop puzzle that holds at most one figure.");
     type.Field("_holdObject", &BaseHolder::_holdObject)
         .Operation("SyncHoldObject", &BaseHolder::SyncHoldObject)
         .Operation("TryGetDropObject", &BaseHolder::TryGetDropObject);
@@ -63,6 +64,7 @@ void BaseHolder::Seat(DropObject& figure, host::Vec3 localPosition) {
 }
 
 void ItemHolder::Describe(host::Type<ItemHolder>& type) {
+    type.About("A holder of a drag-and-drop puzzle that takes any figure dropped on it.");
     type.Base<BaseHolder>().Field("_holderObject", &ItemHolder::_holderObject);
 }
 

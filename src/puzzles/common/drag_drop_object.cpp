@@ -14,9 +14,12 @@ namespace Puzzle_Games {
 
 using Assets::Scripts::Events::EventBus;
 
-void DropObject::Describe(host::Type<DropObject>& /*type*/) {}
+void DropObject::Describe(host::Type<DropObject>& type) {
+    type.About("A figure of a drag-and-drop puzzle: something that a holder can take.");
+}
 
 void DraggableObject::Describe(host::Type<DraggableObject>& type) {
+    type.About("A figure of a drag-and-drop puzzle that the pointer drags within the puzzle.");
     type.Base<DropObject>()
         .Field("_imageRectTransform", &DraggableObject::_imageRectTransform)
         .Field("_cellIndex", &DraggableObject::_cellIndex)
@@ -29,6 +32,14 @@ void DraggableObject::Describe(host::Type<DraggableObject>& type) {
         .Operation("Reset", &DraggableObject::Reset)
         .Operation("NotifyObjectSet", &DraggableObject::NotifyObjectSet)
         .Operation("SetInteractable", &DraggableObject::SetInteractable);
+    type.About("_imageRectTransform", "the rectangle of its picture, which some games turn")
+        .About("_cellIndex", "the cell it stands on, counting from 1")
+        .About("_isFixed", "it cannot be dragged")
+        .About("_originalSprite", "its picture")
+        .About("_goalSprite", "its picture once it is part of the solution")
+        .About("_originalImage", "the image that shows its picture")
+        .About("_numberValue", "its number, in games whose figures carry one; 0 or less for none")
+        .About("UseObjectSizeBounds", "it is kept within the puzzle by its own size rather than by the pointer");
 }
 
 void DraggableObject::OnWake() {

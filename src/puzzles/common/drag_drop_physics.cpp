@@ -15,6 +15,7 @@
 namespace Puzzle_Games {
 
 void PhysicsDraggable::Describe(host::Type<PhysicsDraggable>& type) {
+    type.About("A body of the 2D physics that the pointer pulls about.");
     type.Field("_pushForceMultiplier", &PhysicsDraggable::_pushForceMultiplier)
         .Field("_speedReduceCoefficient", &PhysicsDraggable::_speedReduceCoefficient)
         .Operation("FreezeRigidbody", &PhysicsDraggable::FreezeRigidbody);

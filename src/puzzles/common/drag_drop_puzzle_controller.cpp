@@ -23,6 +23,7 @@ struct DragState {
 }  // namespace
 
 void DragAndDropPuzzleController::Describe(host::Type<DragAndDropPuzzleController>& type) {
+    type.About("The base of a puzzle whose figures are dragged between holders on a canvas.");
     type.Base<BasePuzzleController>()
         .Field("useDebugTrace", &DragAndDropPuzzleController::useDebugTrace)
         .Field("_gameFieldPanel", &DragAndDropPuzzleController::_gameFieldPanel)
@@ -30,6 +31,9 @@ void DragAndDropPuzzleController::Describe(host::Type<DragAndDropPuzzleControlle
         .Operation("SortCellIndexes", &DragAndDropPuzzleController::SortCellIndexes)
         .Operation("OnDragEnded", &DragAndDropPuzzleController::OnDragEnded)
         .Operation("OnObjectReset", &DragAndDropPuzzleController::OnObjectReset);
+    type.About("useDebugTrace", "shows how each figure is tested; in Pipes, the cell numbers")
+        .About("_gameFieldPanel", "the panel whose holders, in order, are the field's cells")
+        .About("puzzleRectTransform", "the rectangle within which figures can be dragged");
 }
 
 bool DragAndDropPuzzleController::IsDragging() { return host::PerRun<DragState>().isDragging; }

@@ -7,6 +7,7 @@ namespace Puzzle_Games {
 using Assets::Scripts::Events::EventBus;
 
 void TestGameplayBase::Describe(host::Type<TestGameplayBase>& type) {
+    type.About("Tests a drag-and-drop puzzle's arrangement after each move, and acts on the result.");
     type.Field("_testDelay", &TestGameplayBase::_testDelay);
 }
 

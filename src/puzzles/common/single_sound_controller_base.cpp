@@ -5,6 +5,7 @@
 namespace Puzzle_Games {
 
 void SingleSoundControllerBase::Describe(host::Type<SingleSoundControllerBase>& type) {
+    type.About("The base of a looping sound that plays while a puzzle's pieces move.");
     type.Field("_moveClip", &SingleSoundControllerBase::_moveClip)
         .Field("ShouldCheckSoundState", &SingleSoundControllerBase::ShouldCheckSoundState)
         .Field("SoundComponent", &SingleSoundControllerBase::SoundComponent)

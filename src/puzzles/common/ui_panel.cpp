@@ -8,6 +8,7 @@
 namespace Puzzle_Games {
 
 void UIPanel::Describe(host::Type<UIPanel>& type) {
+    type.About("The exit and restart buttons of a puzzle scene of its own.");
     type.Operation("Restart", &UIPanel::Restart).Operation("Exit", &UIPanel::Exit);
 }
 

@@ -6,6 +6,7 @@
 namespace Puzzle_Games::Electric_Box::Scripts {
 
 void ElectricBoxAudioPanel::Describe(host::Type<ElectricBoxAudioPanel>& type) {
+    type.About("The sounds of the Electric Box puzzle, and the hum of its circuit.");
     type.Base<AudioPanel>()
         .Field("_pickClip", &ElectricBoxAudioPanel::_pickClip)
         .Field("_putClip", &ElectricBoxAudioPanel::_putClip)

@@ -13,11 +13,15 @@
 namespace Puzzle_Games::Electric_Box::Scripts {
 
 void ElectricBoxPuzzleController::Describe(host::Type<ElectricBoxPuzzleController>& type) {
+    type.About("The Electric Box puzzle: fuses are moved between holders until the current reaches an end.");
     type.Base<DragAndDropPuzzleController>()
         .Field("_additionalFuse", &ElectricBoxPuzzleController::_additionalFuse)
         .Field("_audioPanel", &ElectricBoxPuzzleController::_audioPanel)
         .Field("_startNode", &ElectricBoxPuzzleController::_startNode)
         .Operation("SetUpAdditionalObject", &ElectricBoxPuzzleController::SetUpAdditionalObject);
+    type.About("_additionalFuse", "the fuse that the story adds, as when the player brings one")
+        .About("_audioPanel", "the box's sounds and the hum")
+        .About("_startNode", "the holder from which the current starts");
 }
 
 ElectricBoxPuzzleController::ElectricBoxPuzzleController()
@@ -84,6 +88,14 @@ host::Routine ElectricBoxPuzzleController::WinSequence() {
     if (_audioPanel) _audioPanel->PlaySolvedSound();
     host::Log::Info("Puzzle solved!");
     SetPuzzleWon();
+}
+
+}  // namespace Puzzle_Games::Electric_Box::Scripts
+
+namespace Puzzle_Games::Electric_Box::Scripts {
+
+void ElectricBoxTestGameplay::Describe(host::Type<ElectricBoxTestGameplay>& type) {
+    type.Base<TestGameplayBase>().About("Tests the Electric Box's circuit after each move.");
 }
 
 }  // namespace Puzzle_Games::Electric_Box::Scripts

@@ -46,6 +46,7 @@ private:
 /// Electric Box's test relay.
 class ElectricBoxTestGameplay : public TestGameplayBase {
 public:
+    static void Describe(host::Type<ElectricBoxTestGameplay>& type);
     ElectricBoxTestGameplay();
 };
 

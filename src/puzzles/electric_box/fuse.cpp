@@ -7,7 +7,10 @@
 
 namespace Puzzle_Games::Electric_Box::Scripts {
 
-void Fuse::Describe(host::Type<Fuse>& type) { type.Base<DraggableObject>(); }
+void Fuse::Describe(host::Type<Fuse>& type) {
+    type.About("A fuse that the player moves between the Electric Box's holders.");
+    type.Base<DraggableObject>();
+}
 
 Fuse::Fuse()
     : DraggableObject({EventConstants::OnDragStartedEvent, EventConstants::OnDragEndedEvent,

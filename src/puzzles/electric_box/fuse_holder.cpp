@@ -18,6 +18,7 @@ void FuseConnector::Describe(host::Type<FuseConnector>& type) {
 }
 
 void FuseHolder::Describe(host::Type<FuseHolder>& type) {
+    type.About("A socket of the Electric Box; a fuse dropped on it swaps with the one there.");
     type.Base<BaseHolder>().Field("fuseConnectors", &FuseHolder::fuseConnectors);
 }
 

@@ -6,6 +6,7 @@
 namespace Puzzle_Games::Pipes::Scripts {
 
 void PathTraverser::Describe(host::Type<PathTraverser>& type) {
+    type.About("Follows the water through the Pipes field, to tell whether it reaches the top with no open end.");
     type.Field("_useDebugTrace", &PathTraverser::_useDebugTrace)
         .Field("_inputNodeIndexes", &PathTraverser::_inputNodeIndexes);
 }

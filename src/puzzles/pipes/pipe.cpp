@@ -24,6 +24,7 @@ float ColorDistanceSquared(host::Color a, host::Color b) {
 }  // namespace
 
 void Pipe::Describe(host::Type<Pipe>& type) {
+    type.About("A pipe piece, dragged from the stash onto the field and turned by a tap.");
     type.Base<DraggableObject>()
         .Field("_figureState", &Pipe::_figureState)
         .Field("_anchors", &Pipe::_anchors)

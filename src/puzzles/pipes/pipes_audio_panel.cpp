@@ -5,6 +5,7 @@
 namespace Puzzle_Games::Pipes::Scripts {
 
 void PipesAudioPanel::Describe(host::Type<PipesAudioPanel>& type) {
+    type.About("The sounds of the Pipes puzzle.");
     type.Base<AudioPanel>()
         .Field("_pickClip", &PipesAudioPanel::_pickClip)
         .Field("_putClip", &PipesAudioPanel::_putClip)

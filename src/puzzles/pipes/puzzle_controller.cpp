@@ -10,11 +10,16 @@
 namespace Puzzle_Games::Pipes::Scripts {
 
 void PuzzleController::Describe(host::Type<PuzzleController>& type) {
+    type.About("The Pipes puzzle: pieces are laid and turned on a 5 by 5 field until the water gets through.");
     type.Base<DragAndDropPuzzleController>()
         .Field("_stashPanel", &PuzzleController::_stashPanel)
         .Field("_puzzlePanel", &PuzzleController::_puzzlePanel)
         .Field("_inputNodeIndexes", &PuzzleController::_inputNodeIndexes)
         .Field("_audioPanel", &PuzzleController::_audioPanel);
+    type.About("_stashPanel", "the panel that holds the stash's holders")
+        .About("_puzzlePanel", "the puzzle's panel; kept for older files, nothing reads it")
+        .About("_inputNodeIndexes", "the field cells, 0 to 24, where water enters from below")
+        .About("_audioPanel", "the game's sounds");
 }
 
 PuzzleController::PuzzleController()

@@ -20,3 +20,12 @@ void RegisterPipesTypes(host::TypeRegistry& types) {
 }
 
 }  // namespace Puzzle_Games::Pipes::Scripts
+
+namespace Puzzle_Games::Pipes::Scripts {
+
+void StashHolder::Describe(host::Type<StashHolder>& type) {
+    type.Base<BaseHolder>().About(
+        "Where a Pipes piece waits before it is dragged onto the field; a piece dropped here goes back.");
+}
+
+}  // namespace Puzzle_Games::Pipes::Scripts

@@ -5,6 +5,7 @@
 namespace Puzzle_Games::Pipes::Scripts {
 
 void TestGameplay::Describe(host::Type<TestGameplay>& type) {
+    type.About("Tests the Pipes field after each move, and shows the full hatch while the water gets through.");
     type.Base<TestGameplayBase>().Field("_hatchFullGO", &TestGameplay::_hatchFullGO);
 }
 

@@ -12,7 +12,10 @@ struct Shared {
 
 }  // namespace
 
-void RiddlePack::Describe(host::Type<RiddlePack>& type) { type.Base<RiddleBase<host::ui::RectTransform>>(); }
+void RiddlePack::Describe(host::Type<RiddlePack>& type) {
+    type.About("Ten riddles, of which the round variable chooses one.");
+    type.Base<RiddleBase<host::ui::RectTransform>>();
+}
 
 std::string& RiddlePack::RoundIndexVariableName() { return host::PerRun<Shared>().roundIndexVariableName; }
 
@@ -24,7 +27,9 @@ void RiddlePack::OnStart() {
 }
 
 void RiddlePuzzle::Describe(host::Type<RiddlePuzzle>& type) {
+    type.About("The Riddle puzzle: shows one riddle of three packs of ten, chosen by the pack and round variables.");
     type.Base<RiddleBase<RiddlePack>>().Field("_roundIndexVariableName", &RiddlePuzzle::_roundIndexVariableName);
+    type.About("_roundIndexVariableName", "the label of the global integer that chooses the riddle in a pack");
 }
 
 void RiddlePuzzle::OnStart() {

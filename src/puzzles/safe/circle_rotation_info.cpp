@@ -7,6 +7,12 @@ namespace Puzzle_Games::Safe::Scripts {
 
 void CircleRotationInfo::Describe(host::Type<CircleRotationInfo>& type) {
     PW_FIELDS(type, CircleTransform, SegmentCount, IsClockwise, TargetRotationZ, rotationAmountList);
+    type.About("CircleTransform", "the ring's object")
+        .About("SegmentCount", "how many steps make a whole turn; without any, it does not turn")
+        .About("IsClockwise", "it turns clockwise, its angle decreasing")
+        .About("TargetRotationZ", "the angle it must show, in degrees")
+        .About("rotationAmountList",
+               "when it is tapped, how many steps each ring turns, itself included, in ring order");
 }
 
 void CircleRotationInfo::Initialize() {

@@ -16,6 +16,7 @@
 namespace Puzzle_Games::Safe::Scripts {
 
 void InputDetector::Describe(host::Type<InputDetector>& type) {
+    type.About("Tells which of the safe's rings a tap fell on, by its distance from the centre.");
     PW_FIELDS(type, _circleList, _restrictInputDelayTime)
         .Operation("Reset", &InputDetector::Reset)
         .Operation("ResetWaitTimer", &InputDetector::ResetWaitTimer);

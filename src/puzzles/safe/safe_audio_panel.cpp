@@ -6,6 +6,7 @@
 namespace Puzzle_Games::Safe::Scripts {
 
 void SafeAudioPanel::Describe(host::Type<SafeAudioPanel>& type) {
+    type.About("The sounds of the Safe puzzle.");
     PW_FIELDS(type.Base<AudioPanel>(), _rotateClip, _solvedClip)
         .Operation("PlayRotateSound", &SafeAudioPanel::PlayRotateSound)
         .Operation("PlaySolvedSound", &SafeAudioPanel::PlaySolvedSound);

@@ -14,9 +14,15 @@ namespace Puzzle_Games::Safe::Scripts {
 using Assets::Scripts::Events::EventBus;
 
 void SafeController::Describe(host::Type<SafeController>& type) {
+    type.About("The Safe puzzle: coupled rings are turned by taps until each shows its target angle.");
     PW_FIELDS(type.Base<BasePuzzleController>(), _spriteFader, _audioPanel, _waitUntilFinishInterval,
               _circleRotationInfoList)
         .Operation("RotateCircle", &SafeController::RotateCircle);
+    type.About("_spriteFader", "fades the door in on a show and out on a hide")
+        .About("_audioPanel", "the turning and opening sounds")
+        .About("_waitUntilFinishInterval", "seconds between the last ring's stop and the win")
+        .About("_circleRotationInfoList",
+               "each ring: its steps, its way, its target angle and how far a tap turns each ring");
 }
 
 void SafeController::OnWake() {

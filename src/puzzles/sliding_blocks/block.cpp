@@ -1,5 +1,6 @@
 #include "puzzles/sliding_blocks/block.h"
 
+#include "host/objects/type.h"
 #include "host/text/log.h"
 #include "puzzles/common/event_bus.h"
 #include "puzzles/sliding_blocks/event_constants.h"
@@ -39,6 +40,14 @@ void Block::OnEndDrag(const host::ui::PointerEventData& /*event*/) {
     FreezeRigidbody();
     resultDirection = {0, 0};
     EventBus::TriggerEvent(EventConstants::DragEndedEvent);
+}
+
+}  // namespace Puzzle_Games::SlidingBlocks::Scripts
+
+namespace Puzzle_Games::SlidingBlocks::Scripts {
+
+void Block::Describe(host::Type<Block>& type) {
+    type.Base<PhysicsDraggable>().About("A wooden block of Sliding Blocks that the pointer pulls about.");
 }
 
 }  // namespace Puzzle_Games::SlidingBlocks::Scripts

@@ -10,6 +10,7 @@
 namespace Puzzle_Games::SlidingBlocks::Scripts {
 
 void DoorsTweenController::Describe(host::Type<DoorsTweenController>& type) {
+    type.About("The two doors that close over the Sliding Blocks frame between stages.");
     type.Field("_animationSettings", &DoorsTweenController::_animationSettings)
         .Field("_leftDoor", &DoorsTweenController::_leftDoor)
         .Field("_rightDoor", &DoorsTweenController::_rightDoor)
@@ -17,6 +18,11 @@ void DoorsTweenController::Describe(host::Type<DoorsTweenController>& type) {
         .Field("_doorsMove", &DoorsTweenController::_doorsMove)
         .Operation("SetInitialState", &DoorsTweenController::SetInitialState)
         .Operation("Open", &DoorsTweenController::Open);
+    type.About("_animationSettings", "the doors' times and curves")
+        .About("_leftDoor", "the left door")
+        .About("_rightDoor", "the right door")
+        .About("_soundComponent", "the sound that plays the doors' movement")
+        .About("_doorsMove", "the clip of the doors moving");
 }
 
 void DoorsTweenController::SetInitialState() {

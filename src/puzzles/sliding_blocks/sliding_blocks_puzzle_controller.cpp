@@ -36,6 +36,7 @@ const StageAnimationSettings& SettingsOf(const std::shared_ptr<StageAnimationSet
 }  // namespace
 
 void SlidingBlocksPuzzleController::Describe(host::Type<SlidingBlocksPuzzleController>& type) {
+    type.About("The Sliding Blocks puzzle: blocks are dragged, stage by stage, until the target block gets out.");
     type.Base<BasePuzzleController>()
         .Field("_slidingBlocksSoundController", &SlidingBlocksPuzzleController::_slidingBlocksSoundController)
         .Field("_spriteFader", &SlidingBlocksPuzzleController::_spriteFader)
@@ -45,6 +46,14 @@ void SlidingBlocksPuzzleController::Describe(host::Type<SlidingBlocksPuzzleContr
         .Field("_stageController", &SlidingBlocksPuzzleController::_stageController)
         .Field("_animationSettings", &SlidingBlocksPuzzleController::_animationSettings)
         .Field("_blocks", &SlidingBlocksPuzzleController::_blocks);
+    type.About("_slidingBlocksSoundController", "the sounds of the blocks' movement, the target's slide and the win")
+        .About("_spriteFader", "fades the puzzle in on a show and out on a hide")
+        .About("_exitHotspot", "the hotspot that leaves the puzzle; it is off while the stage changes")
+        .About("_doorsTweenController", "the doors that close over the frame between stages")
+        .About("_puzzlePhysics2DSettings", "the 2D physics settings in force while the puzzle is shown")
+        .About("_stageController", "the stages, with the one reached")
+        .About("_animationSettings", "the times and curves of the doors and the target's slide")
+        .About("_blocks", "the blocks, in block order, laid out by each stage");
 }
 
 bool SlidingBlocksPuzzleController::IsDragging() { return host::PerRun<DragState>().isDragging; }

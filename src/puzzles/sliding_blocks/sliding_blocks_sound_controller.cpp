@@ -10,6 +10,7 @@
 namespace Puzzle_Games::SlidingBlocks::Scripts {
 
 void SlidingBlocksSoundController::Describe(host::Type<SlidingBlocksSoundController>& type) {
+    type.About("The scraping of the sliding blocks, and the sounds of the target's slide and the win.");
     type.Base<SingleSoundControllerBase>()
         .Field("_winClip", &SlidingBlocksSoundController::_winClip)
         .Field("_additionalSoundComponent", &SlidingBlocksSoundController::_additionalSoundComponent)

@@ -12,6 +12,7 @@
 namespace Puzzle_Games::SlidingBlocks::Scripts {
 
 void StageController::Describe(host::Type<StageController>& type) {
+    type.About("The stages of Sliding Blocks: the one reached, kept in a global integer, and each one's blocks.");
     type.Field("TestPuzzleLevel", &StageController::TestPuzzleLevel)
         .Field("_stageCompletedVariableName", &StageController::_stageCompletedVariableName)
         .Field("StageCompletedVariableIndex", &StageController::StageCompletedVariableIndex)
@@ -21,6 +22,14 @@ void StageController::Describe(host::Type<StageController>& type) {
         .Field("_physicsActiveStateWaitTime", &StageController::_physicsActiveStateWaitTime)
         .Operation("SetStage", &StageController::SetStage)
         .Operation("FreezeBlocks", &StageController::FreezeBlocks);
+    type.About("TestPuzzleLevel", "the stage to show when the variable is missing")
+        .About("_stageCompletedVariableName", "the label of the global integer that keeps the stage reached")
+        .About("StageCompletedVariableIndex", "the identifier of that same variable, written at each new stage")
+        .About("_stages", "each stage's layout of blocks and its cover")
+        .About("_defaultCover", "the cover shown for a stage that has none of its own")
+        .About("_coverTarget", "the sprite that shows the cover")
+        .About("_physicsActiveStateWaitTime",
+               "seconds between the blocks' waking, one after another, once a stage is laid out");
 }
 
 void StageController::InitializeStage(std::vector<host::Ref<host::Body2D>> blocks) {

@@ -6,7 +6,10 @@
 
 namespace Puzzle_Games::SlidingBlocks::Scripts {
 
-void WinChecker::Describe(host::Type<WinChecker>& type) { type.Field("TargetLayerMask", &WinChecker::TargetLayerMask); }
+void WinChecker::Describe(host::Type<WinChecker>& type) {
+    type.About("The win trigger of a Sliding Blocks stage: the target block entering it completes the stage.");
+    type.Field("TargetLayerMask", &WinChecker::TargetLayerMask);
+}
 
 void WinChecker::OnTriggerEnter2D(host::Collider2D& other) {
     if (!BasePuzzleController::IsInputAllowed() || !TargetLayerMask.Contains(other.GetObject().Layer())) return;

@@ -6,6 +6,7 @@
 namespace Puzzle_Games::Tag_Nine::Scripts {
 
 void TagNineAudioPanel::Describe(host::Type<TagNineAudioPanel>& type) {
+    type.About("The sounds of the Tag Nine puzzle.");
     PW_FIELDS(type.Base<AudioPanel>(), _pickClip, _putClip, _solvedClip)
         .Operation("PlayPickSound", &TagNineAudioPanel::PlayPickSound)
         .Operation("PlayPutSound", &TagNineAudioPanel::PlayPutSound)

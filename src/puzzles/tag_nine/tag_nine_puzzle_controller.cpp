@@ -12,8 +12,11 @@
 namespace Puzzle_Games::Tag_Nine::Scripts {
 
 void TagNinePuzzleController::Describe(host::Type<TagNinePuzzleController>& type) {
+    type.About("The Tag Nine puzzle: numbered tiles are moved until the middle row and column each add up to 9.");
     PW_FIELDS(type.Base<DragAndDropPuzzleController>(), _additionalTile, _audioPanel)
         .Operation("SetUpAdditionalTile", &TagNinePuzzleController::SetUpAdditionalTile);
+    type.About("_additionalTile", "a tile that the story adds, as from the inventory")
+        .About("_audioPanel", "the game's sounds");
 }
 
 TagNinePuzzleController::TagNinePuzzleController()
@@ -80,5 +83,13 @@ TagNineTestGameplay::TagNineTestGameplay()
     : TestGameplayBase(
           {std::string(EventConstants::OnTestStartedEvent), std::string(EventConstants::OnTestFinishedEvent),
            std::string(EventConstants::OnFigureResetEvent), std::string(EventConstants::OnFigurePlacedEvent)}) {}
+
+}  // namespace Puzzle_Games::Tag_Nine::Scripts
+
+namespace Puzzle_Games::Tag_Nine::Scripts {
+
+void TagNineTestGameplay::Describe(host::Type<TagNineTestGameplay>& type) {
+    type.Base<TestGameplayBase>().About("Tests the Tag Nine field after each move.");
+}
 
 }  // namespace Puzzle_Games::Tag_Nine::Scripts

@@ -43,6 +43,7 @@ private:
 /// Relays the placed tiles to the test of the field.
 class TagNineTestGameplay : public TestGameplayBase {
 public:
+    static void Describe(host::Type<TagNineTestGameplay>& type);
     TagNineTestGameplay();
 };
 

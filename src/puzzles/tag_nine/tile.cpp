@@ -7,7 +7,10 @@
 
 namespace Puzzle_Games::Tag_Nine::Scripts {
 
-void Tile::Describe(host::Type<Tile>& type) { type.Base<DraggableObject>().Operation("SetSprite", &Tile::SetSprite); }
+void Tile::Describe(host::Type<Tile>& type) {
+    type.About("A numbered tile of Tag Nine, dragged between the cells.");
+    type.Base<DraggableObject>().Operation("SetSprite", &Tile::SetSprite);
+}
 
 Tile::Tile()
     : DraggableObject({std::string(EventConstants::OnDragStartedEvent), std::string(EventConstants::OnDragEndedEvent),
@@ -34,7 +37,10 @@ void Tile::SetSprite(bool goal) const {
     if (_originalImage) _originalImage->sprite = goal ? _goalSprite : _originalSprite;
 }
 
-void TileHolder::Describe(host::Type<TileHolder>& type) { type.Base<BaseHolder>(); }
+void TileHolder::Describe(host::Type<TileHolder>& type) {
+    type.About("A cell of the Tag Nine field; a tile dropped on a taken cell swaps with the one there.");
+    type.Base<BaseHolder>();
+}
 
 void TileHolder::OnDrop(const host::ui::PointerEventData& event) {
     if (const auto tile = DroppedFigure<Tile>(event)) SwapIn(*tile);

@@ -10,6 +10,7 @@ void StashFigureView::Describe(host::Type<StashFigureView>& type) {
 }
 
 void FigureSprites::Describe(host::Type<FigureSprites>& type) {
+    type.About("The pictures of each Towers player's rings, one picked at random for each ring.");
     type.Field("_playerFigures", &FigureSprites::_playerFigures);
 }
 

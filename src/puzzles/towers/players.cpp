@@ -15,6 +15,8 @@ using Assets::Scripts::Events::EventBus;
 
 void ThinkData::Describe(host::Type<ThinkData>& type) {
     type.Field("MinThinkTime", &ThinkData::MinThinkTime).Field("MaxThinkTime", &ThinkData::MaxThinkTime);
+    type.About("MinThinkTime", "the fewest seconds the computer thinks before a move")
+        .About("MaxThinkTime", "the most seconds it thinks");
 }
 
 void HumanPlayer::MakeMove() { BasePuzzleController::SetIsInputAllowed(true); }

@@ -19,6 +19,7 @@ void FigureDto::Describe(host::Type<FigureDto>& type) {
 }
 
 void StashController::Describe(host::Type<StashController>& type) {
+    type.About("The pile of rings that the player drags from in Towers.");
     type.Field("_figureDto", &StashController::_figureDto)
         .Field("_canvas", &StashController::_canvas)
         .Field("_puzzleRectTransform", &StashController::_puzzleRectTransform)

@@ -12,7 +12,10 @@ namespace Puzzle_Games::Towers::Scripts {
 
 using Assets::Scripts::Events::EventBus;
 
-void TowerController::Describe(host::Type<TowerController>& type) { type.Operation("Reset", &TowerController::Reset); }
+void TowerController::Describe(host::Type<TowerController>& type) {
+    type.About("One tower of Towers, on which rings are dropped.");
+    type.Operation("Reset", &TowerController::Reset);
+}
 
 void TowerController::OnEnable() { _towerView = GetComponent<TowerView>(); }
 

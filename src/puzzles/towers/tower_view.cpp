@@ -5,6 +5,7 @@
 namespace Puzzle_Games::Towers::Scripts {
 
 void TowerView::Describe(host::Type<TowerView>& type) {
+    type.About("Shows the rings of one tower, one picture for each slot.");
     type.Field("_rings", &TowerView::_rings).Operation("Reset", &TowerView::Reset);
 }
 

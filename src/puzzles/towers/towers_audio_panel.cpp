@@ -5,6 +5,7 @@
 namespace Puzzle_Games::Towers::Scripts {
 
 void TowersAudioPanel::Describe(host::Type<TowersAudioPanel>& type) {
+    type.About("The sounds of the Towers puzzle.");
     type.Base<AudioPanel>()
         .Field("_pickClip", &TowersAudioPanel::_pickClip)
         .Field("_putClip", &TowersAudioPanel::_putClip)

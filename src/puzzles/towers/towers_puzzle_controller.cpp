@@ -30,6 +30,7 @@ constexpr int AiIndex = 1;
 }  // namespace
 
 void TowersPuzzleController::Describe(host::Type<TowersPuzzleController>& type) {
+    type.About("The Towers puzzle: the player drops rings on six towers against the computer, to get six in a line.");
     type.Base<BasePuzzleController>()
         .Field("_audioPanel", &TowersPuzzleController::_audioPanel)
         .Field("_stashController", &TowersPuzzleController::_stashController)
@@ -37,6 +38,12 @@ void TowersPuzzleController::Describe(host::Type<TowersPuzzleController>& type) 
         .Field("_figureSprites", &TowersPuzzleController::_figureSprites)
         .Field("_exitHotspot", &TowersPuzzleController::_exitHotspot)
         .Field("_thinkData", &TowersPuzzleController::_thinkData);
+    type.About("_audioPanel", "the game's sounds")
+        .About("_stashController", "the pile that the player drags rings from")
+        .About("_towerControllers", "the six towers, in order")
+        .About("_figureSprites", "the pictures of each player's rings")
+        .About("_exitHotspot", "the hotspot whose use interaction leaves a game that was not won")
+        .About("_thinkData", "the least and most seconds that the computer player thinks before each move");
 }
 
 bool TowersPuzzleController::IsDragging() { return host::PerRun<DragState>().isDragging; }

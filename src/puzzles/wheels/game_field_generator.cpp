@@ -12,6 +12,7 @@
 namespace Puzzle_Games::Wheels_Puzzle::Scripts {
 
 void GameFieldGenerator::Describe(host::Type<GameFieldGenerator>& type) {
+    type.About("Lays out the staggered grid of Wheels dots for an author; not used in play.");
     type.Field("_gameField", &GameFieldGenerator::_gameField)
         .Field("_holderObject", &GameFieldGenerator::_holderObject)
         .Field("_interval", &GameFieldGenerator::_interval)

@@ -13,6 +13,7 @@ namespace Puzzle_Games::Wheels_Puzzle::Scripts {
 using Assets::Scripts::Events::EventBus;
 
 void Wheel::Describe(host::Type<Wheel>& type) {
+    type.About("A toothed wheel that the player drops on a dot of the Wheels field.");
     type.Base<DraggableObject>().Field("_shadowImage", &Wheel::_shadowImage);
 }
 

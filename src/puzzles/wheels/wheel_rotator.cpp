@@ -17,6 +17,7 @@ int Sign(int value) { return (value > 0) - (value < 0); }
 }  // namespace
 
 void WheelRotator::Describe(host::Type<WheelRotator>& type) {
+    type.About("Turns a wheel's picture, at a speed set by the wheel that drives it.");
     type.Field("_shouldRotateOnStart", &WheelRotator::_shouldRotateOnStart)
         .Field("_initialDirection", &WheelRotator::_initialDirection)
         .Field("_initialRadius", &WheelRotator::_initialRadius)

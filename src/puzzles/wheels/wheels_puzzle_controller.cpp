@@ -18,11 +18,16 @@ namespace Puzzle_Games::Wheels_Puzzle::Scripts {
 using Assets::Scripts::Events::EventBus;
 
 void WheelsPuzzleController::Describe(host::Type<WheelsPuzzleController>& type) {
+    type.About("The Wheels puzzle: wheels are set on dots until the start wheel turns the target without a jam.");
     type.Base<DragAndDropPuzzleController>()
         .Field("_wheelSoundController", &WheelsPuzzleController::_wheelSoundController)
         .Field("_audioPanel", &WheelsPuzzleController::_audioPanel)
         .Field("_additionalObjects", &WheelsPuzzleController::_additionalObjects)
         .Field("_startNode", &WheelsPuzzleController::_startNode);
+    type.About("_wheelSoundController", "the loop of turning wheels")
+        .About("_audioPanel", "the sounds of picking up and putting down")
+        .About("_additionalObjects", "wheels that the story adds by index, as when the player brings one")
+        .About("_startNode", "the wheel that turns by itself and drives the rest");
 }
 
 WheelsPuzzleController::WheelsPuzzleController()

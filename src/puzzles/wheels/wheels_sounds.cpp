@@ -13,6 +13,7 @@ namespace Puzzle_Games::Wheels_Puzzle::Scripts {
 using Assets::Scripts::Events::EventBus;
 
 void WheelsAudioPanel::Describe(host::Type<WheelsAudioPanel>& type) {
+    type.About("The sounds of picking a wheel up and putting it down.");
     type.Base<AudioPanel>()
         .Field("_pickClip", &WheelsAudioPanel::_pickClip)
         .Field("_putClip", &WheelsAudioPanel::_putClip)
@@ -21,6 +22,7 @@ void WheelsAudioPanel::Describe(host::Type<WheelsAudioPanel>& type) {
 }
 
 void WheelSoundController::Describe(host::Type<WheelSoundController>& type) {
+    type.About("Loops the turning sound while any wheel turns.");
     type.Field("_rotationClip", &WheelSoundController::_rotationClip)
         .Operation("UpdateSound", &WheelSoundController::UpdateSound)
         .Operation("StopSound", &WheelSoundController::StopSound);
@@ -55,5 +57,13 @@ void WheelSoundController::StopSound() {
 WheelsTestGameplay::WheelsTestGameplay()
     : TestGameplayBase({EventConstants::WheelsTestStartedEvent, EventConstants::WheelsTestFinishedEvent,
                         EventConstants::WheelsFigureResetEvent, EventConstants::WheelsFigurePlacedEvent}) {}
+
+}  // namespace Puzzle_Games::Wheels_Puzzle::Scripts
+
+namespace Puzzle_Games::Wheels_Puzzle::Scripts {
+
+void WheelsTestGameplay::Describe(host::Type<WheelsTestGameplay>& type) {
+    type.Base<TestGameplayBase>().About("Tests the Wheels field after each move.");
+}
 
 }  // namespace Puzzle_Games::Wheels_Puzzle::Scripts

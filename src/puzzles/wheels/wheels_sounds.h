@@ -48,6 +48,7 @@ private:
 /// Wheels' test relay.
 class WheelsTestGameplay : public TestGameplayBase {
 public:
+    static void Describe(host::Type<WheelsTestGameplay>& type);
     WheelsTestGameplay();
 };
 

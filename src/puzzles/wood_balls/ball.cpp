@@ -10,7 +10,10 @@ namespace Puzzle_Games::Wood_Balls::Scripts {
 
 using Assets::Scripts::Events::EventBus;
 
-void Ball::Describe(host::Type<Ball>& type) { type.Base<PhysicsDraggable>().Field("Type", &Ball::Type); }
+void Ball::Describe(host::Type<Ball>& type) {
+    type.About("A red or white wooden ball that the player pulls about the Wood Balls field.");
+    type.Base<PhysicsDraggable>().Field("Type", &Ball::Type);
+}
 
 void Ball::OnBeginDrag(const host::ui::PointerEventData& /*event*/) {
     if (!BasePuzzleController::IsInputAllowed() || WoodBallsPuzzleController::IsDragging()) return;

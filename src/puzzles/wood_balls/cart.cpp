@@ -18,6 +18,7 @@ namespace Puzzle_Games::Wood_Balls::Scripts {
 using Assets::Scripts::Events::EventBus;
 
 void Cart::Describe(host::Type<Cart>& type) {
+    type.About("The cart that the player slides left and right under the balls; let go near an end, it snaps there.");
     type.Field("_pushForceMultiplier", &Cart::_pushForceMultiplier)
         .Field("_minXBorder", &Cart::_minXBorder)
         .Field("_maxXBorder", &Cart::_maxXBorder);

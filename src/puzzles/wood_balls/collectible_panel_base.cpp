@@ -12,9 +12,13 @@ void CollectiblePanelBase::Describe(host::Type<CollectiblePanelBase>& type) {
     type.Field("Collider2DComponent", &CollectiblePanelBase::Collider2DComponent);
 }
 
-void ViewModel::Describe(host::Type<ViewModel>& type) { type.Base<CollectiblePanelBase>(); }
+void ViewModel::Describe(host::Type<ViewModel>& type) {
+    type.About("A side panel of Wood Balls, which counts the balls in it.");
+    type.Base<CollectiblePanelBase>();
+}
 
 void CartColliderPanel::Describe(host::Type<CartColliderPanel>& type) {
+    type.About("The area of the Wood Balls cart, which counts the balls in it.");
     type.Base<CollectiblePanelBase>().Field("_figureObjectsCount", &CartColliderPanel::_figureObjectsCount);
 }
 

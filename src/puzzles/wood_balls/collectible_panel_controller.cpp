@@ -8,6 +8,7 @@
 namespace Puzzle_Games::Wood_Balls::Scripts::CollectiblePanel {
 
 void Controller::Describe(host::Type<Controller>& type) {
+    type.About("Counts the balls of each colour in one side panel of Wood Balls.");
     type.Field("_panelType", &Controller::_panelType).Operation("Recount", &Controller::Recount);
 }
 

@@ -8,7 +8,9 @@
 
 namespace Puzzle_Games::Wood_Balls::Scripts {
 
-void InnerArea::Describe(host::Type<InnerArea>& /*type*/) {}
+void InnerArea::Describe(host::Type<InnerArea>& type) {
+    type.About("A region beyond the Wood Balls field: a ball that enters it has left play.");
+}
 
 void InnerArea::OnTriggerEnter2D(host::Collider2D& other) {
     if (other.GetObject().GetComponent<Ball>()) {

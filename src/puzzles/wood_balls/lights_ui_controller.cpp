@@ -5,6 +5,7 @@
 namespace Puzzle_Games::Wood_Balls::Scripts {
 
 void LightsUIController::Describe(host::Type<LightsUIController>& type) {
+    type.About("The two lamps that show which side holds the winning set.");
     type.Field("_leftLight", &LightsUIController::_leftLight)
         .Field("_rightLight", &LightsUIController::_rightLight)
         .Operation("SetWinLights", &LightsUIController::SetWinLights);

@@ -11,11 +11,17 @@ namespace Puzzle_Games::Wood_Balls::Scripts {
 using Assets::Scripts::Events::EventBus;
 
 void WinChecker::Describe(host::Type<WinChecker>& type) {
+    type.About(
+        "Decides which side panel of Wood Balls, if any, holds the whole target set, and counts the balls in play.");
     type.Field("_targetBallType", &WinChecker::_targetBallType)
         .Field("_targetWinBallCount", &WinChecker::_targetWinBallCount)
         .Field("_panelControllers", &WinChecker::_panelControllers)
         .Field("_cartColliderPanel", &WinChecker::_cartColliderPanel)
         .Operation("DetectWinType", &WinChecker::DetectWinType);
+    type.About("_targetBallType", "the colour of the winning set")
+        .About("_targetWinBallCount", "how many balls of that colour make the winning set")
+        .About("_panelControllers", "the two side panels, left then right")
+        .About("_cartColliderPanel", "the cart's area");
 }
 
 void WinChecker::OnEnable() {

@@ -29,6 +29,7 @@ struct Shared {
 }  // namespace
 
 void WoodBallsPuzzleController::Describe(host::Type<WoodBallsPuzzleController>& type) {
+    type.About("The Wood Balls puzzle: balls and the cart are moved until one side panel holds just the target set.");
     type.Base<BasePuzzleController>()
         .Field("_puzzleAnimator", &WoodBallsPuzzleController::_puzzleAnimator)
         .Field("_winChecker", &WoodBallsPuzzleController::_winChecker)
@@ -38,6 +39,15 @@ void WoodBallsPuzzleController::Describe(host::Type<WoodBallsPuzzleController>& 
         .Field("_balls", &WoodBallsPuzzleController::_balls)
         .Field("_fanDirectionVarId", &WoodBallsPuzzleController::_fanDirectionVarId)
         .Operation("SetFanDirectionVariable", &WoodBallsPuzzleController::SetFanDirectionVariable);
+    type.About("_puzzleAnimator",
+               "the animator that fades the field in and out; its default pose is the authored layout")
+        .About("_winChecker", "decides which side holds the target set")
+        .About("_woodBallsSoundController", "the win sound and the loops of balls and cart")
+        .About("_lightsUIController", "the lamps that show the winning side")
+        .About("_spriteFader", "fades the field in on a show and out on a hide")
+        .About("_balls", "the balls, released one after another on a show")
+        .About("_fanDirectionVarId",
+               "the global pop-up variable that keeps the winning side (None, Left, Right); -1 for none");
 }
 
 bool WoodBallsPuzzleController::IsDragging() { return host::PerRun<Shared>().isDragging; }

@@ -24,6 +24,7 @@ bool IsMoving(const host::Body2D& body) {
 }  // namespace
 
 void BallsSoundController::Describe(host::Type<BallsSoundController>& type) {
+    type.About("The rolling of the Wood Balls while any of them moves.");
     type.Base<SingleSoundControllerBase>().Field("_balls", &BallsSoundController::_balls);
 }
 
@@ -46,6 +47,7 @@ void BallsSoundController::PollSoundState() {
 }
 
 void CartSoundController::Describe(host::Type<CartSoundController>& type) {
+    type.About("The rumble of the Wood Balls cart while it moves.");
     type.Base<SingleSoundControllerBase>().Field("_cartRigidbody2D", &CartSoundController::_cartRigidbody2D);
 }
 
@@ -72,6 +74,7 @@ void CartSoundController::PollSoundState() {
 }
 
 void WoodBallsSoundController::Describe(host::Type<WoodBallsSoundController>& type) {
+    type.About("The sounds of Wood Balls: the win, and the loops of the balls and the cart.");
     type.Field("_winClip", &WoodBallsSoundController::_winClip)
         .Field("_ballsSoundController", &WoodBallsSoundController::_ballsSoundController)
         .Field("_cartSoundController", &WoodBallsSoundController::_cartSoundController)

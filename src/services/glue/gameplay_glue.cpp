@@ -22,6 +22,7 @@ constexpr std::string_view playerObjectName = "Player";
 }  // namespace
 
 void GameplayStateChecker::Describe(host::Type<GameplayStateChecker>& type) {
+    type.About("Keeps a global Boolean true while a running list or a cutscene blocks gameplay.");
     PW_FIELDS(type, _gameplayStateVariableName);
 }
 
@@ -39,6 +40,7 @@ void GameplayStateChecker::OnFrame() {
 }
 
 void MovementController::Describe(host::Type<MovementController>& type) {
+    type.About("Keeps the global Boolean \"InMarker\" true while the player stands at a walk-to point.");
     PW_FIELDS(type, activeRadius, custom_marker);
     type.Operation("CheckPlayerInMarker", &MovementController::CheckPlayerInMarker);
 }
@@ -55,6 +57,7 @@ void MovementController::CheckPlayerInMarker() {
 }
 
 void CutsceneController::Describe(host::Type<CutsceneController>& type) {
+    type.About("Turns a scripted cutscene on and off from scene events.");
     type.Operation("CutsceneOn", &CutsceneController::CutsceneOn)
         .Operation("CutsceneOff", &CutsceneController::CutsceneOff);
 }
@@ -64,6 +67,7 @@ void CutsceneController::SetCutscene(bool on) {
 }
 
 void PlayerStopMove::Describe(host::Type<PlayerStopMove>& type) {
+    type.About("Stops the player where it stands.");
     type.Operation("StopMove", &PlayerStopMove::StopMove);
 }
 
@@ -74,6 +78,7 @@ void PlayerStopMove::StopMove() {
 }
 
 void PathController::Describe(host::Type<PathController>& type) {
+    type.About("Turns the path on its object around, to be walked the other way.");
     PW_FIELDS(type, direction);
     type.Operation("ChangePathDirection", &PathController::ChangePathDirection);
 }
@@ -89,6 +94,7 @@ void PathController::ChangePathDirection() {
 }
 
 void ZorbinHideEventCaller::Describe(host::Type<ZorbinHideEventCaller>& type) {
+    type.About("Sets the global Boolean that it names to true when ZorbinHide is called.");
     PW_FIELDS(type, _zorbinHideGVarName);
     type.Operation("ZorbinHide", &ZorbinHideEventCaller::ZorbinHide);
 }

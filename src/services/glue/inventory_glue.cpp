@@ -29,6 +29,7 @@ void SwitchMenu(std::string_view name, bool on) {
 }  // namespace
 
 void DisableInGameMenu::Describe(host::Type<DisableInGameMenu>& type) {
+    type.About("Switches the in-game menus and buttons while an item is selected, and back after.");
     type.Operation("AddInvSelItteraction", &DisableInGameMenu::AddInvSelItteraction);
 }
 
@@ -58,6 +59,7 @@ void DisableInGameMenu::OnDeselect(PW::InvItem* /*invItem*/) {
 }
 
 void InventoryShowController::Describe(host::Type<InventoryShowController>& type) {
+    type.About("Keeps the menu \"Inventory\" on while the pointer is over it in gameplay, and off when it leaves.");
     PW_FIELDS(type, isPointerOnInventory);
 }
 
@@ -82,7 +84,10 @@ void InventoryShowController::OnFrame() {
     }
 }
 
-void AutoDisableSingleHotspots::Describe(host::Type<AutoDisableSingleHotspots>& type) { PW_FIELDS(type, _hotspot); }
+void AutoDisableSingleHotspots::Describe(host::Type<AutoDisableSingleHotspots>& type) {
+    type.About("Turns off the hotspots of its object and below while an item is selected, and back on after.");
+    PW_FIELDS(type, _hotspot);
+}
 
 void AutoDisableSingleHotspots::OnEnable() {
     if (!_hotspot) _hotspot = GetComponent<PW::Hotspot>();
@@ -115,5 +120,6 @@ void AutoDisableSingleHotspots::OnDeselect(PW::InvItem* /*invItem*/) {
 }
 
 void InventoryLocker::Describe(host::Type<InventoryLocker>& type) {
+    type.About("Keeps the inventory bar as it is when the pointer leaves it, while locked.");
     type.Operation("Lock", &InventoryLocker::Lock).Operation("Release", &InventoryLocker::Release);
 }

@@ -8,6 +8,7 @@
 #include "host/text/log.h"
 
 void ParallaxController::Describe(host::Type<ParallaxController>& type) {
+    type.About("Aims the parallax layer on its object at the player on some screens, and offsets it.");
     PW_FIELDS(type, parallax, sceneNumber, sceneArray);
     type.Operation("SetXOffset", &ParallaxController::SetXOffset)
         .Operation("SetYOffset", &ParallaxController::SetYOffset)

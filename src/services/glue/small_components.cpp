@@ -26,12 +26,14 @@ void ObjectActivitySwitcher::ActiveSwitch(bool isActive) {
 void LoggerProvider::OnWake() { host::Log::SetEnabled(false); }
 
 void SceneController::Describe(host::Type<SceneController>& type) {
+    type.About("Opens a scene by its number directly, in place of the open ones.");
     type.Operation("SwitchScene", &SceneController::SwitchScene);
 }
 
 void SceneController::SwitchScene(int nextScene) { host::Scenes::Load(nextScene, host::LoadSceneMode::Single); }
 
 void ShareLink::Describe(host::Type<ShareLink>& type) {
+    type.About("Opens a web or store address.");
     PW_FIELDS(type, Link, isStoreLink, storeAppUrlWhishList);
     type.Operation("GoToLink", &ShareLink::GoToLink);
 }
@@ -39,6 +41,7 @@ void ShareLink::Describe(host::Type<ShareLink>& type) {
 void ShareLink::GoToLink() { host::Platform::Get().OpenLink(Link); }
 
 void SetObjectRetain::Describe(host::Type<SetObjectRetain>& type) {
+    type.About("Keeps the constant identifiers of the listed objects in copies of their templates too.");
     PW_FIELDS(type, idArray);
     type.Operation("SetId", &SetObjectRetain::SetId);
 }
@@ -50,10 +53,12 @@ void SetObjectRetain::SetId() {
 }
 
 void OnScreenDebugConsole::Describe(host::Type<OnScreenDebugConsole>& type) {
+    type.About("Collects lines of text for a debugging console; nothing shows them.");
     type.Operation("AddText", &OnScreenDebugConsole::AddText);
 }
 
 void BackgroundActionListStarter::Describe(host::Type<BackgroundActionListStarter>& type) {
+    type.About("Runs its lists on a scene event, noting each run in the log.");
     type.Base<PW::ActionListStarter>().Operation("RunActionListBackground",
                                                  &BackgroundActionListStarter::RunActionListBackground);
 }
@@ -65,6 +70,15 @@ void BackgroundActionListStarter::RunActionListBackground() {
 }
 
 void TouchOnCloseSaveController::Describe(host::Type<TouchOnCloseSaveController>& type) {
+    type.About("Hears when the game loses focus; it saves nothing.");
     PW_FIELDS(type, actionListStarter);
     type.Operation("SaveGame", &TouchOnCloseSaveController::SaveGame);
+}
+
+void GameIntegrationManager::Describe(host::Type<GameIntegrationManager>& type) {
+    type.About("A place for integrations that the game does not have; it does nothing.");
+}
+
+void LoggerProvider::Describe(host::Type<LoggerProvider>& type) {
+    type.About("Silences the log, framework messages included, for the rest of the run once it wakes.");
 }

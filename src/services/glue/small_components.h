@@ -21,6 +21,9 @@ public:
 
 /// Silences the log, framework messages included, for the rest of the run once it wakes.
 class LoggerProvider : public host::Component {
+public:
+    static void Describe(host::Type<LoggerProvider>& type);
+
 protected:
     void OnWake() override;
 };
@@ -77,4 +80,7 @@ struct StoreManager {
 };
 
 /// A place for integrations that the game does not have.
-class GameIntegrationManager : public host::Component {};
+class GameIntegrationManager : public host::Component {
+public:
+    static void Describe(host::Type<GameIntegrationManager>& type);
+};

@@ -20,6 +20,7 @@ struct SoundLock {
 }  // namespace
 
 void SoundVolumeController::Describe(host::Type<SoundVolumeController>& type) {
+    type.About("Fades a sound by the player's distance from a centre while the player is in its region.");
     PW_FIELDS(type, bound, Center, volume);
     type.Operation("SetRelativeVolume",
                    [](SoundVolumeController& self, float newVolume) { self.SetRelativeVolume(newVolume); })
@@ -84,6 +85,7 @@ void SoundVolumeController::OnTriggerExit2D(host::Collider2D& /*other*/) {
 }
 
 void VideoVolumeCotroller::Describe(host::Type<VideoVolumeCotroller>& type) {
+    type.About("Plays the video on its object at the louder of the music and sound effects volumes.");
     type.Operation("SetUpVideoVolume", &VideoVolumeCotroller::SetUpVideoVolume);
 }
 

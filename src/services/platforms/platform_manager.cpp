@@ -1,5 +1,6 @@
 #include "services/platforms/platform_manager.h"
 
+#include "host/objects/type.h"
 #include "services/glue/touch_on_close_save_controller.h"
 #include "services/platforms/android_platform.h"
 
@@ -21,6 +22,7 @@ void PlatformManager::OnAppFocus(bool hasFocus) {
 }
 
 void AchievementSystem::Describe(host::Type<AchievementSystem>& type) {
+    type.About("Unlocks achievements by name while the player is signed in.");
     type.Operation("SetAchievement", &AchievementSystem::SetAchievement)
         .Operation("GetAchievement", &AchievementSystem::GetAchievement);
 }
@@ -32,6 +34,14 @@ void AchievementSystem::SetAchievement(const std::string& achievementName) {
 
 void AchievementSystem::StoreAchievementInternal(const std::string& achievementName, bool isAchievementReady) {
     Platforms::StoreAchievementOrComplain(achievementName, isAchievementReady);
+}
+
+}  // namespace Systems::Services
+
+namespace Systems::Services {
+
+void PlatformManager::Describe(host::Type<PlatformManager>& type) {
+    type.About("Signs the player in to the games service when it starts, and reports achievements to it.");
 }
 
 }  // namespace Systems::Services

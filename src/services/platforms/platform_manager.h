@@ -12,6 +12,7 @@ namespace Systems::Services {
 /// It makes the Android platform on every machine.
 class PlatformManager : public Base::GenericSingleton<PlatformManager> {
 public:
+    static void Describe(host::Type<PlatformManager>& type);
     /// False until it has started.
     bool IsAuthenticated() const;
     /// At full progress; nothing until it has started.

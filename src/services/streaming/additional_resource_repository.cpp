@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "host/content/content.h"
+#include "host/objects/type.h"
 #include "host/text/log.h"
 
 namespace Systems::Streamables {
@@ -115,6 +116,14 @@ void AdditionalResourceRepository::OnDestroy() {
     for (auto& [request, callback] : std::exchange(_requests, {})) {
         if (callback) callback();
     }
+}
+
+}  // namespace Systems::Streamables
+
+namespace Systems::Streamables {
+
+void AdditionalResourceRepository::Describe(host::Type<AdditionalResourceRepository>& type) {
+    type.About("Streams in single objects, one at a time, each at its template's own place.");
 }
 
 }  // namespace Systems::Streamables

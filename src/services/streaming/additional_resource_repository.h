@@ -14,6 +14,7 @@ namespace Systems::Streamables {
 /// A request made during a load waits for that load to end, then tries again.
 class AdditionalResourceRepository : public Base::GenericSingleton<AdditionalResourceRepository> {
 public:
+    static void Describe(host::Type<AdditionalResourceRepository>& type);
     /// Calls back once the object exists or its load has failed. An object that is already loaded
     /// is not loaded twice: the callback comes at once.
     void LoadAsset(const host::AssetReference& assetReference, LoadedCallback onObjectsLoaded);

@@ -15,6 +15,7 @@ void ScreenInfo::Describe(host::Type<ScreenInfo>& type) { PW_FIELDS(type.Structu
 void SceneStreamableData::Describe(host::Type<SceneStreamableData>& type) { PW_FIELDS(type, SceneName, ScreenInfos); }
 
 void DynamicStreamableSystem::Describe(host::Type<DynamicStreamableSystem>& type) {
+    type.About("Streams in all the objects of one screen of a scene, and lets go of the batch before.");
     PW_FIELDS(type, _sceneStreamables);
     type.Operation("ReleasePreviousObjects", &DynamicStreamableSystem::ReleasePreviousObjects)
         .Operation("SetPreviousObjects", &DynamicStreamableSystem::SetPreviousObjects)

@@ -20,6 +20,7 @@ void SetPropReady(bool ready) { PW::GlobalVariables::SetBooleanValue(propReadyVa
 }  // namespace
 
 void ResourceRepository::Describe(host::Type<ResourceRepository>& type) {
+    type.About("Streams in the large props that animation states show, up to a budget, and says when one is ready.");
     type.Operation("SetAssetBudget", &ResourceRepository::SetAssetBudget);
 }
 
@@ -126,6 +127,7 @@ void LoadStreamableAnimation::OnStateExit(host::Animator& /*animator*/, const ho
 }
 
 void InstantiateStreamable::Describe(host::Type<InstantiateStreamable>& type) {
+    type.About("What scene events call to stream in the prop that global string 110 names.");
     type.Operation("Instantiate", &InstantiateStreamable::Instantiate)
         .Operation("UnloadUnusedAssets", &InstantiateStreamable::UnloadUnusedAssets);
 }
