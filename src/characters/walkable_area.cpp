@@ -252,10 +252,11 @@ bool WalkableArea::Overlaps(host::Vec2 point, float radius) const {
                                [&](const host::Shape2D& shape) { return shape.OverlapsCircle(point, radius); });
 }
 
-bool WalkableArea::IsInsideAny(host::Vec2 point) const {
-    const bool inCircle = std::ranges::any_of(
-        shapes_, [&](const host::Shape2D& shape) { return shape.paths.empty() && shape.OverlapsCircle(point, 0); });
-    return inCircle || edges_->IsInsideAny(Point(point));
+bool WalkableArea::IsInsideAny(Point point) const {
+    const bool inCircle = std::ranges::any_of(shapes_, [&](const host::Shape2D& shape) {
+        return shape.paths.empty() && shape.OverlapsCircle(host::Vec2(point), 0);
+    });
+    return inCircle || edges_->IsInsideAny(point);
 }
 
 bool WalkableArea::IsLineClear(host::Vec2 from, host::Vec2 to) const {
@@ -274,9 +275,10 @@ bool WalkableArea::IsLineClear(host::Vec2 from, host::Vec2 to) const {
     const Point direction = offset / length;
 
     // Between the spans where a sample is near some edge, no edge is crossed, so each shape is either
-    // wholly around such a gap or wholly away from it: one test in the middle of the gap tells for all
-    // of its samples. The samples are counted, not summed: a sum of small steps stops growing on a long
-    // line.
+    // wholly around such a gap or wholly away from it: a test of the gap's first sample tells for all of
+    // its samples, before the search for the gap's end, which on a line that leaves the ground runs on
+    // over everything that it passes off it. The samples are counted, not summed: a sum of small steps
+    // stops growing on a long line.
     LineSpans spans(*this, start, direction, length);
     const auto sampleAfter = [&](std::int64_t k, double first) {
         return std::max(k + 1, static_cast<std::int64_t>(std::min(count, first)));
@@ -289,9 +291,8 @@ bool WalkableArea::IsLineClear(host::Vec2 from, host::Vec2 to) const {
             k = sampleAfter(k, std::floor(coveredTo / step) + 1);
             continue;
         }
+        if (!IsInsideAny(start + direction * t)) return false;
         const std::optional<double> next = spans.NextBeginning();
-        const double gapEnd = next ? std::min(*next, length) : length;
-        if (!IsInsideAny(host::Vec2(start + direction * ((t + gapEnd) / 2)))) return false;
         k = next ? sampleAfter(k, std::ceil(*next / step)) : samples;
     }
     return true;
