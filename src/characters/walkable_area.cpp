@@ -56,10 +56,11 @@ Interval LinearSpan(double start, double rate, double low, double high) {
     return {a, b};
 }
 
-/// The t at which the line comes within `reach` of the segment: a capsule, so one interval.
-Interval SegmentSpan(Point origin, Point direction, Point a, Point b, double reach) {
-    Interval span = CircleSpan(origin, direction, a, reach);
-    span.Join(CircleSpan(origin, direction, b, reach));
+/// The t at which the line comes within `reach` of the segment, a capsule, so one interval; given those
+/// at which it comes within reach of the segment's ends.
+Interval SegmentSpan(Point origin, Point direction, Point a, Point b, double reach, Interval nearA, Interval nearB) {
+    Interval span = nearA;
+    span.Join(nearB);
     const Point edge = b - a;
     const double length = glm::length(edge);
     if (length > 0) {
@@ -72,6 +73,11 @@ Interval SegmentSpan(Point origin, Point direction, Point a, Point b, double rea
         span.Join(slab);
     }
     return span;
+}
+
+Interval SegmentSpan(Point origin, Point direction, Point a, Point b, double reach) {
+    return SegmentSpan(origin, direction, a, b, reach, CircleSpan(origin, direction, a, reach),
+                       CircleSpan(origin, direction, b, reach));
 }
 
 /// Whether the box from `low` to `high`, grown by `reach`, overlaps the box around the segment: a cheap
@@ -185,22 +191,78 @@ private:
         found_.clear();
         grid_.Gather(glm::min(a, b) - margin, glm::max(a, b) + margin, found_);
         for (const int index : found_) {
-            const EdgeGrid::Edge& edge = grid_.EdgeAt(index);
-            if (!isShapeNear_[edge.shape]) continue;
-            if (!BoundsNearSegment(glm::min(edge.a, edge.b), glm::max(edge.a, edge.b), start_, end_, box_)) continue;
-            if (IsWhollyAside(edge)) continue;
-            const Interval span = SegmentSpan(from_, direction_, Point(edge.a), Point(edge.b), reach_);
-            if (!span.IsEmpty() && span.to >= 0 && span.from <= length_) Push({span.from, span.to});
+            const EdgeGrid::Piece& piece = grid_.PieceAt(index);
+            if (!isShapeNear_[piece.shape]) continue;
+            if (piece.edgeCount == 1) {
+                Meet(grid_.EdgeAt(piece.firstEdge));
+            } else {
+                MeetStretch(piece);
+            }
         }
         followedTo_ = to >= followEnd_ ? unbounded : to;
     }
 
-    /// Whether both ends of the edge lie beyond reach of the line on the same side, so that no sample
-    /// circle comes near it: a cheaper answer than its span, with room for the span's rounding.
-    bool IsWhollyAside(const EdgeGrid::Edge& edge) const {
+    void Meet(const EdgeGrid::Edge& edge) {
+        if (const Interval span = SpanOf(edge); !span.IsEmpty()) Push({span.from, span.to});
+    }
+
+    /// Where a sample circle comes near the edge, when that is on the line. `nearA` holds where one comes
+    /// near some corner, and is kept as where one comes near the edge's second end when that is worked out.
+    Interval SpanOf(const EdgeGrid::Edge& edge, std::optional<std::pair<host::Vec2, Interval>>& nearA) const {
+        if (!BoundsNearSegment(glm::min(edge.a, edge.b), glm::max(edge.a, edge.b), start_, end_, box_)) return {};
+        if (IsWhollyAside(edge.a, edge.b, reach_)) return {};
+        const Point a(edge.a), b(edge.b);
+        const Interval aSpan =
+            nearA && nearA->first == edge.a ? nearA->second : CircleSpan(from_, direction_, a, reach_);
+        const Interval bSpan = CircleSpan(from_, direction_, b, reach_);
+        nearA.emplace(edge.b, bSpan);
+        const Interval span = SegmentSpan(from_, direction_, a, b, reach_, aSpan, bSpan);
+        return !span.IsEmpty() && span.to >= 0 && span.from <= length_ ? span : Interval{};
+    }
+
+    Interval SpanOf(const EdgeGrid::Edge& edge) const {
+        std::optional<std::pair<host::Vec2, Interval>> none;
+        return SpanOf(edge, none);
+    }
+
+    /// Meets those edges of the stretch that lie beside the part of the line that comes near its chord. A
+    /// long stretch is met once for all its edges, and most of them are passed over at once.
+    void MeetStretch(const EdgeGrid::Piece& stretch) {
+        if (!BoundsNearSegment(stretch.low, stretch.high, start_, end_, box_)) return;
+        // Twice the straightness: the stretch's corners may lie a little beyond the ends of its chord.
+        const double reach = reach_ + 2 * grid_.Straightness() + Margin(Point(stretch.a), Point(stretch.b)) * 1e3;
+        if (IsWhollyAside(stretch.a, stretch.b, reach)) return;
+        const Interval near = SegmentSpan(from_, direction_, Point(stretch.a), Point(stretch.b), reach);
+        const double from = std::max(near.from, 0.0), to = std::min(near.to, length_);
+        if (!(from <= to)) return;
+        // A place along the stretch moves no faster than the point of the line whose place it is.
+        const Point origin(stretch.a);
+        const double a = glm::dot(from_ + direction_ * from - origin, stretch.along);
+        const double b = glm::dot(from_ + direction_ * to - origin, stretch.along);
+        const auto [first, last] = grid_.EdgesBeside(stretch, std::min(a, b) - reach, std::max(a, b) + reach);
+        // A line tells apart only the samples that some span covers, so spans that overlap are one; and
+        // those of neighbouring edges mostly do.
+        Interval joined;
+        // Neighbouring edges share a corner.
+        std::optional<std::pair<host::Vec2, Interval>> nearCorner;
+        for (int edge = first; edge < last; ++edge) {
+            const Interval span = SpanOf(grid_.EdgeAt(edge), nearCorner);
+            if (span.IsEmpty()) continue;
+            if (!joined.IsEmpty() && (span.from > joined.to || span.to < joined.from)) {
+                Push({joined.from, joined.to});
+                joined = {};
+            }
+            joined.Join(span);
+        }
+        if (!joined.IsEmpty()) Push({joined.from, joined.to});
+    }
+
+    /// Whether both ends lie beyond `reach` of the line on the same side, so that no sample circle comes
+    /// near the segment between them: a cheaper answer than its span, with room for the span's rounding.
+    bool IsWhollyAside(host::Vec2 from, host::Vec2 to, double reach) const {
         const Point across(-direction_.y, direction_.x);
-        const double a = glm::dot(Point(edge.a) - from_, across), b = glm::dot(Point(edge.b) - from_, across);
-        const double beyond = reach_ * (1 + 1e-9) + 1e-12 * std::max({1.0, std::abs(a), std::abs(b)});
+        const double a = glm::dot(Point(from) - from_, across), b = glm::dot(Point(to) - from_, across);
+        const double beyond = reach * (1 + 1e-9) + 1e-12 * std::max({1.0, std::abs(a), std::abs(b)});
         return (a > beyond && b > beyond) || (a < -beyond && b < -beyond);
     }
 
