@@ -153,6 +153,7 @@ void EdgeGrid::FindStretches(const std::vector<host::Vec2>& path, int firstEdge,
         const Point ahead = Point(path[first + 1]) - origin;
         const double aheadLength = glm::length(ahead);
         std::size_t last = first + 1;
+        // The places of the corners along the stretch, kept if it grows past one edge.
         Point along(0);
         const auto firstCorner = static_cast<int>(along_.size());
         along_.push_back(0);

@@ -206,9 +206,12 @@ private:
         if (const Interval span = SpanOf(edge); !span.IsEmpty()) Push({span.from, span.to});
     }
 
-    /// Where a sample circle comes near the edge, when that is on the line. `nearA` holds where one comes
-    /// near some corner, and is kept as where one comes near the edge's second end when that is worked out.
-    Interval SpanOf(const EdgeGrid::Edge& edge, std::optional<std::pair<host::Vec2, Interval>>& nearA) const {
+    /// A corner, and the span in which a sample circle comes near it.
+    using CornerSpan = std::optional<std::pair<host::Vec2, Interval>>;
+
+    /// Where a sample circle comes near the edge, when that is on the line. `nearA` may hold the span of
+    /// the edge's first end, worked out for the edge before it; it is left with that of the second.
+    Interval SpanOf(const EdgeGrid::Edge& edge, CornerSpan& nearA) const {
         if (!BoundsNearSegment(glm::min(edge.a, edge.b), glm::max(edge.a, edge.b), start_, end_, box_)) return {};
         if (IsWhollyAside(edge.a, edge.b, reach_)) return {};
         const Point a(edge.a), b(edge.b);
@@ -221,7 +224,7 @@ private:
     }
 
     Interval SpanOf(const EdgeGrid::Edge& edge) const {
-        std::optional<std::pair<host::Vec2, Interval>> none;
+        CornerSpan none;
         return SpanOf(edge, none);
     }
 
@@ -229,13 +232,15 @@ private:
     /// long stretch is met once for all its edges, and most of them are passed over at once.
     void MeetStretch(const EdgeGrid::Piece& stretch) {
         if (!BoundsNearSegment(stretch.low, stretch.high, start_, end_, box_)) return;
-        // Twice the straightness: the stretch's corners may lie a little beyond the ends of its chord.
-        const double reach = reach_ + 2 * grid_.Straightness() + Margin(Point(stretch.a), Point(stretch.b)) * 1e3;
+        // Twice the straightness, since the stretch's corners may lie a little beyond the ends of its
+        // chord, and room for rounding.
+        const double reach = reach_ + 2 * grid_.Straightness() + 1e3 * Margin(Point(stretch.a), Point(stretch.b));
         if (IsWhollyAside(stretch.a, stretch.b, reach)) return;
         const Interval near = SegmentSpan(from_, direction_, Point(stretch.a), Point(stretch.b), reach);
         const double from = std::max(near.from, 0.0), to = std::min(near.to, length_);
         if (!(from <= to)) return;
-        // A place along the stretch moves no faster than the point of the line whose place it is.
+        // An edge within reach of a point of the line has a place along the stretch within reach of the
+        // point's place.
         const Point origin(stretch.a);
         const double a = glm::dot(from_ + direction_ * from - origin, stretch.along);
         const double b = glm::dot(from_ + direction_ * to - origin, stretch.along);
@@ -243,8 +248,7 @@ private:
         // A line tells apart only the samples that some span covers, so spans that overlap are one; and
         // those of neighbouring edges mostly do.
         Interval joined;
-        // Neighbouring edges share a corner.
-        std::optional<std::pair<host::Vec2, Interval>> nearCorner;
+        CornerSpan nearCorner;  // Neighbouring edges share a corner.
         for (int edge = first; edge < last; ++edge) {
             const Interval span = SpanOf(grid_.EdgeAt(edge), nearCorner);
             if (span.IsEmpty()) continue;
