@@ -56,10 +56,11 @@ Interval LinearSpan(double start, double rate, double low, double high) {
     return {a, b};
 }
 
-/// The t at which the line comes within `reach` of the segment: a capsule, so one interval.
-Interval SegmentSpan(Point origin, Point direction, Point a, Point b, double reach) {
-    Interval span = CircleSpan(origin, direction, a, reach);
-    span.Join(CircleSpan(origin, direction, b, reach));
+/// The t at which the line comes within `reach` of the segment, a capsule, so one interval; given those
+/// at which it comes within reach of the segment's ends.
+Interval SegmentSpan(Point origin, Point direction, Point a, Point b, double reach, Interval nearA, Interval nearB) {
+    Interval span = nearA;
+    span.Join(nearB);
     const Point edge = b - a;
     const double length = glm::length(edge);
     if (length > 0) {
@@ -72,6 +73,11 @@ Interval SegmentSpan(Point origin, Point direction, Point a, Point b, double rea
         span.Join(slab);
     }
     return span;
+}
+
+Interval SegmentSpan(Point origin, Point direction, Point a, Point b, double reach) {
+    return SegmentSpan(origin, direction, a, b, reach, CircleSpan(origin, direction, a, reach),
+                       CircleSpan(origin, direction, b, reach));
 }
 
 /// Whether the box from `low` to `high`, grown by `reach`, overlaps the box around the segment: a cheap
@@ -185,22 +191,82 @@ private:
         found_.clear();
         grid_.Gather(glm::min(a, b) - margin, glm::max(a, b) + margin, found_);
         for (const int index : found_) {
-            const EdgeGrid::Edge& edge = grid_.EdgeAt(index);
-            if (!isShapeNear_[edge.shape]) continue;
-            if (!BoundsNearSegment(glm::min(edge.a, edge.b), glm::max(edge.a, edge.b), start_, end_, box_)) continue;
-            if (IsWhollyAside(edge)) continue;
-            const Interval span = SegmentSpan(from_, direction_, Point(edge.a), Point(edge.b), reach_);
-            if (!span.IsEmpty() && span.to >= 0 && span.from <= length_) Push({span.from, span.to});
+            const EdgeGrid::Piece& piece = grid_.PieceAt(index);
+            if (!isShapeNear_[piece.shape]) continue;
+            if (piece.edgeCount == 1) {
+                Meet(grid_.EdgeAt(piece.firstEdge));
+            } else {
+                MeetStretch(piece);
+            }
         }
         followedTo_ = to >= followEnd_ ? unbounded : to;
     }
 
-    /// Whether both ends of the edge lie beyond reach of the line on the same side, so that no sample
-    /// circle comes near it: a cheaper answer than its span, with room for the span's rounding.
-    bool IsWhollyAside(const EdgeGrid::Edge& edge) const {
+    void Meet(const EdgeGrid::Edge& edge) {
+        if (const Interval span = SpanOf(edge); !span.IsEmpty()) Push({span.from, span.to});
+    }
+
+    /// A corner, and the span in which a sample circle comes near it.
+    using CornerSpan = std::optional<std::pair<host::Vec2, Interval>>;
+
+    /// Where a sample circle comes near the edge, when that is on the line. `nearA` may hold the span of
+    /// the edge's first end, worked out for the edge before it; it is left with that of the second.
+    Interval SpanOf(const EdgeGrid::Edge& edge, CornerSpan& nearA) const {
+        if (!BoundsNearSegment(glm::min(edge.a, edge.b), glm::max(edge.a, edge.b), start_, end_, box_)) return {};
+        if (IsWhollyAside(edge.a, edge.b, reach_)) return {};
+        const Point a(edge.a), b(edge.b);
+        const Interval aSpan =
+            nearA && nearA->first == edge.a ? nearA->second : CircleSpan(from_, direction_, a, reach_);
+        const Interval bSpan = CircleSpan(from_, direction_, b, reach_);
+        nearA.emplace(edge.b, bSpan);
+        const Interval span = SegmentSpan(from_, direction_, a, b, reach_, aSpan, bSpan);
+        return !span.IsEmpty() && span.to >= 0 && span.from <= length_ ? span : Interval{};
+    }
+
+    Interval SpanOf(const EdgeGrid::Edge& edge) const {
+        CornerSpan none;
+        return SpanOf(edge, none);
+    }
+
+    /// Meets those edges of the stretch that lie beside the part of the line that comes near its chord. A
+    /// long stretch is met once for all its edges, and most of them are passed over at once.
+    void MeetStretch(const EdgeGrid::Piece& stretch) {
+        if (!BoundsNearSegment(stretch.low, stretch.high, start_, end_, box_)) return;
+        // Twice the straightness, since the stretch's corners may lie a little beyond the ends of its
+        // chord, and room for rounding.
+        const double reach = reach_ + 2 * grid_.Straightness() + 1e3 * Margin(Point(stretch.a), Point(stretch.b));
+        if (IsWhollyAside(stretch.a, stretch.b, reach)) return;
+        const Interval near = SegmentSpan(from_, direction_, Point(stretch.a), Point(stretch.b), reach);
+        const double from = std::max(near.from, 0.0), to = std::min(near.to, length_);
+        if (!(from <= to)) return;
+        // An edge within reach of a point of the line has a place along the stretch within reach of the
+        // point's place.
+        const Point origin(stretch.a);
+        const double a = glm::dot(from_ + direction_ * from - origin, stretch.along);
+        const double b = glm::dot(from_ + direction_ * to - origin, stretch.along);
+        const auto [first, last] = grid_.EdgesBeside(stretch, std::min(a, b) - reach, std::max(a, b) + reach);
+        // A line tells apart only the samples that some span covers, so spans that overlap are one; and
+        // those of neighbouring edges mostly do.
+        Interval joined;
+        CornerSpan nearCorner;  // Neighbouring edges share a corner.
+        for (int edge = first; edge < last; ++edge) {
+            const Interval span = SpanOf(grid_.EdgeAt(edge), nearCorner);
+            if (span.IsEmpty()) continue;
+            if (!joined.IsEmpty() && (span.from > joined.to || span.to < joined.from)) {
+                Push({joined.from, joined.to});
+                joined = {};
+            }
+            joined.Join(span);
+        }
+        if (!joined.IsEmpty()) Push({joined.from, joined.to});
+    }
+
+    /// Whether both ends lie beyond `reach` of the line on the same side, so that no sample circle comes
+    /// near the segment between them: a cheaper answer than its span, with room for the span's rounding.
+    bool IsWhollyAside(host::Vec2 from, host::Vec2 to, double reach) const {
         const Point across(-direction_.y, direction_.x);
-        const double a = glm::dot(Point(edge.a) - from_, across), b = glm::dot(Point(edge.b) - from_, across);
-        const double beyond = reach_ * (1 + 1e-9) + 1e-12 * std::max({1.0, std::abs(a), std::abs(b)});
+        const double a = glm::dot(Point(from) - from_, across), b = glm::dot(Point(to) - from_, across);
+        const double beyond = reach * (1 + 1e-9) + 1e-12 * std::max({1.0, std::abs(a), std::abs(b)});
         return (a > beyond && b > beyond) || (a < -beyond && b < -beyond);
     }
 
@@ -252,10 +318,11 @@ bool WalkableArea::Overlaps(host::Vec2 point, float radius) const {
                                [&](const host::Shape2D& shape) { return shape.OverlapsCircle(point, radius); });
 }
 
-bool WalkableArea::IsInsideAny(host::Vec2 point) const {
-    const bool inCircle = std::ranges::any_of(
-        shapes_, [&](const host::Shape2D& shape) { return shape.paths.empty() && shape.OverlapsCircle(point, 0); });
-    return inCircle || edges_->IsInsideAny(Point(point));
+bool WalkableArea::IsInsideAny(Point point) const {
+    const bool inCircle = std::ranges::any_of(shapes_, [&](const host::Shape2D& shape) {
+        return shape.paths.empty() && shape.OverlapsCircle(host::Vec2(point), 0);
+    });
+    return inCircle || edges_->IsInsideAny(point);
 }
 
 bool WalkableArea::IsLineClear(host::Vec2 from, host::Vec2 to) const {
@@ -274,9 +341,10 @@ bool WalkableArea::IsLineClear(host::Vec2 from, host::Vec2 to) const {
     const Point direction = offset / length;
 
     // Between the spans where a sample is near some edge, no edge is crossed, so each shape is either
-    // wholly around such a gap or wholly away from it: one test in the middle of the gap tells for all
-    // of its samples. The samples are counted, not summed: a sum of small steps stops growing on a long
-    // line.
+    // wholly around such a gap or wholly away from it: a test of the gap's first sample tells for all of
+    // its samples, before the search for the gap's end, which on a line that leaves the ground runs on
+    // over everything that it passes off it. The samples are counted, not summed: a sum of small steps
+    // stops growing on a long line.
     LineSpans spans(*this, start, direction, length);
     const auto sampleAfter = [&](std::int64_t k, double first) {
         return std::max(k + 1, static_cast<std::int64_t>(std::min(count, first)));
@@ -289,9 +357,8 @@ bool WalkableArea::IsLineClear(host::Vec2 from, host::Vec2 to) const {
             k = sampleAfter(k, std::floor(coveredTo / step) + 1);
             continue;
         }
+        if (!IsInsideAny(start + direction * t)) return false;
         const std::optional<double> next = spans.NextBeginning();
-        const double gapEnd = next ? std::min(*next, length) : length;
-        if (!IsInsideAny(host::Vec2(start + direction * ((t + gapEnd) / 2)))) return false;
         k = next ? sampleAfter(k, std::ceil(*next / step)) : samples;
     }
     return true;

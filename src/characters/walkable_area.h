@@ -37,7 +37,9 @@ public:
 private:
     class LineSpans;
 
-    bool IsInsideAny(host::Vec2 point) const;
+    /// Whether a point away from every edge lies on the ground. In double precision: far from the origin, a
+    /// float may move a point across an edge.
+    bool IsInsideAny(glm::dvec2 point) const;
 
     std::vector<host::Shape2D> shapes_;
     float radius_ = 0.02f;

@@ -99,8 +99,9 @@ TEST(WalkableArea, ALineOnAFloorOfManyCornersIsTestedSampleBySample) {
     EXPECT_GT(clear, 20) << "some lines are clear";
 }
 
-TEST(WalkableArea, CornersOfOneStraightSideSeeEachOtherAlongIt) {
-    // An outline traced from a picture: sides cut into many corners, one side with a dent in it.
+/// An outline traced from a picture: the sides of a square cut into 60 corners each, the third side
+/// with a dent in it.
+host::Shape2D TracedSquare() {
     host::Shape2D ground;
     auto& path = ground.paths.emplace_back();
     const std::vector<host::Vec2> square{{-4, -4}, {4, -4}, {4, 4}, {-4, 4}};
@@ -113,6 +114,12 @@ TEST(WalkableArea, CornersOfOneStraightSideSeeEachOtherAlongIt) {
         }
     }
     ground.box = host::Rect::FromMinMax({-4, -4}, {4, 4});
+    return ground;
+}
+
+TEST(WalkableArea, CornersOfOneStraightSideSeeEachOtherAlongIt) {
+    const host::Shape2D ground = TracedSquare();
+    const auto& path = ground.paths[0];
     const PW::WalkableArea area({ground}, 0.02f, 0.04f);
     int clear = 0;
     for (std::size_t i = 0; i < path.size(); i += 3) {
@@ -125,6 +132,26 @@ TEST(WalkableArea, CornersOfOneStraightSideSeeEachOtherAlongIt) {
     EXPECT_FALSE(area.IsLineClear(path[145], path[155])) << "across the dent";
     EXPECT_TRUE(area.IsLineClear(path[0], path[59])) << "along a whole side";
     EXPECT_GT(clear, 100);
+}
+
+TEST(WalkableArea, ALineBesideAStraightSideIsTestedSampleBySample) {
+    // Lines at a shallow angle to a side cut into many corners, in and out of the reach of its sample
+    // circles, on either side of it and round the square's corner and the dent.
+    const host::Shape2D ground = TracedSquare();
+    const PW::WalkableArea area({ground}, 0.02f, 0.04f);
+    std::mt19937 random(8);
+    std::uniform_real_distribution<float> along(-4.5f, 4.5f), beside(-0.07f, 0.07f);
+    int clear = 0, blocked = 0;
+    for (int i = 0; i < 1500; ++i) {
+        host::Vec2 from(along(random), -4 + beside(random)), to(along(random), -4 + beside(random));
+        if (i % 3 == 1) to = {4 + beside(random), along(random)};
+        if (i % 3 == 2) from.y = to.y = 3.5f + beside(random) * 8;
+        const bool expected = EverySampleTouches(area, from, to);
+        ++(expected ? clear : blocked);
+        EXPECT_EQ(area.IsLineClear(from, to), expected) << host::ToText(from) << " to " << host::ToText(to);
+    }
+    EXPECT_GT(clear, 100);
+    EXPECT_GT(blocked, 100);
 }
 
 TEST(RouteGraph, DijkstraFindsTheShortestWayOrNone) {
