@@ -131,13 +131,11 @@ TEST_F(SampleMenusFit, SaveThumbnailsHaveTheViewsShapeAndClearTheCorners) {
 }
 
 TEST_F(SampleMenusFit, PanelsLeaveTheButtonsAboveThemUncovered) {
-    // The pause panel is short enough for the least screen; the saves panels, with room for four
-    // pictures, from a 16:9 screen of 1279x719 up.
-    const glm::ivec2 least = PW::PlayerMenus::LeastScreenSize();
-    const std::vector<glm::ivec2> wide = {glm::ivec2(1279, 719), glm::ivec2(1366, 766), glm::ivec2(2560, 1080)};
-    std::vector<glm::ivec2> all = wide;
-    all.push_back(least);
-    for (const auto& [panel, sizes] : {std::pair{"Pause", all}, {"Save", wide}, {"Load", wide}}) {
+    // The panels are short enough for the least screen, where the fewest pixels lie between them and the
+    // buttons, and for the 16:9 screen just short of the one that the menus are drawn for.
+    const std::vector<glm::ivec2> sizes = {PW::PlayerMenus::LeastScreenSize(), glm::ivec2(1279, 719),
+                                           glm::ivec2(1366, 766), glm::ivec2(2560, 1080)};
+    for (const char* panel : {"Pause", "Save", "Load"}) {
         for (const glm::ivec2 size : sizes) {
             ShowOn(size);
             const auto shown = PW::PlayerMenus::GetMenuWithName(panel);

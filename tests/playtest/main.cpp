@@ -296,6 +296,14 @@ int Play(const Arguments& arguments) {
     host::GameFile::Current().CheckScenes();
     host::Scenes::Load(0);
     host::Scenes::ApplyRequests();
+    // A window smaller than the game's menus need shows the game drawn at the least size and scaled
+    // down, and the script plays what such a window shows.
+    const glm::ivec2 asked(arguments.size[0], arguments.size[1]);
+    if (const glm::ivec2 screen = host::Screen::Fitted(asked, PW::PlayerMenus::LeastScreenSize()); screen != asked) {
+        std::fprintf(stderr, "playtest: a %dx%d window shows the game drawn at %dx%d and scaled down\n", asked.x,
+                     asked.y, screen.x, screen.y);
+        host::Screen::Resize(screen.x, screen.y);
+    }
 
     int lineNumber = 0;
     for (std::string line; std::getline(script, line);) {

@@ -10,8 +10,9 @@ endforeach()
 
 # The story again on screens of other shapes and sizes, from 4:3 to 21:9, one odd in both as players'
 # windows are; and the puzzles and the side puzzles on those shapes, each closed by its X where it is drawn.
+# A window below the least size, as a tiling window manager gives, shows the game drawn larger and scaled.
 foreach(run story:1366x766 story:1024x768 story:1200x800 story:2560x1080 puzzles:1024x768 puzzles:1200x800
-            puzzles:2560x1080 side_puzzles:1024x768 side_puzzles:2560x1080)
+            puzzles:2560x1080 puzzles:960x660 side_puzzles:1024x768 side_puzzles:2560x1080)
     string(REPLACE ":" ";" run ${run})
     list(GET run 0 script)
     list(GET run 1 size)

@@ -104,12 +104,7 @@ void FitScreen(SDL_Window* window) {
     const glm::ivec2 pixels = DrawableSize(window);
     glm::ivec2 least(0);
     SDL_GetWindowMinimumSize(window, &least.x, &least.y);
-    glm::ivec2 screen = pixels;
-    if (pixels.x > 0 && pixels.y > 0 && (pixels.x < least.x || pixels.y < least.y)) {
-        const Vec2 shown(pixels);
-        const float scale = std::min(shown.x / static_cast<float>(least.x), shown.y / static_cast<float>(least.y));
-        screen = glm::max(least, glm::ivec2(glm::round(shown / scale)));
-    }
+    const glm::ivec2 screen = Screen::Fitted(pixels, least);
     Device::Get()->SetShownSize(pixels);
     Screen::Resize(screen.x, screen.y);
 }

@@ -1,5 +1,7 @@
 #include "host/render/screen.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "host/objects/time.h"
@@ -89,6 +91,13 @@ void Screen::Resize(int width, int height) {
     screen.height = Clamp(height, 0, Bitmap::largestSide);
     screen.drawnFrame = -1;
     screen.isDrawn = false;
+}
+
+glm::ivec2 Screen::Fitted(glm::ivec2 pixels, glm::ivec2 least) {
+    if (pixels.x <= 0 || pixels.y <= 0 || (pixels.x >= least.x && pixels.y >= least.y)) return pixels;
+    const Vec2 shown(pixels);
+    const float scale = std::min(shown.x / static_cast<float>(least.x), shown.y / static_cast<float>(least.y));
+    return glm::max(least, glm::ivec2(glm::round(shown / scale)));
 }
 
 Rect Screen::SafeArea() { return PerRun<ScreenState>().safeArea.value_or(WholeScreen()); }

@@ -16,6 +16,10 @@ public:
     static Vec2 Size();
     /// Told by the window, or by a test.
     static void Resize(int width, int height);
+    /// The screen for this many pixels: the pixels themselves; or, where they fall short of the least
+    /// size, the least size grown to their shape, which is then shown scaled down over them, so that the
+    /// game is seen whole.
+    static glm::ivec2 Fitted(glm::ivec2 pixels, glm::ivec2 least);
 
     /// The part clear of notches: the whole screen unless one is set.
     static Rect SafeArea();
