@@ -13,6 +13,10 @@ void Gamepad_Cursor::Describe(host::Type<Gamepad_Cursor>& type) {
     type.About("A pointer that a controller or a finger moves and presses, with an optional cursor picture.");
     PW_FIELDS(type, cursorTransform, canvas, canvasTransform, isCustomCursorUse)
         .Operation("AnchorCursor", &Gamepad_Cursor::AnchorCursor);
+    type.About("cursorTransform", "the cursor picture's rectangle, which is put where the pointer is")
+        .About("canvas", "the canvas of that picture; unless it draws over the screen, it goes through the main camera")
+        .About("canvasTransform", "the rectangle in whose space the picture is placed")
+        .About("isCustomCursorUse", "the picture follows the pointer");
 }
 
 void Gamepad_Cursor::OnEnable() {

@@ -40,6 +40,17 @@ void InputSystemIntegration::Describe(host::Type<InputSystemIntegration>& type) 
     PW_FIELDS(type, isUseGamepad, movementAction, holdToRunAction, toggleRunAction, interactionAAction,
               interactionBAction, toggleCursorAction, menuAction, cursorMovementAction, isCursorVisibleGVarName)
         .Operation("SetTouchInputMethod", &InputSystemIntegration::SetTouchInputMethod);
+    type.About("isUseGamepad", "pointer and controller use are watched, and each announces a change of device")
+        .About("movementAction", "gives the Horizontal and Vertical axes, by its direction")
+        .About("holdToRunAction", "gives the Run axis, by its value")
+        .About("toggleRunAction", "gives the ToggleRun button")
+        .About("interactionAAction", "gives the InteractionA button; with isUseGamepad, its use means a controller")
+        .About("interactionBAction", "gives the InteractionB button")
+        .About("toggleCursorAction", "gives the ToggleCursor button")
+        .About("menuAction", "gives the Menu button")
+        .About("cursorMovementAction",
+               "gives the CursorHorizontal and CursorVertical axes; with isUseGamepad, its use means a controller")
+        .About("isCursorVisibleGVarName", "the global Boolean, by label, that is set false when touch takes over");
 }
 
 host::Event<void()>& InputSystemIntegration::OnControlSchemeChanged() { return host::PerRun<SchemeEvent>().event; }

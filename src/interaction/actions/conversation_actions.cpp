@@ -13,6 +13,10 @@ ActionConversation::ActionConversation()
 
 void ActionConversation::Describe(host::Type<ActionConversation>& type) {
     PW_FIELDS(type.Base<Action>(), conversation, constantID, parameterID, overrideOptions);
+    type.About("conversation", "the Conversation that it starts")
+        .About("constantID", "the constant identifier of a conversation that it starts instead, or 0")
+        .About("parameterID", "the list's parameter that names the conversation instead, or -1")
+        .About("overrideOptions", "its endings are the options, in order, and the list goes on at the one chosen");
 }
 
 std::shared_ptr<ActionConversation> ActionConversation::CreateNew(Conversation* conversation, bool overrideOptions) {
@@ -61,6 +65,11 @@ ActionDialogOption::ActionDialogOption()
 
 void ActionDialogOption::Describe(host::Type<ActionDialogOption>& type) {
     PW_FIELDS(type.Base<Action>(), conversation, constantID, parameterID, switchType, optionNumber);
+    type.About("conversation", "the Conversation whose option it changes")
+        .About("constantID", "the constant identifier of a conversation to change instead, or 0")
+        .About("parameterID", "the list's parameter that names the conversation instead, or -1")
+        .About("switchType", "the Forever ones lock the option, so that it can change no more")
+        .About("optionNumber", "the option, by its identifier less 1; a locked option stays as it is");
 }
 
 std::shared_ptr<ActionDialogOption> ActionDialogOption::CreateNew(Conversation* conversation, int optionNumber,
@@ -91,6 +100,12 @@ ActionDialogOptionRename::ActionDialogOptionRename()
 
 void ActionDialogOptionRename::Describe(host::Type<ActionDialogOptionRename>& type) {
     PW_FIELDS(type.Base<Action>(), conversation, constantID, parameterID, optionID, newLabel, lineID);
+    type.About("conversation", "the Conversation whose option it renames")
+        .About("constantID", "the constant identifier of a conversation to change instead, or 0")
+        .About("parameterID", "the list's parameter that names the conversation instead, or -1")
+        .About("optionID", "the option, by its identifier")
+        .About("newLabel", "the option's new text")
+        .About("lineID", "the line of that text among the speech manager's lines, for translation; -1 for none");
 }
 
 std::shared_ptr<ActionDialogOptionRename> ActionDialogOptionRename::CreateNew(Conversation* conversation, int optionID,

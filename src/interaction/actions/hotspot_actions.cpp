@@ -35,6 +35,12 @@ ActionInteraction::ActionInteraction()
 
 void ActionInteraction::Describe(host::Type<ActionInteraction>& type) {
     PW_FIELDS(type.Base<Action>(), hotspot, constantID, parameterID, interactionType, changeType, number);
+    type.About("hotspot", "the Hotspot whose interaction it turns on or off")
+        .About("constantID", "the constant identifier of a hotspot to change instead, or 0")
+        .About("parameterID", "the list's parameter that names the hotspot instead, or -1")
+        .About("interactionType", "which of its buttons: a use button, its examine button or an inventory button")
+        .About("changeType", "Enable turns the interaction on, Disable off")
+        .About("number", "the button's place among its useButtons or invButtons, from 0; Examine needs none");
 }
 
 std::shared_ptr<ActionInteraction> ActionInteraction::CreateNew(Hotspot* hotspot, InteractionType interactionType,
@@ -67,6 +73,11 @@ ActionInteractionCheck::ActionInteractionCheck()
 
 void ActionInteractionCheck::Describe(host::Type<ActionInteractionCheck>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), hotspot, constantID, parameterID, interactionType, number);
+    type.About("hotspot", "the Hotspot whose interaction it asks about")
+        .About("constantID", "the constant identifier of a hotspot to check instead, or 0")
+        .About("parameterID", "the list's parameter that names the hotspot instead, or -1")
+        .About("interactionType", "which of its buttons: a use button, its examine button or an inventory button")
+        .About("number", "the button's place among its useButtons or invButtons, from 0; Examine needs none");
 }
 
 std::shared_ptr<ActionInteractionCheck> ActionInteractionCheck::CreateNew(Hotspot* hotspot,
@@ -95,6 +106,11 @@ ActionHotspotEnable::ActionHotspotEnable()
 
 void ActionHotspotEnable::Describe(host::Type<ActionHotspotEnable>& type) {
     PW_FIELDS(type.Base<Action>(), hotspot, constantID, parameterID, changeType, affectChildren);
+    type.About("hotspot", "the Hotspot that it turns on or off")
+        .About("constantID", "the constant identifier of a hotspot to change instead, or 0")
+        .About("parameterID", "the list's parameter that names the hotspot instead, or -1")
+        .About("changeType", "Enable turns it on, Disable off")
+        .About("affectChildren", "the hotspots on the objects below it change too");
 }
 
 std::shared_ptr<ActionHotspotEnable> ActionHotspotEnable::CreateNew(Hotspot* hotspot, ChangeType changeType,
@@ -131,6 +147,11 @@ ActionRename::ActionRename() : Action(ActionCategory::Hotspot, "Rename", "Change
 
 void ActionRename::Describe(host::Type<ActionRename>& type) {
     PW_FIELDS(type.Base<Action>(), hotspot, constantID, parameterID, newName, lineID);
+    type.About("hotspot", "the Hotspot that it renames")
+        .About("constantID", "the constant identifier of a hotspot to change instead, or 0")
+        .About("parameterID", "the list's parameter that names the hotspot instead, or -1")
+        .About("newName", "the name that it shows from now on; empty changes nothing")
+        .About("lineID", "the line of that name among the speech manager's lines, for translation; -1 for none");
 }
 
 std::shared_ptr<ActionRename> ActionRename::CreateNew(Hotspot* hotspot, std::string newName, int lineID) {
@@ -158,6 +179,14 @@ ActionHighlight::ActionHighlight()
 void ActionHighlight::Describe(host::Type<ActionHighlight>& type) {
     PW_FIELDS(type.Base<Action>(), whatToHighlight, highlightType, isInstant, highlightObject, constantID, parameterID,
               invID, invParameterID);
+    type.About("whatToHighlight", "a Highlight in the scene, or an item in the player's inventory")
+        .About("highlightType", "PulseOnce flashes it once, PulseContinually pulses it until told otherwise")
+        .About("isInstant", "Enable and Disable take effect at once, without fading")
+        .About("highlightObject", "the Highlight that glows, with SceneObject")
+        .About("constantID", "the constant identifier of a Highlight to use instead, or 0")
+        .About("parameterID", "the list's parameter that names the Highlight instead, or -1")
+        .About("invID", "the item, by its id in the inventory manager, with InventoryItem")
+        .About("invParameterID", "the list's parameter that sets invID instead, or -1");
 }
 
 std::shared_ptr<ActionHighlight> ActionHighlight::CreateNew_SceneObject(Highlight* highlight, HighlightType type,
