@@ -25,6 +25,24 @@ void ActionQTE::Describe(host::Type<ActionQTE>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), qteType, menuName, menuNameParameterID, animateUI, wrongKeyFails, axisThreshold,
               inputName, inputNameParameterID, duration, durationParameterID, holdDuration, cooldownTime, targetPresses,
               targetPressesParameterID, doCooldown, verticalInputName, rotationIsClockwise, targetRotations);
+    type.About("qteType", "press once, hold, mash, push an axis past axisThreshold, or turn a stick round")
+        .About("menuName", "a menu shown while the event runs, by title; empty for none")
+        .About("menuNameParameterID", "the list's parameter that sets menuName instead, or -1")
+        .About("animateUI", "the animator on that menu's canvas shows the event: Hit, Win and Lose, and the Boolean Held")
+        .About("wrongKeyFails", "another key, or the wrong way of the axis or stick, loses the event")
+        .About("axisThreshold", "with SingleAxis, the value to pass: above it if positive, below it if negative")
+        .About("inputName", "the button or axis, by input name; the horizontal one for a stick; empty on touch is a tap")
+        .About("inputNameParameterID", "the list's parameter that sets inputName instead, or -1")
+        .About("duration", "seconds that the player has; 0 or less ends the action at once, as lost")
+        .About("durationParameterID", "the list's parameter that sets duration instead, or -1")
+        .About("holdDuration", "with HoldKey, seconds that the button must be held, at most duration")
+        .About("cooldownTime", "with doCooldown, seconds without a press after which one counted press is lost")
+        .About("targetPresses", "with ButtonMash, the presses that win; a tap mashes with two fingers")
+        .About("targetPressesParameterID", "the list's parameter that sets targetPresses instead, or -1")
+        .About("doCooldown", "with ButtonMash, counted presses wear off while the player does not press")
+        .About("verticalInputName", "with ThumbstickRotation, the stick's vertical axis, by input name")
+        .About("rotationIsClockwise", "with ThumbstickRotation, the stick must turn clockwise, else the other way")
+        .About("targetRotations", "with ThumbstickRotation, the full turns that win");
 }
 
 void ActionQTE::AssignValues(const ActionParameters* parameters) {
@@ -99,6 +117,11 @@ ActionInputCheck::ActionInputCheck()
 
 void ActionInputCheck::Describe(host::Type<ActionInputCheck>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), inputName, parameterID, checkType, axisCondition, axisValue);
+    type.About("inputName", "the button or axis, by input name; empty is false for Button and Axis")
+        .About("parameterID", "the list's parameter that sets inputName instead, or -1")
+        .About("checkType", "Button: it is held; Axis: its value meets axisCondition; the others: a tap or click just now")
+        .About("axisCondition", "with Axis, how the value compares with axisValue")
+        .About("axisValue", "with Axis, the value it is compared with");
 }
 
 std::shared_ptr<ActionInputCheck> ActionInputCheck::CreateNew(InputCheckType checkType, std::string inputName) {
@@ -144,6 +167,8 @@ ActionInputActive::ActionInputActive()
 
 void ActionInputActive::Describe(host::Type<ActionInputActive>& type) {
     PW_FIELDS(type.Base<Action>(), activeInputID, newState);
+    type.About("activeInputID", "the active input, by its ID in the settings' activeInputs")
+        .About("newState", "on enables it, off disables it");
 }
 
 std::shared_ptr<ActionInputActive> ActionInputActive::CreateNew(int activeInputID, ChangeType changeType) {

@@ -31,7 +31,13 @@ std::string Translated(const std::string& text, int lineID) {
 }  // namespace
 
 void SpeakerAction::Describe(host::Type<SpeakerAction>& type) {
+    type.About("The base of the speech actions, which name the character who speaks or a player.");
     PW_FIELDS(type.Base<Action>(), speaker, constantID, parameterID, isPlayer, playerID);
+    type.About("speaker", "the character who speaks; none for narration")
+        .About("constantID", "the constant identifier of a character to use instead, or 0")
+        .About("parameterID", "the list's parameter that names the character, or with isPlayer the player's ID; -1")
+        .About("isPlayer", "a player speaks, not speaker")
+        .About("playerID", "with isPlayer and player switching, the player by ID; -1 for the active player");
 }
 
 void SpeakerAction::AssignValues(const ActionParameters* parameters) {
@@ -48,6 +54,20 @@ ActionSpeech::ActionSpeech()
 void ActionSpeech::Describe(host::Type<ActionSpeech>& type) {
     PW_FIELDS(type.Base<SpeakerAction>(), messageText, lineID, multiLineIDs, isBackground, noAnimation, waitTimeOffset,
               headClip, mouthClip, play2DHeadAnim, headClip2D, headLayer, play2DMouthAnim, mouthClip2D, mouthLayer);
+    type.About("messageText", "the words, with text tokens; \\n breaks the line, or parts it when lines are separated")
+        .About("lineID", "the line of those words among the speech manager's lines, for translation; -1 for none")
+        .About("multiLineIDs", "the lines of the second and later parts, when the speech manager separates lines")
+        .About("isBackground", "the game goes on while it is spoken, and the action ends at once")
+        .About("noAnimation", "the speaker plays no talking animation, nor the head and mouth clips")
+        .About("waitTimeOffset", "seconds more to wait after the line, added to the speech manager's")
+        .About("headClip", "a head clip that the speaker plays while talking, with the Legacy animation engine")
+        .About("mouthClip", "a mouth clip that the speaker plays while talking, with the Legacy animation engine")
+        .About("play2DHeadAnim", "the speaker's animator plays headClip2D, when its talkingAnimation is CustomFace")
+        .About("headClip2D", "the head's animation state, by name")
+        .About("headLayer", "the animator layer of headClip2D")
+        .About("play2DMouthAnim", "the speaker's animator plays mouthClip2D, when its talkingAnimation is CustomFace")
+        .About("mouthClip2D", "the mouth's animation state, by name")
+        .About("mouthLayer", "the animator layer of mouthClip2D");
 }
 
 std::shared_ptr<ActionSpeech> ActionSpeech::CreateNew(Char* charToSpeak, std::string subtitleText, bool waitUntilFinish,
@@ -167,6 +187,10 @@ ActionSpeechStop::ActionSpeechStop()
 
 void ActionSpeechStop::Describe(host::Type<ActionSpeechStop>& type) {
     PW_FIELDS(type.Base<Action>(), forceMenus, speechMenuLimit, speechMenuType, limitToCharacters);
+    type.About("forceMenus", "the subtitle menus go at once, without their transition")
+        .About("speechMenuLimit", "which lines end: all, only those that block the game, or only background ones")
+        .About("speechMenuType", "whose lines end; the Specific ones go by limitToCharacters")
+        .About("limitToCharacters", "character names, separated by commas; Player is the active player");
 }
 
 float ActionSpeechStop::Run() {
@@ -180,7 +204,10 @@ ActionSpeechWait::ActionSpeechWait()
     : SpeakerAction(ActionCategory::Dialogue, "Wait for speech",
                     "Waits until a particular character has stopped speaking.") {}
 
-void ActionSpeechWait::Describe(host::Type<ActionSpeechWait>& type) { PW_FIELDS(type.Base<SpeakerAction>(), lineID); }
+void ActionSpeechWait::Describe(host::Type<ActionSpeechWait>& type) {
+    PW_FIELDS(type.Base<SpeakerAction>(), lineID);
+    type.About("lineID", "a line to wait for, by its id among the speech manager's lines; -1 waits for the speaker");
+}
 
 float ActionSpeechWait::Run() {
     if (!isRunning && lineID < 0 && !Speaker()) Log("No speaker set - checking for narration");
