@@ -23,7 +23,14 @@ constexpr PW_Direction directions[] = {PW_Direction::Up, PW_Direction::Down, PW_
 
 }  // namespace
 
-void Arrow::Describe(host::Type<Arrow>& type) { PW_FIELDS(type, isPresent, linkedCutscene, linkedActionList, texture); }
+void Arrow::Describe(host::Type<Arrow>& type) {
+    type.About("One arrow of an arrow prompt, and the list that choosing it runs.");
+    PW_FIELDS(type, isPresent, linkedCutscene, linkedActionList, texture);
+    type.About("isPresent", "the arrow is part of the prompt and can be chosen")
+        .About("linkedCutscene", "the list in the scene that it runs, with the prompt's source InScene")
+        .About("linkedActionList", "the list file that it runs, with the prompt's source AssetFile")
+        .About("texture", "its picture; without one, it is not drawn");
+}
 
 void Arrow::Run(ActionListSource source) const {
     if (source == ActionListSource::InScene) {

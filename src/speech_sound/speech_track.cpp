@@ -104,12 +104,20 @@ private:
 }  // namespace
 
 void SpeechPlayableData::Describe(host::Type<SpeechPlayableData>& type) {
+    type.About("The words of one line of a speech track, which content may write as the text alone.");
     PW_FIELDS(type, lineID, messageText);
     type.Shorthand("messageText");
+    type.About("lineID", "the line of those words among the speech manager's lines, for translation; -1 for none")
+        .About("messageText", "the words spoken; empty says nothing");
 }
 
 void SpeechTrack::Describe(host::Type<SpeechTrack>& type) {
+    type.About("A timeline track of one speaker's lines, each clip a line.");
     PW_FIELDS(type.Base<host::TimelineTrack>(), isPlayerLine, playerID, speakerObject, playbackMode);
+    type.About("isPlayerLine", "without a speaker, its lines are a player's, not narration")
+        .About("playerID", "with isPlayerLine and player switching, the player by ID; -1 for the active player")
+        .About("speakerObject", "the speaker, by the name of one of the director's references; else the binding")
+        .About("playbackMode", "ClipDuration holds each line for as long as its clip lasts");
 }
 
 std::unique_ptr<host::TrackMixer> SpeechTrack::CreateMixer(host::Director& /*director*/) {
@@ -117,8 +125,14 @@ std::unique_ptr<host::TrackMixer> SpeechTrack::CreateMixer(host::Director& /*dir
 }
 
 void SpeechPlayableClip::Describe(host::Type<SpeechPlayableClip>& type) {
+    type.About("One line of a speech track; what it leaves unset, it takes from its track.");
     PW_FIELDS(type.Base<host::TimelineClip>(), isPlayerLine, playerID, speaker, speechPlayableData,
               speechTrackPlaybackMode);
+    type.About("isPlayerLine", "without a speaker, the line is a player's; off takes the track's")
+        .About("playerID", "with isPlayerLine and player switching, the player by ID; -1 for the active player")
+        .About("speaker", "the speaker, by the name of one of the director's references; empty takes the track's")
+        .About("speechPlayableData", "the words and their line")
+        .About("speechTrackPlaybackMode", "ClipDuration holds the line for as long as the clip lasts, as does the track's");
 }
 
 const std::string& SpeechPlayableClip::Name() const {

@@ -119,6 +119,7 @@ void Clickable::OnSubmit() {
 void Button::Describe(Type<Button>& type) {
     type.About("A button of a canvas, which runs its calls when clicked.");
     type.Base<Selectable>().Field("onClick", &Button::onClick);
+    type.About("onClick", "calls made when it is clicked, or submitted by key, while it is interactable");
 }
 
 void Button::Act() {

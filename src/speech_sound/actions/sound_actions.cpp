@@ -20,6 +20,17 @@ ActionSound::ActionSound()
 void ActionSound::Describe(host::Type<ActionSound>& type) {
     PW_FIELDS(type.Base<Action>(), soundObject, constantID, parameterID, audioClip, audioClipParameterID, soundAction,
               fadeTime, loop, ignoreIfPlaying, affectChildren, autoEndOtherMusicWhenPlayed);
+    type.About("soundObject", "the Sound that it acts on; without one, audioClip plays on the scene's defaultSound")
+        .About("constantID", "the constant identifier of a Sound to use instead, or 0")
+        .About("parameterID", "the list's parameter that names the Sound instead, or -1")
+        .About("audioClip", "a clip that the Sound plays from now on; none keeps its own")
+        .About("audioClipParameterID", "the list's parameter that sets audioClip instead, or -1")
+        .About("soundAction", "play it, fade it in, fade it out, or stop it")
+        .About("fadeTime", "seconds of the fade; 0 or less plays or stops it at once")
+        .About("loop", "it plays over and over, and the action does not wait for it")
+        .About("ignoreIfPlaying", "nothing happens while the Sound already plays audioClip, or anything without one")
+        .About("affectChildren", "with Stop, the Sounds on the objects just below it stop too")
+        .About("autoEndOtherMusicWhenPlayed", "a Music sound that starts fades out every other Music sound");
 }
 
 void ActionSound::AssignValues(const ActionParameters* parameters) {
@@ -74,6 +85,14 @@ ActionSoundShot::ActionSoundShot()
 void ActionSoundShot::Describe(host::Type<ActionSoundShot>& type) {
     PW_FIELDS(type.Base<Action>(), audioClip, audioClipParameterID, audioSource, audioSourceConstantID,
               audioSourceParameterID, origin, constantID, parameterID);
+    type.About("audioClip", "the clip that it plays once, at the options' effects volume")
+        .About("audioClipParameterID", "the list's parameter that sets audioClip instead, or -1")
+        .About("audioSource", "the audio source that plays it; without one, it plays at origin")
+        .About("audioSourceConstantID", "the constant identifier of an audio source to use instead, or 0")
+        .About("audioSourceParameterID", "the list's parameter that names the audio source instead, or -1")
+        .About("origin", "where it sounds without an audio source; none for the main camera")
+        .About("constantID", "the constant identifier of an origin to use instead, or 0")
+        .About("parameterID", "the list's parameter that names the origin instead, or -1");
 }
 
 void ActionSoundShot::AssignValues(const ActionParameters* parameters) {
@@ -108,6 +127,13 @@ ActionVolume::ActionVolume()
 void ActionVolume::Describe(host::Type<ActionVolume>& type) {
     PW_FIELDS(type.Base<Action>(), soundObject, constantID, parameterID, newRelativeVolume,
               newRelativeVolumeParameterID, changeTime, changeTimeParameterID);
+    type.About("soundObject", "the Sound whose relative volume it changes")
+        .About("constantID", "the constant identifier of a Sound to use instead, or 0")
+        .About("parameterID", "the list's parameter that names the Sound instead, or -1")
+        .About("newRelativeVolume", "the Sound's new relative volume, from 0 to 1")
+        .About("newRelativeVolumeParameterID", "the list's parameter that sets newRelativeVolume instead, or -1")
+        .About("changeTime", "seconds that the change takes; 0 or less changes it at once")
+        .About("changeTimeParameterID", "the list's parameter that sets changeTime instead, or -1");
 }
 
 void ActionVolume::AssignValues(const ActionParameters* parameters) {
@@ -134,6 +160,13 @@ ActionFootstepSounds::ActionFootstepSounds()
 void ActionFootstepSounds::Describe(host::Type<ActionFootstepSounds>& type) {
     PW_FIELDS(type.Base<Action>(), footstepSounds, constantID, parameterID, isPlayer, playerID, footstepSoundType,
               newSounds);
+    type.About("footstepSounds", "the FootstepSounds whose clips it replaces")
+        .About("constantID", "the constant identifier of a FootstepSounds to use instead, or 0")
+        .About("parameterID", "the list's parameter that names it, or with isPlayer the player's ID; -1 for none")
+        .About("isPlayer", "it changes the FootstepSounds on or below a player, not footstepSounds")
+        .About("playerID", "with isPlayer and player switching, the player by ID; -1 for the active player")
+        .About("footstepSoundType", "whether it replaces the walking clips or the running ones")
+        .About("newSounds", "the clips that it plays from now on");
 }
 
 void ActionFootstepSounds::AssignValues(const ActionParameters* parameters) {
@@ -158,7 +191,12 @@ float ActionFootstepSounds::Run() {
 
 // ActionMixerSnapshot
 
-void SnapshotMix::Describe(host::Type<SnapshotMix>& type) { PW_FIELDS(type, snapshot, weight); }
+void SnapshotMix::Describe(host::Type<SnapshotMix>& type) {
+    type.About("One snapshot of a mixer's blend, with its share.");
+    PW_FIELDS(type, snapshot, weight);
+    type.About("snapshot", "the mixer's snapshot; none leaves it out")
+        .About("weight", "its share of the blend, against the weights of the others");
+}
 
 ActionMixerSnapshot::ActionMixerSnapshot()
     : Action(ActionCategory::Sound, "Set Mixer snapshot",
@@ -166,6 +204,11 @@ ActionMixerSnapshot::ActionMixerSnapshot()
 
 void ActionMixerSnapshot::Describe(host::Type<ActionMixerSnapshot>& type) {
     PW_FIELDS(type.Base<Action>(), numSnapshots, snapshot, audioMixer, snapshotMixes, changeTime);
+    type.About("numSnapshots", "1 goes to snapshot; any other number blends snapshotMixes")
+        .About("snapshot", "the snapshot that it goes to, with numSnapshots 1")
+        .About("audioMixer", "the mixer whose snapshots snapshotMixes blends")
+        .About("snapshotMixes", "the snapshots to blend, with their weights, when numSnapshots is not 1")
+        .About("changeTime", "seconds that the change takes");
 }
 
 std::shared_ptr<ActionMixerSnapshot> ActionMixerSnapshot::CreateNew_Single(
