@@ -132,7 +132,8 @@ void SpeechPlayableClip::Describe(host::Type<SpeechPlayableClip>& type) {
         .About("playerID", "with isPlayerLine and player switching, the player by ID; -1 for the active player")
         .About("speaker", "the speaker, by the name of one of the director's references; empty takes the track's")
         .About("speechPlayableData", "the words and their line")
-        .About("speechTrackPlaybackMode", "ClipDuration holds the line for as long as the clip lasts, as does the track's");
+        .About("speechTrackPlaybackMode",
+               "ClipDuration holds the line for as long as the clip lasts; so does the track's ClipDuration");
 }
 
 const std::string& SpeechPlayableClip::Name() const {

@@ -28,10 +28,12 @@ void ActionQTE::Describe(host::Type<ActionQTE>& type) {
     type.About("qteType", "press once, hold, mash, push an axis past axisThreshold, or turn a stick round")
         .About("menuName", "a menu shown while the event runs, by title; empty for none")
         .About("menuNameParameterID", "the list's parameter that sets menuName instead, or -1")
-        .About("animateUI", "the animator on that menu's canvas shows the event: Hit, Win and Lose, and the Boolean Held")
+        .About("animateUI",
+               "the animator on that menu's canvas shows the event: Hit, Win and Lose, and the Boolean Held")
         .About("wrongKeyFails", "another key, or the wrong way of the axis or stick, loses the event")
         .About("axisThreshold", "with SingleAxis, the value to pass: above it if positive, below it if negative")
-        .About("inputName", "the button or axis, by input name; the horizontal one for a stick; empty on touch is a tap")
+        .About("inputName",
+               "the button or axis, by input name; the horizontal one for a stick; empty on touch is a tap")
         .About("inputNameParameterID", "the list's parameter that sets inputName instead, or -1")
         .About("duration", "seconds that the player has; 0 or less ends the action at once, as lost")
         .About("durationParameterID", "the list's parameter that sets duration instead, or -1")
@@ -119,7 +121,8 @@ void ActionInputCheck::Describe(host::Type<ActionInputCheck>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), inputName, parameterID, checkType, axisCondition, axisValue);
     type.About("inputName", "the button or axis, by input name; empty is false for Button and Axis")
         .About("parameterID", "the list's parameter that sets inputName instead, or -1")
-        .About("checkType", "Button: it is held; Axis: its value meets axisCondition; the others: a tap or click just now")
+        .About("checkType",
+               "Button: it is held; Axis: its value meets axisCondition; the others: a tap or click just now")
         .About("axisCondition", "with Axis, how the value compares with axisValue")
         .About("axisValue", "with Axis, the value it is compared with");
 }

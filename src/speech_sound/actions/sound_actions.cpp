@@ -206,7 +206,7 @@ void ActionMixerSnapshot::Describe(host::Type<ActionMixerSnapshot>& type) {
     PW_FIELDS(type.Base<Action>(), numSnapshots, snapshot, audioMixer, snapshotMixes, changeTime);
     type.About("numSnapshots", "1 goes to snapshot; any other number blends snapshotMixes")
         .About("snapshot", "the snapshot that it goes to, with numSnapshots 1")
-        .About("audioMixer", "the mixer whose snapshots snapshotMixes blends")
+        .About("audioMixer", "the mixer whose snapshots snapshotMixes blends; without one, the blend does nothing")
         .About("snapshotMixes", "the snapshots to blend, with their weights, when numSnapshots is not 1")
         .About("changeTime", "seconds that the change takes");
 }

@@ -12,7 +12,8 @@ void SoundtrackAction::Describe(host::Type<SoundtrackAction>& type) {
     type.About("The base of the music and ambience actions, which play, queue, stop and resume the settings' tracks.");
     PW_FIELDS(type.Base<Action>(), musicAction, trackID, trackIDParameterID, fadeTime, fadeTimeParameterID, loop,
               isQueued, resumeFromStart, resumeIfPlayedBefore, willWaitComplete, loopingOverlapTime);
-    type.About("musicAction", "Crossfade overlaps the old track and the new; ResumeLastStopped plays the last stopped queue")
+    type.About("musicAction",
+               "Crossfade overlaps the old track and the new; ResumeLastStopped plays the last stopped queue")
         .About("trackID", "the track, by its ID in the settings' musicStorages or ambienceStorages")
         .About("trackIDParameterID", "the list's parameter that sets trackID instead, or -1")
         .About("fadeTime", "seconds of the fade; without Crossfade the old track fades out first, then the new one in")
