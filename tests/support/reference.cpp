@@ -230,11 +230,13 @@ private:
         const std::string name = NameOf(type);
         std::string text = fmt::format("<a id=\"{}\"></a>\n### `{}`\n\n", Anchor(name), name);
         if (!type.about.empty()) text += fmt::format("{}\n\n", type.about);
-        if (const auto* action = dynamic_cast<const PW::Action*>(instances_[&type])) {
+        const auto& aliases = names_[&type];
+        // A base that content does not name has no title of its own, only the one every action starts with.
+        const auto* action = aliases.empty() ? nullptr : dynamic_cast<const PW::Action*>(instances_[&type]);
+        if (action) {
             text += fmt::format("\"{}\", of the category {}: {}\n\n", action->Title(),
                                 host::EnumName(action->Category()), action->Description());
         }
-        const auto& aliases = names_[&type];
         if (aliases.size() > 1) {
             text += "Content may also call it";
             for (const std::string& alias : aliases) {
