@@ -16,11 +16,11 @@ void CameraChangeAction::Describe(host::Type<CameraChangeAction>& type) {
               transitionTimeParameterID);
     type.About("The fields that the camera switch and the crossfade share.")
         .About("linkedCamera", "the game camera to change to")
-        .About("constantID", "the camera by its constant ID, in place of linkedCamera; 0 for none")
-        .About("parameterID", "the list's parameter that names the camera instead, or -1")
+        .About("constantID", "the camera, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID", "the list's parameter that gives the camera; -1 for none")
         .About("returnToLast", "it changes back to the last camera of gameplay, not to linkedCamera")
         .About("transitionTime", "the seconds the change takes; 0 is at once")
-        .About("transitionTimeParameterID", "the list's parameter that sets transitionTime instead, or -1");
+        .About("transitionTimeParameterID", "the list\'s parameter that sets transitionTime instead; -1 for none");
 }
 
 void CameraChangeAction::AssignValues(const ActionParameters* parameters) {
@@ -128,9 +128,10 @@ void ActionCameraShake::Describe(host::Type<ActionCameraShake>& type) {
     PW_FIELDS(type.Base<Action>(), shakeIntensity, shakeIntensityParameterID, duration, durationParameterID,
               intensityCurve, cameraShakeEffect);
     type.About("shakeIntensity", "how hard it shakes: a 2D camera by this / 33, others by this / 67")
-        .About("shakeIntensityParameterID", "the list's integer parameter that sets shakeIntensity instead, or -1")
+        .About("shakeIntensityParameterID",
+               "the list\'s integer parameter that sets shakeIntensity instead; -1 for none")
         .About("duration", "the seconds it shakes for; below 0 counts as 0")
-        .About("durationParameterID", "the list's parameter that sets duration instead, or -1")
+        .About("durationParameterID", "the list\'s parameter that sets duration instead; -1 for none")
         .About("intensityCurve", "the strength over the shake, 1 being shakeIntensity")
         .About("cameraShakeEffect", "whether the view moves, turns, or both");
 }
@@ -174,11 +175,11 @@ void ActionCameraSplit::Describe(host::Type<ActionCameraSplit>& type) {
     PW_FIELDS(type.Base<Action>(), cam1, constantID1, parameterID1, cam2, constantID2, parameterID2, splitAmount1,
               splitAmount2, overlayRect, turnOff, orientation, mainIsTopLeft);
     type.About("cam1", "the top or left camera, or with Overlay the one under the box")
-        .About("constantID1", "cam1 by its constant ID, in its place; 0 for none")
-        .About("parameterID1", "the list's parameter that names cam1 instead, or -1")
+        .About("constantID1", "cam1, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID1", "the list's parameter that gives cam1; -1 for none")
         .About("cam2", "the bottom or right camera, or with Overlay the one in the box")
-        .About("constantID2", "cam2 by its constant ID, in its place; 0 for none")
-        .About("parameterID2", "the list's parameter that names cam2 instead, or -1")
+        .About("constantID2", "cam2, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID2", "the list's parameter that gives cam2; -1 for none")
         .About("splitAmount1", "the share of the screen, 0 to 1, that the active camera takes")
         .About("splitAmount2", "the other camera's share, cut to what splitAmount1 leaves")
         .About("overlayRect", "with Overlay, the box of cam2: centre x and y, width and height, as screen fractions")
@@ -243,22 +244,21 @@ void ActionCameraTP::Describe(host::Type<ActionCameraTP>& type) {
               lookAtOverride, lookAtOverrideConstantID, lookAtOverrideParameterID, newSpinAngle, newPitchAngle,
               newRotationParameterID, transitionTime, transitionTimeParameterID, isRelativeToTarget);
     type.About("thirdPersonCamera", "the third-person camera to turn")
-        .About("thirdPersonCameraConstantID",
-               "the camera by its constant ID, in place of thirdPersonCamera; 0 for none")
-        .About("thirdPersonCameraParameterID", "the list's parameter that names the camera instead, or -1")
+        .About("thirdPersonCameraConstantID", "the camera, by its constant id, when no parameter gives it; 0 for none")
+        .About("thirdPersonCameraParameterID", "the list's parameter that gives the camera; -1 for none")
         .About("method",
                "SetLookAtOverride looks at lookAtOverride, MoveToRotation turns to the new angles, "
                "SnapToMainCamera faces as the main camera does")
         .About("lookAtOverride", "what it looks at, with SetLookAtOverride")
-        .About("lookAtOverrideConstantID", "lookAtOverride by its constant ID, in its place; 0 for none")
-        .About("lookAtOverrideParameterID", "the list's parameter that names lookAtOverride instead, or -1")
+        .About("lookAtOverrideConstantID", "lookAtOverride, by its constant id, when no parameter gives it; 0 for none")
+        .About("lookAtOverrideParameterID", "the list's parameter that gives lookAtOverride; -1 for none")
         .About("newSpinAngle", "the spin to turn to, in degrees, with MoveToRotation")
         .About("newPitchAngle", "the pitch to turn to, in degrees, with MoveToRotation")
         .About("newRotationParameterID",
-               "the list's Vector3 parameter whose x and y set the spin and pitch instead, or -1")
+               "the list's Vector3 parameter whose x and y set the spin and pitch instead; -1 for none")
         .About("transitionTime",
                "the seconds to look at or away; with MoveToRotation a speed, taking 2 / it seconds; 0 is at once")
-        .About("transitionTimeParameterID", "the list's parameter that sets transitionTime instead, or -1")
+        .About("transitionTimeParameterID", "the list\'s parameter that sets transitionTime instead; -1 for none")
         .About("isRelativeToTarget", "with MoveToRotation, the spin counts from the way the target faces");
 }
 
@@ -303,10 +303,10 @@ void ActionFade::Describe(host::Type<ActionFade>& type) {
     type.About("fadeType", "fadeIn clears the screen, fadeOut covers it")
         .About("isInstant", "it fades at once, whatever fadeSpeed says")
         .About("fadeSpeed", "the seconds the fade takes")
-        .About("fadeSpeedParameterID", "the list's parameter that sets fadeSpeed instead, or -1")
+        .About("fadeSpeedParameterID", "the list\'s parameter that sets fadeSpeed instead; -1 for none")
         .About("setTexture", "a fade out covers the screen with tempTexture, not the camera's fade texture")
         .About("tempTexture", "the picture that a fade out covers the screen with, with setTexture")
-        .About("tempTextureParameterID", "the list's parameter that names tempTexture instead, or -1")
+        .About("tempTextureParameterID", "the list's parameter that gives tempTexture; -1 for none")
         .About("forceCompleteTransition", "it fades the whole way, not on from where an earlier fade stopped")
         .About("cameraFadePauseBehaviour",
                "while the game is paused: Cancel clears the fade, Hold stops it, Hide hides it, Continue runs on")
