@@ -247,8 +247,7 @@ void ActionCameraTP::Describe(host::Type<ActionCameraTP>& type) {
         .About("thirdPersonCameraConstantID", "the camera, by its constant id, when no parameter gives it; 0 for none")
         .About("thirdPersonCameraParameterID", "the list's parameter that gives the camera; -1 for none")
         .About("method",
-               "SetLookAtOverride looks at lookAtOverride, MoveToRotation turns to the new angles, "
-               "SnapToMainCamera faces as the main camera does")
+               "look at lookAtOverride, stop looking, turn to the new angles, or face as the main camera does")
         .About("lookAtOverride", "what it looks at, with SetLookAtOverride")
         .About("lookAtOverrideConstantID", "lookAtOverride, by its constant id, when no parameter gives it; 0 for none")
         .About("lookAtOverrideParameterID", "the list's parameter that gives lookAtOverride; -1 for none")
@@ -257,7 +256,7 @@ void ActionCameraTP::Describe(host::Type<ActionCameraTP>& type) {
         .About("newRotationParameterID",
                "the list's Vector3 parameter whose x and y set the spin and pitch instead; -1 for none")
         .About("transitionTime",
-               "the seconds to look at or away; with MoveToRotation a speed, taking 2 / it seconds; 0 is at once")
+               "seconds to look at or away; with MoveToRotation a speed, 2 / it seconds; 0 is at once")
         .About("transitionTimeParameterID", "the list\'s parameter that sets transitionTime instead; -1 for none")
         .About("isRelativeToTarget", "with MoveToRotation, the spin counts from the way the target faces");
 }
