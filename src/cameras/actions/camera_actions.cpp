@@ -308,7 +308,7 @@ void ActionFade::Describe(host::Type<ActionFade>& type) {
         .About("tempTextureParameterID", "the list's parameter that gives tempTexture; -1 for none")
         .About("forceCompleteTransition", "it fades the whole way, not on from where an earlier fade stopped")
         .About("cameraFadePauseBehaviour",
-               "while the game is paused: Cancel clears the fade, Hold stops it, Hide hides it, Continue runs on")
+               "while paused: Cancel clears the fade, Hold stops it, Hide hides it, Continue runs on")
         .About("fadeCurve", "how the fade goes over fadeSpeed");
 }
 

@@ -282,7 +282,7 @@ void ActionInstantiate::Describe(host::Type<ActionInstantiate>& type) {
     DescribePlacement(type);
     type.About("gameObject", "the template or object to add; with Remove, the object, or a template's copy, to remove")
         .About("constantID", "gameObject, by its constant id, when no parameter gives it; 0 for none")
-        .About("parameterID", "the list's parameter that gives gameObject, or an item that stands for its template")
+        .About("parameterID", "the list's parameter that gives gameObject, or an item for its template; -1 for none")
         .About("replaceGameObject", "with Replace, the object in the scene that the copy takes the place of")
         .About("replaceConstantID", "replaceGameObject, by its constant id, when no parameter gives it; 0 for none")
         .About("replaceParameterID", "the list's parameter that gives replaceGameObject; -1 for none")
