@@ -20,6 +20,9 @@ void BackgroundImage::Describe(host::Type<BackgroundImage>& type) {
         .Operation("TurnOff", &BackgroundImage::TurnOff)
         .Operation("SetImage", &BackgroundImage::SetImage)
         .Operation("CancelVideoPlayback", &BackgroundImage::CancelVideoPlayback);
+    type.About("backgroundImageSource", "whether it shows backgroundTexture or plays backgroundVideo")
+        .About("backgroundTexture", "the picture it shows, and with VideoClip the one shown when no film plays")
+        .About("backgroundVideo", "the film it plays with VideoClip, through a VideoPlayer on its object");
 }
 
 void BackgroundImage::OnWake() {

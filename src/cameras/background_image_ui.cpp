@@ -42,6 +42,9 @@ host::Ref<BackgroundImageUI> BuildFromScratch() {
 void BackgroundImageUI::Describe(host::Type<BackgroundImageUI>& type) {
     type.About("The one canvas on which background pictures are shown.");
     PW_FIELDS(type, canvas, rawImage, emptyTexture);
+    type.About("canvas", "the canvas, drawn by the background camera")
+        .About("rawImage", "the full-screen image that shows the background")
+        .About("emptyTexture", "what the image shows when no background is set");
 }
 
 host::Ref<BackgroundImageUI> BackgroundImageUI::Instance() {

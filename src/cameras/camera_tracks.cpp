@@ -98,6 +98,9 @@ private:
 
 void MainCameraShot::Describe(host::Type<MainCameraShot>& type) {
     PW_FIELDS(type.Base<host::TimelineClip>(), gameCamera, shakeIntensity);
+    type.About("A shot of a camera track: the game camera that the view takes while it plays.")
+        .About("gameCamera", "the game camera whose view it shows")
+        .About("shakeIntensity", "how hard the view shakes during the shot; 0 for not at all");
 }
 
 std::unique_ptr<host::ClipBehaviour> MainCameraShot::CreateBehaviour(host::Director& director,
@@ -110,6 +113,9 @@ std::unique_ptr<host::ClipBehaviour> MainCameraShot::CreateBehaviour(host::Direc
 
 void MainCameraTrack::Describe(host::Type<MainCameraTrack>& type) {
     PW_FIELDS(type.Base<host::TimelineTrack>(), callCustomEvents, setsCameraAfterRunning);
+    type.About("A timeline track that takes the main camera over with its shots, blending where they overlap.")
+        .About("callCustomEvents", "each change of shot is announced as a camera switch")
+        .About("setsCameraAfterRunning", "a shot at full weight also becomes the camera, so its view stays after");
 }
 
 std::unique_ptr<host::TrackMixer> MainCameraTrack::CreateMixer(host::Director& /*director*/) {
@@ -118,6 +124,8 @@ std::unique_ptr<host::TrackMixer> MainCameraTrack::CreateMixer(host::Director& /
 
 void CameraFadeShot::Describe(host::Type<CameraFadeShot>& type) {
     PW_FIELDS(type.Base<host::TimelineClip>(), overlayTexture);
+    type.About("A shot of a fade track: a picture drawn over the screen, as opaque as the shot's weight.")
+        .About("overlayTexture", "the picture drawn over the screen");
 }
 
 std::unique_ptr<host::TrackMixer> CameraFadeTrack::CreateMixer(host::Director& /*director*/) {

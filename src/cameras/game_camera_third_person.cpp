@@ -26,6 +26,9 @@ float Follow(LerpUtils::FloatLerp& lerp, float current, float target, float spee
 
 void GameCameraThirdPerson::RegionInfluence::Describe(host::Type<RegionInfluence>& type) {
     PW_FIELDS(type, heightOffset, distance);
+    type.About("The height and distance of the third-person camera at one end or the middle of its tilt.")
+        .About("heightOffset", "how high above the target it looks, in scene units")
+        .About("distance", "how far it stays from the point it looks at, in scene units");
 }
 
 void GameCameraThirdPerson::Describe(host::Type<GameCameraThirdPerson>& type) {

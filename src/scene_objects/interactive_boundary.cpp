@@ -18,6 +18,7 @@ void InteractiveBoundary::Describe(host::Type<InteractiveBoundary>& type) {
     type.About("A region that the player must be in to use the hotspots and draggables that name it.");
     type.Field("forcePresence", &InteractiveBoundary::forcePresence)
         .Operation("SetForcePresence", &InteractiveBoundary::SetForcePresence);
+    type.About("forcePresence", "the player counts as inside it wherever the player is");
 }
 
 bool InteractiveBoundary::PlayerIsPresent() const {

@@ -8,6 +8,9 @@ namespace PW {
 void Invisible::Describe(host::Type<Invisible>& type) {
     type.About("Hides the pictures of its object, or of chosen children, when the scene starts.");
     PW_FIELDS(type, affectOwnGameObject, childrenToAffect);
+    type.About("affectOwnGameObject", "its own object's picture is hidden too; off leaves it shown")
+        .About("childrenToAffect",
+               "whose pictures it hides: its own only, its active children's too, or all children's");
 }
 
 void Invisible::OnWake() {

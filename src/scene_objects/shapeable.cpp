@@ -12,7 +12,15 @@ namespace PW {
 
 // ShapeKey
 
-void ShapeKey::Describe(host::Type<ShapeKey>& type) { PW_FIELDS(type, index, label, ID, value, targetValue); }
+void ShapeKey::Describe(host::Type<ShapeKey>& type) {
+    PW_FIELDS(type, index, label, ID, value, targetValue);
+    type.About("One blend shape of a shape group, with its weight.")
+        .About("index", "the blend shape's index on the mesh")
+        .About("label", "its name, by which a key may be chosen in place of its ID")
+        .About("ID", "its identifier in the group")
+        .About("value", "its weight now, from 0 to 100; it is set to 0 when the scene starts")
+        .About("targetValue", "the weight it holds, or fades towards, from 0 to 100");
+}
 
 ShapeKey::ShapeKey(const std::vector<int>& usedIDs) : ID(SmallestUnusedID(usedIDs)) {}
 
@@ -23,7 +31,13 @@ void ShapeKey::SetValue(float weight, host::MeshRenderer* renderer) {
 
 // ShapeGroup
 
-void ShapeGroup::Describe(host::Type<ShapeGroup>& type) { PW_FIELDS(type, label, ID, shapeKeys); }
+void ShapeGroup::Describe(host::Type<ShapeGroup>& type) {
+    PW_FIELDS(type, label, ID, shapeKeys);
+    type.About("A group of a Shapeable's blend shapes, of which one at a time is active.")
+        .About("label", "its name, by which a group may be chosen in place of its ID")
+        .About("ID", "its identifier in the Shapeable")
+        .About("shapeKeys", "its keys: making one active fades the others to 0");
+}
 
 ShapeGroup::ShapeGroup(const std::vector<int>& usedIDs) : ID(SmallestUnusedID(usedIDs)) {}
 
@@ -97,6 +111,7 @@ void Shapeable::Describe(host::Type<Shapeable>& type) {
     PW_FIELDS(type, shapeGroups).Operation("DisableAllKeys", [](Shapeable& shapeable, int groupID) {
         shapeable.DisableAllKeys(groupID);
     });
+    type.About("shapeGroups", "the groups of the mesh's blend shapes");
 }
 
 host::Ref<host::MeshRenderer> Shapeable::SkinnedMeshRenderer() {

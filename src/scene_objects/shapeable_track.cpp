@@ -6,7 +6,10 @@
 
 namespace PW {
 
-void ShapeableTrack::Describe(host::Type<ShapeableTrack>& type) { type.Base<host::TimelineTrack>(); }
+void ShapeableTrack::Describe(host::Type<ShapeableTrack>& type) {
+    type.About("A timeline track that takes a group of the bound Shapeable over with its shots.");
+    type.Base<host::TimelineTrack>();
+}
 
 std::unique_ptr<host::TrackMixer> ShapeableTrack::CreateMixer(host::Director& /*director*/) {
     return std::make_unique<ShapeableMixer>();
@@ -14,6 +17,10 @@ std::unique_ptr<host::TrackMixer> ShapeableTrack::CreateMixer(host::Director& /*
 
 void ShapeableShot::Describe(host::Type<ShapeableShot>& type) {
     PW_FIELDS(type.Base<host::TimelineClip>(), groupID, keyID, intensity);
+    type.About("A shot of a shape track: it holds one key of a group at a weight while it plays.")
+        .About("groupID", "the group, by its ID in the bound Shapeable")
+        .About("keyID", "the key it holds, by its ID in the group; the group's others are held at 0")
+        .About("intensity", "the key's weight at the shot's full weight, from 0 to 100");
 }
 
 std::unique_ptr<host::ClipBehaviour> ShapeableShot::CreateBehaviour(host::Director& /*director*/,

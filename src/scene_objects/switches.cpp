@@ -15,6 +15,7 @@ void LightSwitch::Describe(host::Type<LightSwitch>& type) {
         .Operation("TurnOn", &LightSwitch::TurnOn)
         .Operation("TurnOff", &LightSwitch::TurnOff)
         .Operation("Switch", &LightSwitch::Switch);
+    type.About("enableOnStart", "the light is on when the scene starts; off turns it off");
 }
 
 void LightSwitch::Switch(bool turnOn) {
@@ -31,6 +32,7 @@ void ParticleSwitch::Describe(host::Type<ParticleSwitch>& type) {
         .Operation("Switch", &ParticleSwitch::Switch)
         .Operation("Pause", &ParticleSwitch::Pause)
         .Operation("Interact", &ParticleSwitch::Interact);
+    type.About("enableOnStart", "the particles play when the scene starts; off stops them");
 }
 
 host::Ref<host::ParticleSystem> ParticleSwitch::GetParticleSystem() const {

@@ -9,6 +9,9 @@ namespace PW {
 void TintMap::Describe(host::Type<TintMap>& type) {
     type.About("A picture over the scene whose colours tint the sprites that follow it.");
     PW_FIELDS(type, tintMapTexture, colorModifier, disableRenderer).Operation("AssignTexture", &TintMap::AssignTexture);
+    type.About("tintMapTexture", "the picture whose colours tint; without one, its material's own picture")
+        .About("colorModifier", "a colour that every tint is multiplied by")
+        .About("disableRenderer", "the map itself is not drawn");
 }
 
 void TintMap::OnWake() {

@@ -24,6 +24,8 @@ constexpr float endReach = 0.01f;
 
 void TrackSnapConnection::Describe(host::Type<TrackSnapConnection>& type) {
     type.Field("connectedTrack", &TrackSnapConnection::connectedTrack).Shorthand("connectedTrack");
+    type.About("A track that an object can move on to from a snap point.")
+        .About("connectedTrack", "the track it can move on to");
 }
 
 bool TrackSnapConnection::IsValid() const {

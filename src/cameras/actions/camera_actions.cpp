@@ -14,6 +14,13 @@ namespace PW {
 void CameraChangeAction::Describe(host::Type<CameraChangeAction>& type) {
     PW_FIELDS(type.Base<Action>(), linkedCamera, constantID, parameterID, returnToLast, transitionTime,
               transitionTimeParameterID);
+    type.About("The fields that the camera switch and the crossfade share.")
+        .About("linkedCamera", "the game camera to change to")
+        .About("constantID", "the camera, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID", "the list's parameter that gives the camera; -1 for none")
+        .About("returnToLast", "it changes back to the last camera of gameplay, not to linkedCamera")
+        .About("transitionTime", "the seconds the change takes; 0 is at once")
+        .About("transitionTimeParameterID", "the list\'s parameter that sets transitionTime instead; -1 for none");
 }
 
 void CameraChangeAction::AssignValues(const ActionParameters* parameters) {
@@ -44,6 +51,10 @@ ActionCamera::ActionCamera()
 
 void ActionCamera::Describe(host::Type<ActionCamera>& type) {
     PW_FIELDS(type.Base<CameraChangeAction>(), moveMethod, timeCurve, retainPreviousSpeed, waitForAnimation);
+    type.About("moveMethod", "the curve of the blend over transitionTime")
+        .About("timeCurve", "the blend's curve, with CustomCurve")
+        .About("retainPreviousSpeed", "the blend starts from the old camera as it goes on moving, not as it stood")
+        .About("waitForAnimation", "with an animated camera, the list waits until its clip ends, not the blend");
 }
 
 std::shared_ptr<ActionCamera> ActionCamera::CreateNew(_Camera* newCamera, float duration, bool waitUntilFinish,
@@ -84,6 +95,7 @@ ActionCameraCrossfade::ActionCameraCrossfade()
 
 void ActionCameraCrossfade::Describe(host::Type<ActionCameraCrossfade>& type) {
     PW_FIELDS(type.Base<CameraChangeAction>(), fadeCurve);
+    type.About("fadeCurve", "how the old picture fades out over transitionTime");
 }
 
 std::shared_ptr<ActionCameraCrossfade> ActionCameraCrossfade::CreateNew(_Camera* newCamera, float transitionTime,
@@ -115,6 +127,13 @@ ActionCameraShake::ActionCameraShake()
 void ActionCameraShake::Describe(host::Type<ActionCameraShake>& type) {
     PW_FIELDS(type.Base<Action>(), shakeIntensity, shakeIntensityParameterID, duration, durationParameterID,
               intensityCurve, cameraShakeEffect);
+    type.About("shakeIntensity", "how hard it shakes: a 2D camera by this / 33, others by this / 67")
+        .About("shakeIntensityParameterID",
+               "the list\'s integer parameter that sets shakeIntensity instead; -1 for none")
+        .About("duration", "the seconds it shakes for; below 0 counts as 0")
+        .About("durationParameterID", "the list\'s parameter that sets duration instead; -1 for none")
+        .About("intensityCurve", "the strength over the shake, 1 being shakeIntensity")
+        .About("cameraShakeEffect", "whether the view moves, turns, or both");
 }
 
 std::shared_ptr<ActionCameraShake> ActionCameraShake::CreateNew(int intensity, float duration, bool waitUntilFinish) {
@@ -155,6 +174,18 @@ ActionCameraSplit::ActionCameraSplit()
 void ActionCameraSplit::Describe(host::Type<ActionCameraSplit>& type) {
     PW_FIELDS(type.Base<Action>(), cam1, constantID1, parameterID1, cam2, constantID2, parameterID2, splitAmount1,
               splitAmount2, overlayRect, turnOff, orientation, mainIsTopLeft);
+    type.About("cam1", "the top or left camera, or with Overlay the one under the box")
+        .About("constantID1", "cam1, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID1", "the list's parameter that gives cam1; -1 for none")
+        .About("cam2", "the bottom or right camera, or with Overlay the one in the box")
+        .About("constantID2", "cam2, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID2", "the list's parameter that gives cam2; -1 for none")
+        .About("splitAmount1", "the share of the screen, 0 to 1, that the active camera takes")
+        .About("splitAmount2", "the other camera's share, cut to what splitAmount1 leaves")
+        .About("overlayRect", "with Overlay, the box of cam2: centre x and y, width and height, as screen fractions")
+        .About("turnOff", "it ends a split screen or overlay and starts none")
+        .About("orientation", "Horizontal puts one above the other, Vertical side by side, Overlay cam2 in a box")
+        .About("mainIsTopLeft", "cam1, not cam2, is the active camera, which takes the clicks");
 }
 
 std::shared_ptr<ActionCameraSplit> ActionCameraSplit::CreateNew_Overlay(_Camera* underlayCamera, _Camera* overlayCamera,
@@ -212,6 +243,22 @@ void ActionCameraTP::Describe(host::Type<ActionCameraTP>& type) {
     PW_FIELDS(type.Base<Action>(), thirdPersonCamera, thirdPersonCameraConstantID, thirdPersonCameraParameterID, method,
               lookAtOverride, lookAtOverrideConstantID, lookAtOverrideParameterID, newSpinAngle, newPitchAngle,
               newRotationParameterID, transitionTime, transitionTimeParameterID, isRelativeToTarget);
+    type.About("thirdPersonCamera", "the third-person camera to turn")
+        .About("thirdPersonCameraConstantID", "the camera, by its constant id, when no parameter gives it; 0 for none")
+        .About("thirdPersonCameraParameterID", "the list's parameter that gives the camera; -1 for none")
+        .About("method",
+               "look at lookAtOverride, stop looking, turn to the new angles, or face as the main camera does")
+        .About("lookAtOverride", "what it looks at, with SetLookAtOverride")
+        .About("lookAtOverrideConstantID", "lookAtOverride, by its constant id, when no parameter gives it; 0 for none")
+        .About("lookAtOverrideParameterID", "the list's parameter that gives lookAtOverride; -1 for none")
+        .About("newSpinAngle", "the spin to turn to, in degrees, with MoveToRotation")
+        .About("newPitchAngle", "the pitch to turn to, in degrees, with MoveToRotation")
+        .About("newRotationParameterID",
+               "the list's Vector3 parameter whose x and y set the spin and pitch instead; -1 for none")
+        .About("transitionTime",
+               "seconds to look at or away; with MoveToRotation a speed, 2 / it seconds; 0 is at once")
+        .About("transitionTimeParameterID", "the list\'s parameter that sets transitionTime instead; -1 for none")
+        .About("isRelativeToTarget", "with MoveToRotation, the spin counts from the way the target faces");
 }
 
 void ActionCameraTP::AssignValues(const ActionParameters* parameters) {
@@ -252,6 +299,17 @@ ActionFade::ActionFade()
 void ActionFade::Describe(host::Type<ActionFade>& type) {
     PW_FIELDS(type.Base<Action>(), fadeType, isInstant, fadeSpeed, fadeSpeedParameterID, setTexture, tempTexture,
               tempTextureParameterID, forceCompleteTransition, cameraFadePauseBehaviour, fadeCurve);
+    type.About("fadeType", "fadeIn clears the screen, fadeOut covers it")
+        .About("isInstant", "it fades at once, whatever fadeSpeed says")
+        .About("fadeSpeed", "the seconds the fade takes")
+        .About("fadeSpeedParameterID", "the list\'s parameter that sets fadeSpeed instead; -1 for none")
+        .About("setTexture", "a fade out covers the screen with tempTexture, not the camera's fade texture")
+        .About("tempTexture", "the picture that a fade out covers the screen with, with setTexture")
+        .About("tempTextureParameterID", "the list's parameter that gives tempTexture; -1 for none")
+        .About("forceCompleteTransition", "it fades the whole way, not on from where an earlier fade stopped")
+        .About("cameraFadePauseBehaviour",
+               "while paused: Cancel clears the fade, Hold stops it, Hide hides it, Continue runs on")
+        .About("fadeCurve", "how the fade goes over fadeSpeed");
 }
 
 std::shared_ptr<ActionFade> ActionFade::CreateNew(FadeType fadeType, float transitionTime, bool waitUntilFinish) {

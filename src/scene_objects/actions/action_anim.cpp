@@ -17,6 +17,33 @@ void ActionAnim::Describe(host::Type<ActionAnim>& type) {
               method, _anim, clip, blendMode, playMode, _anim2D, animator, clip2D, clip2DParameterID, wrapMode2D,
               layerInt, methodStatemotion, statemotionParameterType, parameterName, parameterNameID, parameterValue,
               parameterValueParameterID, shapeObject, shapeKey, shapeValue);
+    type.About("animationEngine", "the way the object is animated, which decides the fields that it reads")
+        .About("customClassName", "with Custom, the engine's type name, after the AnimEngine_ that it starts with")
+        .About("constantID", "the object, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID", "the list's parameter that gives the object; -1 for none")
+        .About("isPlayer", "it animates the player's clip player, animator or Shapeable, not the ones given")
+        .About("fadeTime", "the seconds over which the animation or shape blends in or out")
+        .About("method", "whether it plays or stops a clip or moves a shape key, for the other engines")
+        .About("_anim", "the clip player to animate, with Legacy")
+        .About("clip", "the clip that it plays or stops, with Legacy")
+        .About("blendMode", "whether clip blends with the others or adds to them")
+        .About("playMode", "whether clip plays once, plays once and holds its end, or loops; a loop is not waited for")
+        .About("_anim2D", "the sprite object to animate, with SpritesTilepack")
+        .About("animator", "the animator to work on, with the sprite and parameter engines")
+        .About("clip2D", "the animator state, or the sprite animation, to play")
+        .About("clip2DParameterID", "the list's text parameter that sets clip2D instead; -1 for none")
+        .About("wrapMode2D", "how the sprite animation repeats, with SpritesTilepack")
+        .About("layerInt", "the animator layer that clip2D plays on")
+        .About("methodStatemotion", "what it does, with Statemotion and SpritesEngineComplex")
+        .About("statemotionParameterType", "the type of parameterName, with ChangeParameterValue")
+        .About("parameterName", "the animator parameter to set, with ChangeParameterValue")
+        .About("parameterNameID", "the list's text parameter that sets parameterName instead; -1 for none")
+        .About("parameterValue",
+               "the value: Int truncates it, Bool is true above 0; a skip fires no Trigger of 1 or more")
+        .About("parameterValueParameterID", "the list's parameter that sets parameterValue instead; -1 for none")
+        .About("shapeObject", "the Shapeable whose key it moves, with BlendShape")
+        .About("shapeKey", "the key to make active, by its ID in the Shapeable's group 0")
+        .About("shapeValue", "the weight the key fades to, from 0 to 100");
 }
 
 ActionAnim::Ptr ActionAnim::CreateNew_SpritesEngine_PlayCustom(host::Animator* animator, std::string clipName,

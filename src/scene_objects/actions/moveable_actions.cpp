@@ -37,6 +37,33 @@ void ActionTransform::Describe(host::Type<ActionTransform>& type) {
               markerParameterID, transformType, toBy, setVectorMethod, newVector, newVectorParameterID, vectorVarID,
               vectorVarParameterID, variableLocation, variables, variablesConstantID, transitionTime,
               transitionTimeParameterID, moveMethod, timeCurve, doEulerRotation, clearExisting, inWorldSpace);
+    type.About("isPlayer", "it moves a player's Moveable, chosen by playerID, and not linkedProp")
+        .About("playerID",
+               "the player, by its id in the settings' players, with switching allowed; -1 for the active one")
+        .About("linkedProp", "the Moveable to move, when not the player")
+        .About("constantID", "linkedProp, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID", "the list's parameter that gives linkedProp; -1 for none")
+        .About("marker", "the marker whose place, rotation and scale it takes on, with CopyMarker")
+        .About("markerID", "the marker, by its constant id, when no parameter gives it; 0 for none")
+        .About("markerParameterID", "the list's parameter that gives the marker; -1 for none")
+        .About("transformType", "whether it moves, turns or scales the object, or copies the marker")
+        .About("toBy", "To makes the vector the new value, By adds it to the current one")
+        .About("setVectorMethod", "whether the vector is newVector or the value of a Vector3 variable")
+        .About("newVector", "the place, angles in degrees or scale, with EnteredHere")
+        .About("newVectorParameterID", "the list's Vector3 parameter that sets newVector instead; -1 for none")
+        .About("vectorVarID", "the Vector3 variable that gives the vector, with FromVector3Variable")
+        .About("vectorVarParameterID", "the list's parameter that gives the variable instead; -1 for none")
+        .About("variableLocation", "whether vectorVarID is a global, a local or a Variables component's variable")
+        .About("variables", "the Variables component that holds the variable, with Component")
+        .About("variablesConstantID",
+               "the Variables component, by its constant id, when no parameter gives it; 0 for none")
+        .About("transitionTime", "the seconds it takes; 0 or less is at once")
+        .About("transitionTimeParameterID", "the list's parameter that sets transitionTime instead; -1 for none")
+        .About("moveMethod", "the curve of the change over transitionTime")
+        .About("timeCurve", "the change's curve, with CustomCurve")
+        .About("doEulerRotation", "a turn goes through the angles as given, not the shortest way round")
+        .About("clearExisting", "it stops the object's other moves, turns and scalings")
+        .About("inWorldSpace", "a To move or turn, or a marker copy, is in the scene's space, not the parent's");
 }
 
 std::shared_ptr<ActionTransform> ActionTransform::CreateNew(Moveable* objectToMove, Marker* markerToMoveTo,
@@ -143,6 +170,20 @@ void ActionTransformRecord::Describe(host::Type<ActionTransformRecord>& type) {
     PW_FIELDS(type.Base<Action>(), isPlayer, playerID, obToRead, obToReadConstantID, obToReadParameterID,
               transformRecordType, transformLocation, variableLocation, variableID, variableParameterID, variables,
               variablesConstantID);
+    type.About("isPlayer", "it reads a player's object, chosen by playerID, and not obToRead")
+        .About("playerID",
+               "the player, by its id in the settings' players, with switching allowed; -1 for the active one")
+        .About("obToRead", "the object whose place, rotation or scale it records")
+        .About("obToReadConstantID", "obToRead, by its constant id, when no parameter gives it; 0 for none")
+        .About("obToReadParameterID", "the list's parameter that gives obToRead; -1 for none")
+        .About("transformRecordType", "what it records: the place, the angles in degrees, or the scale")
+        .About("transformLocation", "Global records it in the scene's space, Local relative to the parent")
+        .About("variableID", "the Vector3 variable that it is recorded in")
+        .About("variableParameterID", "the list's parameter that gives the variable instead; -1 for none")
+        .About("variableLocation", "whether variableID is a global, a local or a Variables component's variable")
+        .About("variables", "the Variables component that holds the variable, with Component")
+        .About("variablesConstantID",
+               "the Variables component, by its constant id, when no parameter gives it; 0 for none");
 }
 
 std::shared_ptr<ActionTransformRecord> ActionTransformRecord::CreateNew(host::Object* objectToRecord,
@@ -201,6 +242,9 @@ ActionMoveableCheck::ActionMoveableCheck()
 
 void ActionMoveableCheck::Describe(host::Type<ActionMoveableCheck>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), dragObject, constantID, parameterID);
+    type.About("dragObject", "the draggable or pick-up that it checks: true while the player holds it")
+        .About("constantID", "dragObject, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID", "the list's parameter that gives dragObject; -1 for none");
 }
 
 std::shared_ptr<ActionMoveableCheck> ActionMoveableCheck::CreateNew(DragBase* dragObject) {
@@ -228,6 +272,19 @@ void ActionTrackCheck::Describe(host::Type<ActionTrackCheck>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), dragObject, dragConstantID, dragParameterID, dragTrack, dragTrackConstantID,
               dragTrackParameterID, method, checkPosition, checkPositionParameterID, errorMargin, condition, snapID,
               snapParameterID);
+    type.About("dragObject", "the draggable whose place on its track it checks")
+        .About("dragConstantID", "dragObject, by its constant id, when no parameter gives it; 0 for none")
+        .About("dragParameterID", "the list's parameter that gives dragObject; -1 for none")
+        .About("dragTrack", "the track it must be on, if set; on another it is false")
+        .About("dragTrackConstantID", "dragTrack, by its constant id, when no parameter gives it; 0 for none")
+        .About("dragTrackParameterID", "the list's parameter that gives dragTrack; -1 for none")
+        .About("method", "whether it compares the place with checkPosition or looks for it in region snapID")
+        .About("checkPosition", "the place to compare with, from 0 at the track's start to 1 at its end")
+        .About("checkPositionParameterID", "the list's parameter that sets checkPosition instead; -1 for none")
+        .About("errorMargin", "how near checkPosition counts as equal, with EqualTo and NotEqualTo")
+        .About("condition", "how the place must compare with checkPosition")
+        .About("snapID", "the track region, by its ID on the track, with WithinTrackRegion")
+        .About("snapParameterID", "the list's integer parameter that sets snapID instead; -1 for none");
 }
 
 std::shared_ptr<ActionTrackCheck> ActionTrackCheck::CreateNew(Moveable_Drag* dragObject, float trackPosition,
@@ -279,6 +336,11 @@ ActionTrackRegion::ActionTrackRegion()
 
 void ActionTrackRegion::Describe(host::Type<ActionTrackRegion>& type) {
     PW_FIELDS(type.Base<Action>(), track, trackConstantID, trackRegionID, trackRegionParameterID, enable);
+    type.About("track", "the track whose region it turns on or off")
+        .About("trackConstantID", "the track, by its constant id, in place of track; 0 for none")
+        .About("trackRegionID", "the region, by its ID among the track's snap points")
+        .About("trackRegionParameterID", "the list's integer parameter that sets trackRegionID instead; -1 for none")
+        .About("enable", "on turns the region on, off turns it off");
 }
 
 std::shared_ptr<ActionTrackRegion> ActionTrackRegion::CreateNew(DragTrack* track, int regionID, bool enable) {
@@ -312,6 +374,18 @@ ActionTrackSet::ActionTrackSet()
 void ActionTrackSet::Describe(host::Type<ActionTrackSet>& type) {
     PW_FIELDS(type.Base<Action>(), newTrack, newTrackConstantID, dragObject, dragConstantID, dragParameterID,
               positionAlong, positionParameterID, speed, removePlayerControl, isInstant, stopOnCollide, layerMask);
+    type.About("newTrack", "a track to put it on at positionAlong, in place of moving it along its own")
+        .About("newTrackConstantID", "newTrack, by its constant id, in its place; 0 for none")
+        .About("dragObject", "the draggable to move")
+        .About("dragConstantID", "dragObject, by its constant id, when no parameter gives it; 0 for none")
+        .About("dragParameterID", "the list's parameter that gives dragObject; -1 for none")
+        .About("positionAlong", "where on the track it goes, from 0 at the start to 1 at the end")
+        .About("positionParameterID", "the list's parameter that sets positionAlong instead; -1 for none")
+        .About("speed", "how fast it moves there; 0 or less places it at once")
+        .About("removePlayerControl", "a player holding it lets go")
+        .About("isInstant", "it is placed there at once")
+        .About("stopOnCollide", "touching an object on a layer of layerMask stops the move")
+        .About("layerMask", "the layers whose objects stop it, with stopOnCollide");
 }
 
 std::shared_ptr<ActionTrackSet> ActionTrackSet::CreateNew(Moveable_Drag* draggableObject, float newTrackPosition,

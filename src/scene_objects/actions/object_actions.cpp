@@ -50,6 +50,18 @@ void ActionSendMessage::Describe(host::Type<ActionSendMessage>& type) {
     type.About("linkedObject", "the object that gets the message")
         .About("messageToSend", "TurnOn, TurnOff, ..., or Custom to call the operation named by customMessage")
         .About("customMessage", "the operation to call, with Custom: for example ShowPuzzle");
+    type.About("isPlayer", "it sends to a player's object, chosen by playerID, and not to linkedObject")
+        .About("playerID",
+               "the player, by its id in the settings' players, with switching allowed; -1 for the active one")
+        .About("playerParameterID", "the list's integer parameter that sets playerID instead; -1 for none")
+        .About("constantID", "linkedObject, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID", "the list's parameter that gives linkedObject; -1 for none")
+        .About("affectChildren", "the message goes to every object under it too")
+        .About("customMessageParameterID", "the list's text parameter that sets customMessage instead; -1 for none")
+        .About("sendValue", "a Custom message carries customValue as its argument")
+        .About("customValue", "the whole number that a Custom message carries, with sendValue")
+        .About("customValueParameterID", "the list's integer parameter that sets customValue instead; -1 for none")
+        .About("ignoreWhenSkipping", "a skipped list does not send it");
 }
 
 std::shared_ptr<ActionSendMessage> ActionSendMessage::CreateNew(host::Object* receivingObject, std::string messageName,
@@ -118,6 +130,25 @@ host::Vec3 VectorOf(const Action& action, const RelativePlacement& placement, co
     return found ? found->Vector3Value() : host::Vec3(0);
 }
 
+/// The lines on the fields that teleporting and adding share.
+template <class Kind>
+void DescribePlacement(host::Type<Kind>& type) {
+    type.About("positionRelativeTo",
+               "the camera, player or object whose axes the place is offset along, or a vector added to it")
+        .About("relativeGameObject", "the object that the place is relative to, with RelativeToGameObject")
+        .About("relativeGameObjectID", "relativeGameObject, by its constant id, when no parameter gives it; 0 for none")
+        .About("relativeGameObjectParameterID", "the list's parameter that gives relativeGameObject; -1 for none")
+        .About("relativeVector", "the offset added to the place, in scene units, with EnteredValue")
+        .About("relativeVectorParameterID",
+               "the list's Vector3 parameter that sets relativeVector instead; -1 for none")
+        .About("vectorVarID", "the Vector3 variable whose value is added to the place, with VectorVariable")
+        .About("vectorVarParameterID", "the list's parameter that gives the variable instead; -1 for none")
+        .About("variableLocation", "whether vectorVarID is a global, a local or a Variables component's variable")
+        .About("variables", "the Variables component that holds the variable, with Component")
+        .About("variablesConstantID",
+               "the Variables component, by its constant id, when no parameter gives it; 0 for none");
+}
+
 /// Moves `base` by the placement's rule. `moved` is the object being placed, if there is one yet.
 Placement Relative(const RelativePlacement& placement, Placement base, const host::Object* relativeObject,
                    host::Vec3 vector, const host::Object* moved) {
@@ -173,6 +204,20 @@ void ActionTeleport::Describe(host::Type<ActionTeleport>& type) {
               relativeVector, relativeVectorParameterID, vectorVarID, vectorVarParameterID, variableLocation, variables,
               variablesConstantID, recalculateActivePathFind, isPlayer, playerID, playerParameterID, snapCamera,
               copyRotation);
+    DescribePlacement(type);
+    type.About("obToMove", "the object to move, when not the player")
+        .About("obToMoveID", "the object, by its constant id, when no parameter gives it; 0 for none")
+        .About("obToMoveParameterID", "the list's parameter that gives the object; -1 for none")
+        .About("teleporter", "the marker whose place it moves to; without one the place is the object's own")
+        .About("markerID", "the marker, by its constant id, when no parameter gives it; 0 for none")
+        .About("markerParameterID", "the list's parameter that gives the marker; -1 for none")
+        .About("recalculateActivePathFind", "a character on its way works out its path again from the new place")
+        .About("isPlayer", "it moves a player, chosen by playerID, and not obToMove")
+        .About("playerID",
+               "the player, by its id in the settings' players, with switching allowed; -1 for the active one")
+        .About("playerParameterID", "the list's integer parameter that sets playerID instead; -1 for none")
+        .About("snapCamera", "with isPlayer, a camera that follows the player jumps to the new place at once")
+        .About("copyRotation", "it takes the marker's rotation too, and a character turns to face the marker's way");
 }
 
 std::shared_ptr<ActionTeleport> ActionTeleport::CreateNew(host::Object* objectToMove, Marker* marker,
@@ -234,6 +279,15 @@ void ActionInstantiate::Describe(host::Type<ActionInstantiate>& type) {
               replaceParameterID, invAction, positionRelativeTo, relativeGameObject, relativeGameObjectID,
               relativeGameObjectParameterID, relativeVector, relativeVectorParameterID, vectorVarID,
               vectorVarParameterID, variableLocation, variables, variablesConstantID, spawnedObjectParameterID);
+    DescribePlacement(type);
+    type.About("gameObject", "the template or object to add; with Remove, the object, or a template's copy, to remove")
+        .About("constantID", "gameObject, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID", "the list's parameter that gives gameObject, or an item for its template; -1 for none")
+        .About("replaceGameObject", "with Replace, the object in the scene that the copy takes the place of")
+        .About("replaceConstantID", "replaceGameObject, by its constant id, when no parameter gives it; 0 for none")
+        .About("replaceParameterID", "the list's parameter that gives replaceGameObject; -1 for none")
+        .About("invAction", "Add makes a copy, Remove deletes it, Replace swaps replaceGameObject for a copy")
+        .About("spawnedObjectParameterID", "the list's object parameter that is given the new copy; -1 for none");
 }
 
 std::shared_ptr<ActionInstantiate> ActionInstantiate::CreateNew_Add(host::Object* prefabToAdd) {
@@ -350,6 +404,15 @@ ActionChangeMaterial::ActionChangeMaterial()
 void ActionChangeMaterial::Describe(host::Type<ActionChangeMaterial>& type) {
     PW_FIELDS(type.Base<Action>(), obToAffect, constantID, parameterID, isPlayer, playerID, materialIndex, newMaterial,
               newMaterialParameterID);
+    type.About("obToAffect", "the object whose renderer takes the material, when not the player")
+        .About("constantID", "obToAffect, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID", "the list's parameter that gives obToAffect; -1 for none")
+        .About("isPlayer", "it changes a player's sprite, or its first renderer, chosen by playerID")
+        .About("playerID",
+               "the player, by its id in the settings' players, with switching allowed; -1 for the active one")
+        .About("materialIndex", "which of the renderer's materials it replaces, from 0; one out of range changes none")
+        .About("newMaterial", "the material to put in its place")
+        .About("newMaterialParameterID", "the list's parameter that gives newMaterial; -1 for none");
 }
 
 std::shared_ptr<ActionChangeMaterial> ActionChangeMaterial::CreateNew(host::Object* objectToAffect,
@@ -398,6 +461,9 @@ ActionObjectCheck::ActionObjectCheck()
 
 void ActionObjectCheck::Describe(host::Type<ActionObjectCheck>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), gameObject, constantID, parameterID);
+    type.About("gameObject", "the object it checks: true while it is active in the scene")
+        .About("constantID", "gameObject, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID", "the list's parameter that gives gameObject; -1 for none");
 }
 
 std::shared_ptr<ActionObjectCheck> ActionObjectCheck::CreateNew(host::Object* objectToCheck) {
@@ -422,6 +488,20 @@ void ActionParent::Describe(host::Type<ActionParent>& type) {
     PW_FIELDS(type.Base<Action>(), parentAction, parentTransform, parentTransformID, parentTransformParameterID,
               obToAffect, obToAffectID, obToAffectParameterID, isPlayer, playerID, setPosition, newPosition,
               setRotation, newRotation);
+    type.About("parentAction", "SetParent puts obToAffect under parentTransform, ClearParent at the scene's root")
+        .About("parentTransform", "the new parent, with SetParent")
+        .About("parentTransformID", "parentTransform, by its constant id, when no parameter gives it; 0 for none")
+        .About("parentTransformParameterID", "the list's parameter that gives parentTransform; -1 for none")
+        .About("obToAffect", "the object to move under the parent, when not the player")
+        .About("obToAffectID", "obToAffect, by its constant id, when no parameter gives it; 0 for none")
+        .About("obToAffectParameterID", "the list's parameter that gives obToAffect; -1 for none")
+        .About("isPlayer", "it acts on a player, chosen by playerID, and not on obToAffect")
+        .About("playerID",
+               "the player, by its id in the settings' players, with switching allowed; -1 for the active one")
+        .About("setPosition", "it also places it at newPosition under the parent")
+        .About("newPosition", "its place relative to the new parent, in scene units, with setPosition")
+        .About("setRotation", "it also turns it, under the parent, to look along newRotation")
+        .About("newRotation", "the direction it faces relative to the new parent, with setRotation: not angles");
 }
 
 std::shared_ptr<ActionParent> ActionParent::CreateNew_SetParent(host::Object* objectToParent, host::Object* newParent) {
@@ -463,6 +543,11 @@ ActionSpriteFade::ActionSpriteFade() : Action(ActionCategory::Object, "Fade spri
 
 void ActionSpriteFade::Describe(host::Type<ActionSpriteFade>& type) {
     PW_FIELDS(type.Base<Action>(), spriteFader, constantID, parameterID, fadeType, fadeSpeed);
+    type.About("spriteFader", "the sprite fader to fade")
+        .About("constantID", "spriteFader, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID", "the list's parameter that gives spriteFader; -1 for none")
+        .About("fadeType", "fadeIn shows the sprite, fadeOut hides it")
+        .About("fadeSpeed", "the seconds the fade takes");
 }
 
 std::shared_ptr<ActionSpriteFade> ActionSpriteFade::CreateNew(SpriteFader* fader, FadeType fadeType,
@@ -498,6 +583,11 @@ ActionTagCheck::ActionTagCheck()
 void ActionTagCheck::Describe(host::Type<ActionTagCheck>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), objectToCheck, objectToCheckConstantID, objectToCheckParameterID, tagsToCheck,
               tagsToCheckParameterID);
+    type.About("objectToCheck", "the object whose tag it checks")
+        .About("objectToCheckConstantID", "objectToCheck, by its constant id, when no parameter gives it; 0 for none")
+        .About("objectToCheckParameterID", "the list's parameter that gives objectToCheck; -1 for none")
+        .About("tagsToCheck", "the tags, each between semicolons, any of which makes it true")
+        .About("tagsToCheckParameterID", "the list's text parameter that sets tagsToCheck instead; -1 for none");
 }
 
 std::shared_ptr<ActionTagCheck> ActionTagCheck::CreateNew(host::Object* objectToCheck, std::string tagToCheck) {
@@ -533,6 +623,10 @@ ActionVisibleCheck::ActionVisibleCheck()
 
 void ActionVisibleCheck::Describe(host::Type<ActionVisibleCheck>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), obToAffect, constantID, parameterID, checkVisState);
+    type.About("obToAffect", "the object whose renderer it checks; a sprite faded out is never visible")
+        .About("constantID", "obToAffect, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID", "the list's parameter that gives obToAffect; -1 for none")
+        .About("checkVisState", "InScene is true while its renderer is on, InCamera while a camera sees it");
 }
 
 std::shared_ptr<ActionVisibleCheck> ActionVisibleCheck::CreateNew(host::Object* objectToCheck, CheckVisState state) {
@@ -564,6 +658,9 @@ ActionEvent::ActionEvent() : Action(ActionCategory::Object, "Call event", "Calls
 
 void ActionEvent::Describe(host::Type<ActionEvent>& type) {
     PW_FIELDS(type.Base<Action>(), engineEvent, skipEvent, ignoreWhenSkipping);
+    type.About("engineEvent", "the operations it calls when it runs")
+        .About("skipEvent", "the operations called in their place when the list is skipped, with ignoreWhenSkipping")
+        .About("ignoreWhenSkipping", "a skipped list calls skipEvent, not engineEvent");
 }
 
 float ActionEvent::Run() {
@@ -583,6 +680,20 @@ void ActionTintMap::Describe(host::Type<ActionTintMap>& type) {
     PW_FIELDS(type.Base<Action>(), followTintMap, followTintMapConstantID, followTintMapParameterID, isPlayer, playerID,
               tintMapMethod, newIntensity, isInstant, timeToChange, followDefault, newTintMap, newTintMapConstantID,
               newTintMapParameterID);
+    type.About("followTintMap", "the tint follower to change, when not the player's")
+        .About("followTintMapConstantID", "followTintMap, by its constant id, when no parameter gives it; 0 for none")
+        .About("followTintMapParameterID", "the list's parameter that gives followTintMap; -1 for none")
+        .About("isPlayer", "it changes the tint follower among a player's children, chosen by playerID")
+        .About("playerID",
+               "the player, by its id in the settings' players, with switching allowed; -1 for the active one")
+        .About("tintMapMethod", "whether it changes the map followed or how strongly it tints")
+        .About("newIntensity", "how strongly it tints, from 0 to 1, with ChangeIntensity")
+        .About("isInstant", "the intensity changes at once, not over timeToChange")
+        .About("timeToChange", "the seconds the intensity change takes; below 0 counts as 0")
+        .About("followDefault", "with ChangeTintMap, it follows the scene's tint map, not newTintMap")
+        .About("newTintMap", "the tint map to follow, with ChangeTintMap")
+        .About("newTintMapConstantID", "newTintMap, by its constant id, when no parameter gives it; 0 for none")
+        .About("newTintMapParameterID", "the list's parameter that gives newTintMap; -1 for none");
 }
 
 std::shared_ptr<ActionTintMap> ActionTintMap::CreateNew_ChangeTintMap(FollowTintMap* follower, TintMap* newTintMap) {
@@ -655,6 +766,11 @@ ActionVisible::ActionVisible()
 
 void ActionVisible::Describe(host::Type<ActionVisible>& type) {
     PW_FIELDS(type.Base<Action>(), obToAffect, constantID, parameterID, affectChildren, visState);
+    type.About("obToAffect", "the object whose renderer, or else canvas, it shows or hides")
+        .About("constantID", "obToAffect, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID", "the list's parameter that gives obToAffect; -1 for none")
+        .About("affectChildren", "every renderer under it is shown or hidden too")
+        .About("visState", "the state it takes; a LimitVisibility on it is locked off or freed instead");
 }
 
 std::shared_ptr<ActionVisible> ActionVisible::CreateNew(host::Object* objectToAffect, VisState newVisiblityState,
@@ -700,6 +816,20 @@ ActionBlendShape::ActionBlendShape()
 void ActionBlendShape::Describe(host::Type<ActionBlendShape>& type) {
     PW_FIELDS(type.Base<Action>(), shapeObject, constantID, parameterID, isPlayer, playerID, playerParameterID,
               shapeGroupID, shapeKeyID, shapeValue, disableAllKeys, fadeTime, moveMethod, timeCurve);
+    type.About("shapeObject", "the Shapeable to change, when not the player's")
+        .About("constantID", "shapeObject, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID", "the list's parameter that gives shapeObject; -1 for none")
+        .About("isPlayer", "it changes a player's Shapeable, chosen by playerID")
+        .About("playerID",
+               "the player, by its id in the settings' players, with switching allowed; -1 for the active one")
+        .About("playerParameterID", "the list's integer parameter that sets playerID instead; -1 for none")
+        .About("shapeGroupID", "the group, by its ID in the Shapeable")
+        .About("shapeKeyID", "the key to make active, by its ID in the group; the others fade to 0")
+        .About("shapeValue", "the weight the key fades to, from 0 to 100")
+        .About("disableAllKeys", "every key of the group fades to 0, and none is active")
+        .About("fadeTime", "the seconds the fade takes; 0 sets the weights at the next frame")
+        .About("moveMethod", "the curve of the fade")
+        .About("timeCurve", "the fade's curve, with CustomCurve");
 }
 
 std::shared_ptr<ActionBlendShape> ActionBlendShape::CreateNew_SetActiveKey(Shapeable* shapeable, int groupID, int keyID,
