@@ -55,6 +55,12 @@ void Canvas::Describe(Type<Canvas>& type) {
         .Field("worldCamera", &Canvas::worldCamera)
         .Field("planeDistance", &Canvas::planeDistance)
         .Field("overrideSorting", &Canvas::overrideSorting);
+    type.About("renderMode", "ScreenSpaceOverlay over everything, ScreenSpaceCamera at planeDistance before a "
+                             "camera, WorldSpace in the scene; a canvas inside another takes the outermost's")
+        .About("worldCamera", "the camera that a ScreenSpaceCamera or WorldSpace canvas is seen through; none for "
+                              "the main camera")
+        .About("planeDistance", "for ScreenSpaceCamera, how far in front of the camera it lies, in scene units")
+        .About("overrideSorting", "inside another canvas, it is drawn by its own sorting layer and order");
 }
 
 const Registry<Canvas>& Canvas::AllCanvases() { return PerRun<Layout>().canvases; }
@@ -184,6 +190,13 @@ void CanvasScaler::Describe(Type<CanvasScaler>& type) {
         .Field("referenceResolution", &CanvasScaler::referenceResolution)
         .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
         .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+    type.About("uiScaleMode", "ConstantPixelSize scales by scaleFactor alone, ScaleWithScreenSize by the screen "
+                              "against referenceResolution")
+        .About("scaleFactor", "for ConstantPixelSize, the screen pixels to each canvas unit")
+        .About("referenceResolution", "the width and height in pixels that the canvas was laid out for")
+        .About("screenMatchMode", "Expand keeps the whole reference size on the screen, Shrink lets it cover the "
+                                  "screen, MatchWidthOrHeight follows matchWidthOrHeight")
+        .About("matchWidthOrHeight", "for MatchWidthOrHeight: 0 scales by the width, 1 by the height, between blends");
 }
 
 float CanvasScaler::FactorFor(Vec2 screenSize) const {
@@ -201,6 +214,9 @@ void CanvasGroup::Describe(Type<CanvasGroup>& type) {
     type.Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    type.About("alpha", "the opacity of everything below it, 0 to 1, multiplied by that of groups above")
+        .About("interactable", "the widgets below it take input; off for all of them")
+        .About("blocksRaycasts", "the graphics below it take taps and clicks; off lets them through");
 }
 
 CanvasGroup::Combined CanvasGroup::Over(const Object* object) {
