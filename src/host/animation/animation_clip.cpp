@@ -12,8 +12,9 @@ void AnimationClip::Track::Describe(Type<Track>& type) {
         .Field("keys", &Track::keys);
     type.About("path", "the descendant that it animates, by its path below the object; empty for the object itself")
         .About("component", "the component, by its registered name; empty for the object's own properties")
-        .About("property", "what it sets: \"position.x\", \"rotation.z\", \"scale.y\" (local) or \"active\" of "
-                           "the object, or \"enabled\" or a field of component, such as \"color.a\"")
+        .About(
+            "property",
+            "\"position.x\", \"rotation.z\", \"scale.y\" (local) or \"active\"; of a component, a field or \"enabled\"")
         .About("keys", "the values along the clip, by seconds");
 }
 

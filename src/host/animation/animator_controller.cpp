@@ -39,8 +39,8 @@ void AnimatorController::Transition::Describe(Type<Transition>& type) {
         .Shorthand("to");
     type.About("to", "the state, by its name, that it leads to")
         .About("conditions", "what must all hold for it to be taken")
-        .About("exitTime", "the share of the clip that must have played first, in each pass of a loop when below 1; "
-                           "unset for no wait, or 1 when it has no conditions")
+        .About("exitTime",
+               "how much of the clip must have played, each loop if below 1; unset for none, 1 without conditions")
         .About("duration", "seconds of cross-fade into the next state");
 }
 

@@ -59,7 +59,7 @@ void AudioMixerGroup::Describe(Type<AudioMixerGroup>& type) {
         .Field("parent", &AudioMixerGroup::parent);
     type.About("A route for sound sources, as loud as its volume parameter and those of its parents allow.");
     type.About("audioMixer", "the mixer that holds volumeParameter")
-        .About("volumeParameter", "the mixer's parameter, by its name, whose decibels it applies; empty for 0")
+        .About("volumeParameter", "the mixer's parameter, by its name, whose decibels it applies; none adds 0")
         .About("parent", "a group whose volume applies too, if any");
 }
 

@@ -52,9 +52,8 @@ void Binding::Describe(Type<Binding>& type) {
         .Field("reference", &Binding::reference)
         .AfterLoad(&Validate);
     type.About("A call of an operation by name, as content writes it, such as a button's click.");
-    type.About("target", "the component or file called; an object calls each of its components that has the "
-                         "operation, or sets itself active with SetActive")
-        .About("call", "the operation, by name")
+    type.About("target", "what is called: a component, a file, or each component of an object that has the operation")
+        .About("call", "the operation, by name; SetActive on an object sets the object active")
         .About("argument", "a Boolean, number or text passed to call; none passes what the event gives")
         .About("reference", "an object or file passed to call instead of argument");
 }

@@ -63,7 +63,7 @@ void Collider2D::Describe(Type<Collider2D>& type) {
         .Field("isTrigger", &Collider2D::isTrigger)
         .Field("friction", &Collider2D::friction)
         .Field("bounciness", &Collider2D::bounciness);
-    type.About("offset", "where its shape's centre is, in scene units from the object along its own axes")
+    type.About("offset", "where its shape's centre is, in the object's space")
         .About("isTrigger", "bodies pass through it, and it tells of what enters and leaves it")
         .About("friction", "how much it holds what slides on it, 0 for ice")
         .About("bounciness", "how much of its speed what hits it keeps, 0 to 1");

@@ -72,7 +72,7 @@ void FixedJoint::Describe(Type<FixedJoint>& type) {
         .Field("breakForce", &FixedJoint::breakForce)
         .AnyNumber("breakForce");
     type.About("connectedBody", "the body that it holds its own to; none for the world")
-        .About("breakForce", "the force, in newtons, that breaks it; the largest number never breaks");
+        .About("breakForce", "the force that breaks it; the largest number, the default, never breaks");
 }
 
 void FixedJoint::OnEnable() { Simulation3D::Get().Enlist(*this); }

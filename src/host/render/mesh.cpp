@@ -70,8 +70,7 @@ void Mesh::Describe(Type<Mesh>& type) {
         .Field("triangles", &Mesh::triangles)
         .Field("blendShapes", &Mesh::blendShapes)
         .AfterLoad(&Mesh::Prepare);
-    type.About("primitive", "a ready shape, one unit across, made when vertices is empty; a Plane faces up and "
-                            "a Quad faces -z")
+    type.About("primitive", "a ready shape one unit across, used when vertices is empty; Plane faces up, Quad -z")
         .About("vertices", "the corners, in the object's space")
         .About("uvs", "a texture coordinate for each vertex, if any")
         .About("triangles", "three numbers of vertices for each triangle, from 0")

@@ -45,8 +45,7 @@ void Drawable::OnDisable() { PerRun<Registry<Drawable>>().Remove(this); }
 void Renderer::Describe(Type<Renderer>& type) {
     type.About("A drawable thing with materials.");
     type.Base<Drawable>().Field("materials", &Renderer::materials);
-    type.About("materials", "how it looks, shared with other renderers until code changes them; a sprite "
-                            "takes the first material's colour as a tint");
+    type.About("materials", "its looks, shared until code changes them; a sprite is tinted by the first's colour");
 }
 
 const std::vector<std::shared_ptr<Material>>& Renderer::OwnMaterials() {

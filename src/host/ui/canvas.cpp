@@ -55,10 +55,9 @@ void Canvas::Describe(Type<Canvas>& type) {
         .Field("worldCamera", &Canvas::worldCamera)
         .Field("planeDistance", &Canvas::planeDistance)
         .Field("overrideSorting", &Canvas::overrideSorting);
-    type.About("renderMode", "ScreenSpaceOverlay over everything, ScreenSpaceCamera at planeDistance before a "
-                             "camera, WorldSpace in the scene; a canvas inside another takes the outermost's")
-        .About("worldCamera", "the camera that a ScreenSpaceCamera or WorldSpace canvas is seen through; none for "
-                              "the main camera")
+    type.About("renderMode",
+               "ScreenSpaceCamera lies planeDistance before worldCamera; an inner canvas takes the outermost's")
+        .About("worldCamera", "the camera for ScreenSpaceCamera and WorldSpace; none for the main camera")
         .About("planeDistance", "for ScreenSpaceCamera, how far in front of the camera it lies, in scene units")
         .About("overrideSorting", "inside another canvas, it is drawn by its own sorting layer and order");
 }
@@ -190,12 +189,12 @@ void CanvasScaler::Describe(Type<CanvasScaler>& type) {
         .Field("referenceResolution", &CanvasScaler::referenceResolution)
         .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
         .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
-    type.About("uiScaleMode", "ConstantPixelSize scales by scaleFactor alone, ScaleWithScreenSize by the screen "
-                              "against referenceResolution")
+    type.About("uiScaleMode",
+               "ScaleWithScreenSize scales by the screen against referenceResolution, the other by scaleFactor")
         .About("scaleFactor", "for ConstantPixelSize, the screen pixels to each canvas unit")
         .About("referenceResolution", "the width and height in pixels that the canvas was laid out for")
-        .About("screenMatchMode", "Expand keeps the whole reference size on the screen, Shrink lets it cover the "
-                                  "screen, MatchWidthOrHeight follows matchWidthOrHeight")
+        .About("screenMatchMode",
+               "Expand fits the whole reference size in the screen, Shrink covers the screen with it")
         .About("matchWidthOrHeight", "for MatchWidthOrHeight: 0 scales by the width, 1 by the height, between blends");
 }
 

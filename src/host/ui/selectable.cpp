@@ -184,8 +184,7 @@ void Slider::Describe(Type<Slider>& type) {
         .About("value", "where it is, between minValue and maxValue")
         .About("direction", "which way its value grows along its track")
         .About("fillRect", "a rectangle stretched over its parent from the start up to the value")
-        .About("handleRect", "a rectangle moved along its parent to the value; its parent is the track that the "
-                             "pointer drags along")
+        .About("handleRect", "a rectangle moved along its parent, the track that the pointer drags along, to the value")
         .About("onValueChanged", "calls made, with the new value, when a drag, a key or SetValue changes it");
 }
 
