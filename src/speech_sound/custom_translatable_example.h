@@ -14,6 +14,8 @@ public:
     static void Describe(host::Type<CustomTranslatableExample>& type) {
         type.About("An example of a game's own component that offers a text for translation.");
         PW_FIELDS(type, myCustomText, myCustomLineID);
+        type.About("myCustomText", "the text that it offers for translation")
+            .About("myCustomLineID", "the text's line ID among the speech manager's lines; -1 for none yet");
     }
 
     std::string myCustomText;

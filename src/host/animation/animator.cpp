@@ -38,6 +38,15 @@ void Animator::Describe(Type<Animator>& type) {
         .Operation("SetTrigger", &Animator::SetTrigger)
         .Operation("ResetTrigger", &Animator::ResetTrigger)
         .Operation("Rebind", &Animator::Rebind);
+    type.About("controller", "the state machines that it plays; changing it starts them afresh")
+        .About("speed", "how fast its states play, 1 for normal")
+        .About("applyRootMotion", "its clips' root motion moves and turns the object")
+        .About("unscaledTime", "it plays on while the game is paused or slowed")
+        .About("headBone", "the bone that turns to the look-at point with the head's weight")
+        .About("bodyBone", "the bone that turns to the look-at point with the body's weight")
+        .About("leftHandBone", "the hand that reaches for the left-hand goal; its parent and grandparent are its arm")
+        .About("rightHandBone", "the hand that reaches for the right-hand goal; its parent and grandparent are its arm")
+        .About("eyeBones", "the bones that turn to the look-at point with the eyes' weight");
 }
 
 int Animator::StringToHash(std::string_view name) { return static_cast<int>(StableHash(name)); }

@@ -47,6 +47,7 @@ void ClipPlayer::Describe(Type<ClipPlayer>& type) {
         .Operation("Play", &ClipPlayer::Play)
         .Operation("Stop", &ClipPlayer::Stop)
         .Operation("StopAll", &ClipPlayer::StopAll);
+    type.About("clip", "a clip that it plays, under the clip's own name, from when it wakes");
 }
 
 void ClipPlayer::OnWake() {

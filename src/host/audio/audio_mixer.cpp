@@ -13,10 +13,17 @@ std::optional<float> ValueIn(const std::vector<AudioMixer::Parameter>& parameter
 }  // namespace
 
 void AudioMixer::Parameter::Describe(Type<Parameter>& type) {
+    type.About("A mixer's named volume, in decibels.");
     type.Field("name", &Parameter::name).Field("value", &Parameter::value).Shorthand("name");
+    type.About("name", "what groups, snapshots and code name it by")
+        .About("value", "decibels: 0 leaves sound as it is, -80 or below silences it");
 }
 
-void AudioMixer::Describe(Type<AudioMixer>& type) { type.Field("parameters", &AudioMixer::parameters); }
+void AudioMixer::Describe(Type<AudioMixer>& type) {
+    type.About("Named volumes in decibels, which its groups apply to sound and its snapshots set.");
+    type.Field("parameters", &AudioMixer::parameters);
+    type.About("parameters", "its volumes, with their starting values");
+}
 
 std::optional<float> AudioMixer::GetFloat(std::string_view parameter) const {
     if (const auto set = overrides_.find(parameter); set != overrides_.end()) return set->second;
@@ -50,6 +57,10 @@ void AudioMixerGroup::Describe(Type<AudioMixerGroup>& type) {
     type.Field("audioMixer", &AudioMixerGroup::audioMixer)
         .Field("volumeParameter", &AudioMixerGroup::volumeParameter)
         .Field("parent", &AudioMixerGroup::parent);
+    type.About("A route for sound sources, as loud as its volume parameter and those of its parents allow.");
+    type.About("audioMixer", "the mixer that holds volumeParameter")
+        .About("volumeParameter", "the mixer's parameter, by its name, whose decibels it applies; none adds 0")
+        .About("parent", "a group whose volume applies too, if any");
 }
 
 float AudioMixerGroup::Gain() const {
@@ -67,6 +78,9 @@ void AudioMixerSnapshot::Describe(Type<AudioMixerSnapshot>& type) {
     type.Field("audioMixer", &AudioMixerSnapshot::audioMixer)
         .Field("parameters", &AudioMixerSnapshot::parameters)
         .Operation("TransitionTo", &AudioMixerSnapshot::TransitionTo);
+    type.About("Values for a mixer's volumes, which it fades to in real seconds when it is transitioned to.");
+    type.About("audioMixer", "the mixer whose parameters it sets")
+        .About("parameters", "the values it sets them to; those left out go back to their starting values");
 }
 
 void AudioMixerSnapshot::TransitionTo(float seconds) const {

@@ -10,6 +10,10 @@ void InputAction::Describe(Type<InputAction>& type) {
         .Field("x", &InputAction::x)
         .Field("y", &InputAction::y)
         .Shorthand("controls");
+    type.About("A button, axis or direction that a component is given, with its own controls.");
+    type.About("controls", "for a button or axis: the controls of which the one pushed furthest gives its value")
+        .About("x", "for a direction: what gives its across part")
+        .About("y", "for a direction: what gives its up part");
 }
 
 void InputAction::Enable() {

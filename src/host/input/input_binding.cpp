@@ -43,6 +43,13 @@ void InputBinding::Describe(Type<InputBinding>& type) {
         .Field("scale", &InputBinding::scale)
         .Field("smoothing", &InputBinding::smoothing)
         .Field("perSecond", &InputBinding::perSecond);
+    type.About("A named button or axis: its positive controls less its negative ones.");
+    type.About("name", "what the game reads it by, such as \"InteractionA\"; shared names take the furthest from 0")
+        .About("positive", "the controls that push it towards 1")
+        .About("negative", "the controls that push it towards -1")
+        .About("scale", "what its value is multiplied by")
+        .About("smoothing", "units a second at which its smoothed value follows buttons; 0 for at once")
+        .About("perSecond", "pointer movement reads as a rate, in shown-screen diagonals a second, as a stick does");
 }
 
 float InputBinding::Value() const { return (SumOf(positive, perSecond) - SumOf(negative, perSecond)) * scale; }

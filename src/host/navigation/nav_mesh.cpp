@@ -284,6 +284,11 @@ void NavMeshSurface::Describe(Type<NavMeshSurface>& type) {
         .Field("agentHeight", &NavMeshSurface::agentHeight)
         .Field("stepHeight", &NavMeshSurface::stepHeight)
         .Field("maxSlope", &NavMeshSurface::maxSlope);
+    type.About("layers", "the layers whose still, solid 3D colliders make the ground")
+        .About("agentRadius", "how far, in scene units, walkers keep from walls and edges")
+        .About("agentHeight", "the least headroom, in scene units, that a walkable place needs")
+        .About("stepHeight", "the highest step, in scene units, that walkers climb")
+        .About("maxSlope", "the steepest ground, in degrees, that is walkable");
 }
 
 void NavMeshSurface::OnEnable() {
@@ -357,6 +362,9 @@ void NavMeshAgent::Describe(Type<NavMeshAgent>& type) {
         .Operation("SetDestination", &NavMeshAgent::SetDestination)
         .Operation("ResetPath", &NavMeshAgent::ResetPath)
         .Operation("Warp", &NavMeshAgent::Warp);
+    type.About("speed", "scene units a second that it walks")
+        .About("angularSpeed", "degrees a second at which it turns to face its way; 0 for not at all")
+        .About("stoppingDistance", "how far short of the destination, in scene units, it stops");
 }
 
 bool NavMeshAgent::SetDestination(Vec3 destination) {

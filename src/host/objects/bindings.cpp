@@ -51,6 +51,11 @@ void Binding::Describe(Type<Binding>& type) {
         .Field("argument", &Binding::argument)
         .Field("reference", &Binding::reference)
         .AfterLoad(&Validate);
+    type.About("A call of an operation by name, as content writes it, such as a button's click.");
+    type.About("target", "what is called: a component, a file, or each component of an object that has the operation")
+        .About("call", "the operation, by name; SetActive on an object sets the object active")
+        .About("argument", "a Boolean, number or text passed to call; none passes what the event gives")
+        .About("reference", "an object or file passed to call instead of argument");
 }
 
 void Binding::Invoke(const Argument& fromEvent) const {
@@ -69,7 +74,11 @@ void Binding::Invoke(const Argument& fromEvent) const {
     }
 }
 
-void Bindings::Describe(Type<Bindings>& type) { type.Field("calls", &Bindings::calls).Shorthand("calls"); }
+void Bindings::Describe(Type<Bindings>& type) {
+    type.About("A list of calls, written in content as an array of them, made in order.");
+    type.Field("calls", &Bindings::calls).Shorthand("calls");
+    type.About("calls", "the calls, made in order");
+}
 
 void Bindings::Invoke(const Argument& fromEvent) const {
     // A copy, because a call may free the record that holds this list.

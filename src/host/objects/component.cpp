@@ -7,7 +7,9 @@
 namespace host {
 
 void Component::Describe(Type<Component>& type) {
+    type.About("A part of an object, which works while it is on and its object is active.");
     type.Field("enabled", &Component::enabled_).Operation("SetEnabled", &Component::SetEnabled);
+    type.About("enabled", "it is on, and works while its object is active");
 }
 
 const std::string& Component::Name() const { return object_ ? object_->Name() : Entity::Name(); }

@@ -63,6 +63,10 @@ void Collider2D::Describe(Type<Collider2D>& type) {
         .Field("isTrigger", &Collider2D::isTrigger)
         .Field("friction", &Collider2D::friction)
         .Field("bounciness", &Collider2D::bounciness);
+    type.About("offset", "where its shape's centre is, in the object's space")
+        .About("isTrigger", "bodies pass through it, and it tells of what enters and leaves it")
+        .About("friction", "how much it holds what slides on it, 0 for ice")
+        .About("bounciness", "how much of its speed what hits it keeps, 0 to 1");
 }
 
 const Registry<Collider2D>& Collider2D::All() { return PerRun<Registry<Collider2D>>(); }
@@ -109,6 +113,7 @@ Vec2 Collider2D::ClosestPoint(Vec2 point) const {
 void BoxShape2D::Describe(Type<BoxShape2D>& type) {
     type.About("A rectangular 2D collider: a tap hits it, and a trigger notices what enters.");
     type.Base<Collider2D>().Field("size", &BoxShape2D::size);
+    type.About("size", "width and height in scene units, before the object's scale");
 }
 
 void BoxShape2D::Build(const Pose& pose, Shape2D& shape) const {
@@ -121,6 +126,7 @@ void BoxShape2D::Build(const Pose& pose, Shape2D& shape) const {
 void CircleShape2D::Describe(Type<CircleShape2D>& type) {
     type.About("A round 2D collider.");
     type.Base<Collider2D>().Field("radius", &CircleShape2D::radius);
+    type.About("radius", "in scene units, before the object's scale, of which it takes the larger");
 }
 
 void CircleShape2D::Build(const Pose& pose, Shape2D& shape) const {
@@ -130,6 +136,7 @@ void CircleShape2D::Build(const Pose& pose, Shape2D& shape) const {
 void PolygonShape2D::Describe(Type<PolygonShape2D>& type) {
     type.About("A 2D collider of outlines: a floor, or a hotspot of any shape.");
     type.Base<Collider2D>().Field("paths", &PolygonShape2D::paths_);
+    type.About("paths", "closed outlines of points in the object's space, before offset; one inside another is a hole");
 }
 
 void PolygonShape2D::SetPathCount(int count) {

@@ -6,7 +6,11 @@
 namespace host {
 
 void AxisLocks::Describe(Type<AxisLocks>& type) {
+    type.About("Which of the three axes are locked.");
     type.Structure().Field("x", &AxisLocks::x).Field("y", &AxisLocks::y).Field("z", &AxisLocks::z);
+    type.About("x", "locked along or about the x axis")
+        .About("y", "locked along or about the y axis")
+        .About("z", "locked along or about the z axis");
 }
 
 void Body3D::Describe(Type<Body3D>& type) {
@@ -67,6 +71,8 @@ void FixedJoint::Describe(Type<FixedJoint>& type) {
     type.Field("connectedBody", &FixedJoint::connectedBody)
         .Field("breakForce", &FixedJoint::breakForce)
         .AnyNumber("breakForce");
+    type.About("connectedBody", "the body that it holds its own to; none for the world")
+        .About("breakForce", "the force that breaks it; the largest number, the default, never breaks");
 }
 
 void FixedJoint::OnEnable() { Simulation3D::Get().Enlist(*this); }

@@ -7,7 +7,10 @@
 namespace host {
 
 void PhysicsMaterial::Describe(Type<PhysicsMaterial>& type) {
+    type.About("How a 3D collider grips and bounces what touches it.");
     type.Field("friction", &PhysicsMaterial::friction).Field("bounciness", &PhysicsMaterial::bounciness);
+    type.About("friction", "how much it holds what slides on it, 0 for ice")
+        .About("bounciness", "how much of its speed what hits it keeps, 0 to 1");
 }
 
 void Collider3D::Describe(Type<Collider3D>& type) {
@@ -15,6 +18,9 @@ void Collider3D::Describe(Type<Collider3D>& type) {
     type.Field("center", &Collider3D::center)
         .Field("isTrigger", &Collider3D::isTrigger)
         .Field("material", &Collider3D::material);
+    type.About("center", "where its shape's centre is, in the object's space")
+        .About("isTrigger", "bodies pass through it, and it tells of what enters and leaves it")
+        .About("material", "its grip and bounce; none for friction 0.6 and no bounce");
 }
 
 const Registry<Collider3D>& Collider3D::All() { return PerRun<Registry<Collider3D>>(); }
@@ -66,6 +72,7 @@ float Widest(const Object& object, int first, int second) {
 void BoxShape3D::Describe(Type<BoxShape3D>& type) {
     type.About("A solid box, for 3D queries and physics.");
     type.Base<Collider3D>().Field("size", &BoxShape3D::size);
+    type.About("size", "width, height and depth in scene units, before the object's scale");
 }
 
 Collider3D::Form BoxShape3D::GetForm() const {
@@ -75,6 +82,7 @@ Collider3D::Form BoxShape3D::GetForm() const {
 void SphereShape3D::Describe(Type<SphereShape3D>& type) {
     type.About("A solid ball, for 3D queries and physics.");
     type.Base<Collider3D>().Field("radius", &SphereShape3D::radius);
+    type.About("radius", "in scene units, before the object's scale, of which it takes the largest");
 }
 
 Collider3D::Form SphereShape3D::GetForm() const {
@@ -85,6 +93,8 @@ Collider3D::Form SphereShape3D::GetForm() const {
 void CapsuleShape3D::Describe(Type<CapsuleShape3D>& type) {
     type.About("A solid upright capsule, for 3D queries and physics.");
     type.Base<Collider3D>().Field("radius", &CapsuleShape3D::radius).Field("height", &CapsuleShape3D::height);
+    type.About("radius", "in scene units, before the larger of the object's x and z scales")
+        .About("height", "from tip to tip, in scene units, before the object's y scale");
 }
 
 Collider3D::Form CapsuleShape3D::GetForm() const {
@@ -97,6 +107,8 @@ Collider3D::Form CapsuleShape3D::GetForm() const {
 void MeshShape3D::Describe(Type<MeshShape3D>& type) {
     type.About("A solid shape of a mesh, for 3D queries and physics.");
     type.Base<Collider3D>().Field("mesh", &MeshShape3D::mesh).Field("convex", &MeshShape3D::convex);
+    type.About("mesh", "the mesh whose triangles make its shape, in the object's space")
+        .About("convex", "it takes the mesh's hull, as it must on a moving body");
 }
 
 Collider3D::Form MeshShape3D::GetForm() const {
@@ -111,6 +123,10 @@ void CharacterController::Describe(Type<CharacterController>& type) {
         .Field("stepOffset", &CharacterController::stepOffset)
         .Field("slopeLimit", &CharacterController::slopeLimit)
         .Operation("Move", &CharacterController::Move);
+    type.About("radius", "in scene units, before the larger of the object's x and z scales")
+        .About("height", "from tip to tip, in scene units, before the object's y scale")
+        .About("stepOffset", "the highest step, in scene units, that a move climbs")
+        .About("slopeLimit", "the steepest slope, in degrees, that a move climbs; steeper is a wall");
 }
 
 void CharacterController::Move(Vec3 motion) {

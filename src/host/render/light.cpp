@@ -21,6 +21,10 @@ void Light::Describe(Type<Light>& type) {
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("range", &Light::range);
+    type.About("kind", "Directional shines along the object's forward axis, Point from the object, Ambient evenly")
+        .About("color", "the colour of its light")
+        .About("intensity", "how strongly it lights, 1 for normal")
+        .About("range", "of a point light, the distance in scene units at which it has faded to nothing");
 }
 
 Color Light::At(Vec3 position, Vec3 normal) {

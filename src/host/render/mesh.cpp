@@ -56,16 +56,25 @@ void Build(Mesh& mesh) {
 }  // namespace
 
 void Mesh::BlendShape::Describe(Type<BlendShape>& type) {
+    type.About("A named change of a mesh's shape that a renderer's weight blends in.");
     type.Field("name", &BlendShape::name).Field("offsets", &BlendShape::offsets);
+    type.About("name", "what actions and code name it by")
+        .About("offsets", "how far each vertex moves, in scene units, at weight 100");
 }
 
 void Mesh::Describe(Type<Mesh>& type) {
+    type.About("Triangles for a mesh renderer or collider, clockwise seen from outside.");
     type.Field("primitive", &Mesh::primitive)
         .Field("vertices", &Mesh::vertices)
         .Field("uvs", &Mesh::uvs)
         .Field("triangles", &Mesh::triangles)
         .Field("blendShapes", &Mesh::blendShapes)
         .AfterLoad(&Mesh::Prepare);
+    type.About("primitive", "a ready shape one unit across, used when vertices is empty; Plane faces up, Quad -z")
+        .About("vertices", "the corners, in the object's space")
+        .About("uvs", "a texture coordinate for each vertex, if any")
+        .About("triangles", "three numbers of vertices for each triangle, from 0")
+        .About("blendShapes", "the changes of shape that a renderer can blend in");
 }
 
 std::shared_ptr<Mesh> Mesh::Make(Primitive shape) {
@@ -96,6 +105,8 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
         .Field("mesh", &MeshRenderer::mesh)
         .Field("blendShapeWeights", &MeshRenderer::blendShapeWeights)
         .AfterLoad([](MeshRenderer& renderer) { renderer.blendShapeWeights.resize(renderer.BlendShapeCount()); });
+    type.About("mesh", "the triangles that it draws")
+        .About("blendShapeWeights", "how far each of the mesh's blend shapes is blended in, 0 to 100, in order");
 }
 
 float MeshRenderer::GetBlendShapeWeight(int index) const {

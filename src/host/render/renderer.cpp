@@ -24,9 +24,12 @@ float Nearness(const Object& object, const Camera& camera) {
 }  // namespace
 
 void Drawable::Describe(Type<Drawable>& type) {
+    type.About("Something drawn while it is on: solid things first, then blended ones by layer, order and distance.");
     type.Field("sortingLayer", &Drawable::sortingLayer)
         .Field("sortingOrder", &Drawable::sortingOrder)
         .AfterLoad([](Drawable& drawable) { CheckSortingLayer(drawable.sortingLayer); });
+    type.About("sortingLayer", "one of the game's sorting layers; a later layer is drawn in front")
+        .About("sortingOrder", "within its layer, the greater is drawn in front; ties go by distance");
 }
 
 const Registry<Drawable>& Drawable::All() { return PerRun<Registry<Drawable>>(); }
@@ -42,6 +45,7 @@ void Drawable::OnDisable() { PerRun<Registry<Drawable>>().Remove(this); }
 void Renderer::Describe(Type<Renderer>& type) {
     type.About("A drawable thing with materials.");
     type.Base<Drawable>().Field("materials", &Renderer::materials);
+    type.About("materials", "its looks, shared until code changes them; a sprite is tinted by the first's colour");
 }
 
 const std::vector<std::shared_ptr<Material>>& Renderer::OwnMaterials() {
@@ -75,6 +79,10 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY);
+    type.About("sprite", "the picture; none draws nothing")
+        .About("color", "a tint that multiplies the picture's colours, alpha included")
+        .About("flipX", "it is drawn mirrored left to right")
+        .About("flipY", "it is drawn upside down");
 }
 
 Mat4 SpriteRenderer::Placement() const {
@@ -96,6 +104,8 @@ void SortingGroup::Describe(Type<SortingGroup>& type) {
     type.Field("sortingLayer", &SortingGroup::sortingLayer)
         .Field("sortingOrder", &SortingGroup::sortingOrder)
         .AfterLoad([](SortingGroup& group) { CheckSortingLayer(group.sortingLayer); });
+    type.About("sortingLayer", "the sorting layer at which the whole group is drawn")
+        .About("sortingOrder", "within that layer, the greater is drawn in front");
 }
 
 SortKey SortKey::Of(const Drawable& drawable, const Camera& camera) {

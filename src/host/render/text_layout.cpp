@@ -167,6 +167,7 @@ private:
 }  // namespace
 
 void TextStyle::Describe(Type<TextStyle>& type) {
+    type.About("How a text looks: font, size, colour, alignment and wrapping.");
     type.Field("font", &TextStyle::font)
         .Field("fontSize", &TextStyle::fontSize)
         .Field("color", &TextStyle::color)
@@ -176,6 +177,15 @@ void TextStyle::Describe(Type<TextStyle>& type) {
         .Field("bold", &TextStyle::bold)
         .Field("italic", &TextStyle::italic)
         .Field("background", &TextStyle::background);
+    type.About("font", "a font file; none for the default font")
+        .About("fontSize", "pixels to the em; 0 for the default size")
+        .About("color", "the colour of its letters")
+        .About("alignment", "where in its box the text lies")
+        .About("wordWrap", "lines break between words to fit the width")
+        .About("richText", "the tags b, i, color and size are obeyed rather than shown")
+        .About("bold", "all of it is bold")
+        .About("italic", "all of it is italic")
+        .About("background", "a picture stretched behind a label of the immediate-mode pass");
 }
 
 Vec2 AnchorPoint(TextAnchor anchor) {

@@ -10,6 +10,10 @@ void WorldText::Describe(Type<WorldText>& type) {
         .Field("pixelsPerUnit", &WorldText::pixelsPerUnit)
         .Field("width", &WorldText::width)
         .Operation("SetText", [](WorldText& self, const std::string& newText) { self.text = newText; });
+    type.About("text", "what it shows")
+        .About("style", "its font, size, colour and alignment about the object")
+        .About("pixelsPerUnit", "how many of the text's pixels make a scene unit")
+        .About("width", "in scene units, the width to wrap at for a style that wraps; 0 for the text's own");
 }
 
 Rect WorldText::Box() const {

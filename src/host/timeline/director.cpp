@@ -78,7 +78,9 @@ public:
 };
 
 void Director::Reference::Describe(Type<Reference>& type) {
+    type.About("An object of the scene that the timeline's clips ask for by name.");
     type.Field("name", &Reference::name).Field("target", &Reference::target);
+    type.About("name", "the name that the clips ask for").About("target", "the object that they are given");
 }
 
 void Director::Describe(Type<Director>& type) {
@@ -93,6 +95,11 @@ void Director::Describe(Type<Director>& type) {
         .Operation("Pause", &Director::Pause)
         .Operation("Stop", &Director::Stop)
         .Operation("Evaluate", &Director::Evaluate);
+    type.About("timeline", "what it plays; another takes over at the next evaluation")
+        .About("bindings", "the object that each track works on, by the track's position")
+        .About("references", "the objects of the scene that clips find by name")
+        .About("wrapMode", "at the end: None stops and rewinds, Hold plays on at the last frame, Loop begins again")
+        .About("playOnWake", "it plays from when it is turned on");
 }
 
 void Director::OnEnable() {

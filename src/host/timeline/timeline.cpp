@@ -10,7 +10,11 @@ namespace {
 /// Plays an animation clip on the track's object.
 class AnimationShot : public TimelineClip {
 public:
-    static void Describe(Type<AnimationShot>& type) { type.Base<TimelineClip>().Field("clip", &AnimationShot::clip); }
+    static void Describe(Type<AnimationShot>& type) {
+        type.About("A stretch of an animation track that plays an animation clip on the track's object.");
+        type.Base<TimelineClip>().Field("clip", &AnimationShot::clip);
+        type.About("clip", "the clip that it plays from its start; the object keeps the clip's end after it");
+    }
 
     std::shared_ptr<AnimationClip> clip;
 };
@@ -67,20 +71,29 @@ void SortClips(TimelineTrack& track) {
 }  // namespace
 
 void TimelineClip::Describe(Type<TimelineClip>& type) {
+    type.About("A stretch of a track; where two overlap, one fades into the other.");
     type.Field("start", &TimelineClip::start)
         .Field("duration", &TimelineClip::duration)
         .Field("easeIn", &TimelineClip::easeIn)
         .Field("easeOut", &TimelineClip::easeOut);
+    type.About("start", "seconds into the timeline at which it begins")
+        .About("duration", "how many seconds it lasts")
+        .About("easeIn", "seconds over which its weight rises from 0 at its start, or the overlap if longer")
+        .About("easeOut", "seconds over which its weight falls to 0 at its end, or the overlap if longer");
 }
 
 void TimelineTrack::Describe(Type<TimelineTrack>& type) {
+    type.About("A row of clips in a timeline, played on the object that the director binds to it.");
     type.Field("muted", &TimelineTrack::muted).Field("clips", &TimelineTrack::clips).AfterLoad(&SortClips);
+    type.About("muted", "it plays nothing").About("clips", "its stretches, played in order of their start");
 }
 
 void Timeline::Describe(Type<Timeline>& type) {
+    type.About("Tracks of clips that a director plays side by side, as long as its last clip's end.");
     type.Field("tracks", &Timeline::tracks).AfterLoad([](Timeline& timeline) {
         if (std::ranges::count(timeline.tracks, nullptr) > 0) throw ContentError("a track cannot be null");
     });
+    type.About("tracks", "its tracks, each bound by its position to one of a director's bindings");
 }
 
 double Timeline::Duration() const {

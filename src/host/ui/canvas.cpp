@@ -55,6 +55,11 @@ void Canvas::Describe(Type<Canvas>& type) {
         .Field("worldCamera", &Canvas::worldCamera)
         .Field("planeDistance", &Canvas::planeDistance)
         .Field("overrideSorting", &Canvas::overrideSorting);
+    type.About("renderMode",
+               "ScreenSpaceCamera lies planeDistance before worldCamera; an inner canvas takes the outermost's")
+        .About("worldCamera", "the camera for ScreenSpaceCamera and WorldSpace; none for the main camera")
+        .About("planeDistance", "for ScreenSpaceCamera, how far in front of the camera it lies, in scene units")
+        .About("overrideSorting", "inside another canvas, it is drawn by its own sorting layer and order");
 }
 
 const Registry<Canvas>& Canvas::AllCanvases() { return PerRun<Layout>().canvases; }
@@ -184,6 +189,13 @@ void CanvasScaler::Describe(Type<CanvasScaler>& type) {
         .Field("referenceResolution", &CanvasScaler::referenceResolution)
         .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
         .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+    type.About("uiScaleMode",
+               "ScaleWithScreenSize scales by the screen against referenceResolution, the other by scaleFactor")
+        .About("scaleFactor", "for ConstantPixelSize, the screen pixels to each canvas unit")
+        .About("referenceResolution", "the width and height in pixels that the canvas was laid out for")
+        .About("screenMatchMode",
+               "Expand fits the whole reference size in the screen, Shrink covers the screen with it")
+        .About("matchWidthOrHeight", "for MatchWidthOrHeight: 0 scales by the width, 1 by the height, between blends");
 }
 
 float CanvasScaler::FactorFor(Vec2 screenSize) const {
@@ -201,6 +213,9 @@ void CanvasGroup::Describe(Type<CanvasGroup>& type) {
     type.Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    type.About("alpha", "the opacity of everything below it, 0 to 1, multiplied by that of groups above")
+        .About("interactable", "the widgets below it take input; off for all of them")
+        .About("blocksRaycasts", "the graphics below it take taps and clicks; off lets them through");
 }
 
 CanvasGroup::Combined CanvasGroup::Over(const Object* object) {

@@ -94,6 +94,8 @@ void EventSystem::Describe(Type<EventSystem>& type) {
     type.Field("sendNavigationEvents", &EventSystem::sendNavigationEvents)
         .Field("dragThreshold", &EventSystem::dragThreshold)
         .Operation("SetSelected", &EventSystem::SetSelected);
+    type.About("sendNavigationEvents", "direction keys and the submit button reach the selected widget")
+        .About("dragThreshold", "how far, in screen pixels, a press must move before it is a drag");
 }
 
 Ref<EventSystem> EventSystem::Current() {
@@ -131,6 +133,7 @@ void EventSystem::OnDisable() { PerRun<EventService>().systems.Remove(this); }
 void Raycaster2D::Describe(Type<Raycaster2D>& type) {
     type.About("Lets taps find the 2D colliders that the camera on its object sees.");
     type.Field("eventMask", &Raycaster2D::eventMask);
+    type.About("eventMask", "the layers whose colliders it finds, of those that its camera sees");
 }
 void Raycaster2D::OnEnable() { PerRun<EventService>().raycasters.Add(this); }
 void Raycaster2D::OnDisable() { PerRun<EventService>().raycasters.Remove(this); }

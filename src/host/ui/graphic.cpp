@@ -18,7 +18,10 @@ void SetFixedSize(RectTransform& rect, Vec2 size) {
 }  // namespace
 
 void Graphic::Describe(Type<Graphic>& type) {
+    type.About("Something that a canvas draws in its object's rectangle, and that taps can hit, while it is on.");
     type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    type.About("color", "a tint that multiplies what it draws, alpha included; a widget adds its state's colour")
+        .About("raycastTarget", "taps and clicks hit it; off lets them through to what is behind");
 }
 
 RectTransform& Graphic::GetRectTransform() const {
@@ -35,6 +38,9 @@ void Image::Describe(Type<Image>& type) {
         .Field("preserveAspect", &Image::preserveAspect)
         .Field("borderScale", &Image::borderScale)
         .Operation("SetSprite", [](Image& image, std::shared_ptr<Sprite> sprite) { image.sprite = std::move(sprite); });
+    type.About("sprite", "the picture, nine-sliced when it has a border; none for a plain rectangle")
+        .About("preserveAspect", "a picture without a border keeps its shape, fitted inside the rectangle")
+        .About("borderScale", "canvas units to each pixel of the sprite's border");
 }
 
 void Image::SetNativeSize() {
@@ -60,6 +66,8 @@ void Image::Draw(DrawList& list, float alpha, float /*pixelsPerUnit*/) const {
 void RawImage::Describe(Type<RawImage>& type) {
     type.About("A texture stretched over its rectangle; without one, a plain rectangle.");
     type.Base<Graphic>().Field("texture", &RawImage::texture).Field("uvRect", &RawImage::uvRect);
+    type.About("texture", "the picture; none for a plain rectangle")
+        .About("uvRect", "the part of the texture shown: x, y, width and height in fractions of it");
 }
 
 void RawImage::SetNativeSize() {
@@ -82,6 +90,14 @@ void Text::Describe(Type<Text>& type) {
         .Field("bold", &Text::bold)
         .Field("italic", &Text::italic)
         .Operation("SetText", [](Text& self, std::string text) { self.text = std::move(text); });
+    type.About("text", "what it shows")
+        .About("font", "a font file; none for the default font")
+        .About("fontSize", "the height of the em, in canvas units")
+        .About("alignment", "where in its rectangle the text lies")
+        .About("wordWrap", "lines break between words to fit the rectangle's width")
+        .About("richText", "the tags b, i, color and size are obeyed rather than shown")
+        .About("bold", "all of it is bold")
+        .About("italic", "all of it is italic");
 }
 
 TextStyle Text::Style() const {

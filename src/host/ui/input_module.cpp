@@ -70,6 +70,11 @@ void InputModule::Describe(Type<InputModule>& type) {
         .Field("submitButton", &InputModule::submitButton)
         .Field("repeatDelay", &InputModule::repeatDelay)
         .Field("repeatInterval", &InputModule::repeatInterval);
+    type.About("horizontalAxis", "the input binding, by name, whose left and right move the selection")
+        .About("verticalAxis", "the input binding, by name, whose up and down move the selection")
+        .About("submitButton", "the input binding, by name, that presses the selected widget")
+        .About("repeatDelay", "real seconds that a direction is held before it repeats")
+        .About("repeatInterval", "real seconds between the repeats of a held direction");
 }
 
 void InputModule::Process() {

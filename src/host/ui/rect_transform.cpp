@@ -12,6 +12,13 @@ void RectTransform::Describe(Type<RectTransform>& type) {
         .Field("pivot", &RectTransform::pivot_)
         .Field("anchoredPosition", &RectTransform::anchoredPosition_)
         .Field("sizeDelta", &RectTransform::sizeDelta_);
+    type.About("anchorMin", "the lower left anchor, in fractions of the parent's rectangle from its lower left")
+        .About("anchorMax", "the upper right anchor; apart from anchorMin, the rectangle stretches with the parent")
+        .About("pivot",
+               "the point that the object's position is at, in fractions of its own size from its "
+               "lower left")
+        .About("anchoredPosition", "the pivot's offset from the anchors, in canvas units, y up")
+        .About("sizeDelta", "in canvas units, the size beyond what the anchors span: the size when they meet");
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {

@@ -35,15 +35,26 @@ void ColorBlock::Describe(Type<ColorBlock>& type) {
         .Field("pressed", &ColorBlock::pressed)
         .Field("selected", &ColorBlock::selected)
         .Field("disabled", &ColorBlock::disabled);
+    type.About("The tints of a widget's target graphic, by the widget's state.");
+    type.About("normal", "the tint when nothing else applies")
+        .About("highlighted", "the tint while the pointer is over it")
+        .About("pressed", "the tint while it is held down under the pointer")
+        .About("selected", "the tint while it is the event system's selection")
+        .About("disabled", "the tint while it, or a group above it, is not interactable");
 }
 
 void Selectable::Describe(Type<Selectable>& type) {
+    type.About("A widget that can be hovered, pressed and selected, and that direction keys lead to and from.");
     type.Field("interactable", &Selectable::interactable)
         .Field("navigable", &Selectable::navigable)
         .Field("targetGraphic", &Selectable::targetGraphic)
         .Field("colors", &Selectable::colors)
         .Operation("Select", &Selectable::Select)
         .Operation("SetInteractable", [](Selectable& self, bool on) { self.interactable = on; });
+    type.About("interactable", "it takes input; a group above it may still turn it off")
+        .About("navigable", "pressing it or a direction key selects it")
+        .About("targetGraphic", "the graphic tinted by its state; none for the graphic on its own object")
+        .About("colors", "the tints by state");
 }
 
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::Over(&GetObject()).interactable; }
@@ -134,6 +145,9 @@ void Toggle::Describe(Type<Toggle>& type) {
         .Field("graphic", &Toggle::graphic)
         .Field("onValueChanged", &Toggle::onValueChanged)
         .Operation("SetIsOn", &Toggle::SetIsOn);
+    type.About("isOn", "whether it is on")
+        .About("graphic", "a graphic shown while it is on, such as a tick")
+        .About("onValueChanged", "calls made, with the new value, when a click or SetIsOn changes it");
 }
 
 void Toggle::SetIsOn(bool on) {
@@ -165,6 +179,14 @@ void Slider::Describe(Type<Slider>& type) {
         .Field("handleRect", &Slider::handleRect)
         .Field("onValueChanged", &Slider::onValueChanged)
         .Operation("SetValue", &Slider::SetValue);
+    type.About("minValue", "the value at the start of its track")
+        .About("maxValue", "the value at the end of its track")
+        .About("wholeNumbers", "the value is rounded to whole numbers, and a direction key moves it by 1")
+        .About("value", "where it is, between minValue and maxValue")
+        .About("direction", "which way its value grows along its track")
+        .About("fillRect", "a rectangle stretched over its parent from the start up to the value")
+        .About("handleRect", "a rectangle moved along its parent, the track that the pointer drags along, to the value")
+        .About("onValueChanged", "calls made, with the new value, when a drag, a key or SetValue changes it");
 }
 
 void Slider::SetValue(float value) {
@@ -233,6 +255,10 @@ void Dropdown::Describe(Type<Dropdown>& type) {
         .Operation("SetValue", &Dropdown::SetValue)
         .Operation("Show", &Dropdown::Show)
         .Operation("Hide", &Dropdown::Hide);
+    type.About("options", "the texts of the options, in order")
+        .About("value", "the chosen option, by its place from 0")
+        .About("captionText", "the text that shows the chosen option; the list copies its font, size and colour")
+        .About("onValueChanged", "calls made, with the chosen option's place, when a choice or SetValue changes it");
 }
 
 void Dropdown::SetValue(int value) {
@@ -331,6 +357,11 @@ void InputField::Describe(Type<InputField>& type) {
         .Field("characterLimit", &InputField::characterLimit)
         .Field("onSubmit", &InputField::onSubmit)
         .Operation("SetText", &InputField::SetText);
+    type.About("text", "what has been typed")
+        .About("textComponent", "the text that shows it, with a bar while the field is selected")
+        .About("placeholder", "a graphic shown while it is empty and not selected")
+        .About("characterLimit", "the most characters that it takes; 0 for no limit")
+        .About("onSubmit", "calls made with the text when Enter is pressed");
 }
 
 void InputField::SetText(std::string text) {
@@ -379,6 +410,11 @@ void EventTrigger::Describe(Type<EventTrigger>& type) {
         .Field("onPointerDown", &EventTrigger::onPointerDown)
         .Field("onPointerUp", &EventTrigger::onPointerUp)
         .Field("onPointerClick", &EventTrigger::onPointerClick);
+    type.About("onPointerEnter", "calls made when the pointer comes over its object")
+        .About("onPointerExit", "calls made when the pointer leaves its object")
+        .About("onPointerDown", "calls made when the left button or a finger goes down on its object")
+        .About("onPointerUp", "calls made when the button or finger that went down on it comes up")
+        .About("onPointerClick", "calls made when it is pressed and let go over it");
 }
 
 void EventTrigger::OnPointerEnter(const PointerEventData& /*event*/) {

@@ -47,6 +47,13 @@ void VideoPlayer::Describe(Type<VideoPlayer>& type) {
         .Operation("Play", &VideoPlayer::Play)
         .Operation("Pause", &VideoPlayer::Pause)
         .Operation("Stop", &VideoPlayer::Stop);
+    type.About("clip", "the film, a .mp4, .webm, .ogv, .mov or .avi file; changing it stops the player")
+        .About("playOnWake", "it plays from when it is turned on")
+        .About("isLooping", "it begins again at the film's end; otherwise it stops there")
+        .About("renderMode",
+               "beside its texture, Material shows the film on the object's renderer, FullScreen over all")
+        .About("targetCameraAlpha", "the opacity of the FullScreen picture, 0 to 1")
+        .About("volume", "the loudness of the film's sound, 0 to 1");
 }
 
 bool VideoPlayer::PlayFullScreen(std::string_view path, bool canSkip) {
