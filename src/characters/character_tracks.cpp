@@ -122,7 +122,7 @@ void HeadTurnShot::Describe(host::Type<HeadTurnShot>& type) {
     PW_FIELDS(type.Base<host::TimelineClip>(), headTurnTarget, localSpaceOffset);
     type.About("A stretch of a timeline in which the bound character turns its head to an object.")
         .About("headTurnTarget", "the object to look at, by the name of one of the director's references")
-        .About("localSpaceOffset", "added to that object's position to give the point looked at, in scene units");
+        .About("localSpaceOffset", "the point looked at, from that object, along its own axes, in scene units");
 }
 
 std::unique_ptr<host::ClipBehaviour> HeadTurnShot::CreateBehaviour(host::Director& director,

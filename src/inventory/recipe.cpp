@@ -32,7 +32,7 @@ void Recipe::Describe(host::Type<Recipe>& type) {
         .About("ingredients", "the items needed; any other item in the crafting area spoils it")
         .About("resultID", "the item made, by its id in the inventory manager")
         .About("useSpecificSlots", "each ingredient must be in its own slotNumber, and the other slots empty")
-        .About("onCreateRecipe", "on taking the result: it goes to the inventory, is selected, or invActionList runs")
+        .About("onCreateRecipe", "on taking the result it goes to the inventory, and is selected or invActionList runs")
         .About("invActionList", "the list run when the result is taken, with RunActionList")
         .About("actionListOnCreate", "the list run when the result appears in the crafting output");
 }

@@ -27,7 +27,7 @@ namespace PW {
 void CharacterAction::Describe(host::Type<CharacterAction>& type) {
     PW_FIELDS(type.Base<Action>(), isPlayer, playerID, playerParameterID, constantID, parameterID);
     type.About("isPlayer", "it acts on a player, chosen by playerID, and not the character given")
-        .About("playerID", "the player, by its id in the settings' players, with switching allowed; -1 for the active one")
+        .About("playerID", "the player, by its id in the settings' players, when switching is on; -1 for the active one")
         .About("playerParameterID", "the list's integer parameter that sets playerID instead; -1 for none")
         .About("constantID", "the character, by its constant id, when no parameter gives it; 0 for none")
         .About("parameterID", "the list's parameter that gives the character; -1 for none");
@@ -92,7 +92,7 @@ void ActionCharAnim::Describe(host::Type<ActionCharAnim>& type) {
         .About("clip", "the single clip to play, stop or make standard, for the single-clip engine")
         .About("layer", "the part of the body that clip plays on")
         .About("blendMode", "whether clip blends with the others or adds to them")
-        .About("playMode", "whether clip plays once, plays once and holds its end, or loops; a loop is not waited for");
+        .About("playMode", "whether clip plays once, plays once and holds its end, or loops, which is not waited for");
 }
 
 void ActionCharAnim::AssignValues(const ActionParameters* parameters) {
@@ -146,8 +146,8 @@ void ActionCharRender::Describe(host::Type<ActionCharRender>& type) {
         .About("mapType", "whether the lock sets its order in layer (sortingOrder) or its layer (sortingLayer)")
         .About("sortingOrder", "the order in layer that it is locked to, with OrderInLayer")
         .About("sortingLayer", "the sorting layer, by name, that it is locked to, with SortingLayer")
-        .About("renderLock_scale", "whether its sprite scale is locked to scale, released or left")
-        .About("scale", "the locked sprite scale, in percent")
+        .About("renderLock_scale", "whether its scale is locked to scale, released to follow sorting maps, or left")
+        .About("scale", "the locked scale, in percent of its authored size")
         .About("renderLock_direction", "whether its sprite direction is locked to direction, released or left")
         .About("direction", "the sprite direction that it is locked to")
         .About("renderLock_sortingMap", "whether it follows sortingMap (Set), the scene's map (Release), or is left")
@@ -380,7 +380,7 @@ public:
             .About("localEulerAngles", "its rotation in the hand once held, in degrees")
             .About("charHoldMethod", "whether the object is put in the hand, or the hand reaches for it by IK")
             .About("ikHoldMethod", "with MoveHandWithIK: reach for the object, let go over time, or let go at once")
-            .About("ikTransitionCurve", "the weight of the hand's reach over its time, from 0 to 1");
+            .About("ikTransitionCurve", "the hand's weight, from 0 to 1, over the seconds of its reach; its last key ends it");
     }
 
     host::Ref<Char> charToMove;
