@@ -448,10 +448,10 @@ public:
             .About("followType", "whether the NPC starts following or stops")
             .About("updateFrequency", "seconds between the NPC's new routes to its target; above 0")
             .About("followDistance", "how near it comes before it stops, in scene units; above 0")
-            .About("followDistanceMax", "the distance, in scene units, beyond which it runs; above 0")
+            .About("followDistanceMax", "the distance, in scene units, beyond which it runs, until halfway back to followDistance")
             .About("faceWhenIdle", "it turns to face its target when it stops near it")
             .About("randomDirection", "it goes to a random point between the two distances, not straight at the target")
-            .About("followAcrossScenes", "it follows the player into other scenes, when the player is its target");
+            .About("followAcrossScenes", "an inactive player that follows the active one goes with it into other scenes");
     }
 
     host::Ref<NPC> npcToMove;

@@ -54,9 +54,9 @@ public:
             .About("doGravityLock", "Disabled makes the player ignore gravity, Enabled restores it")
             .About("doHotspotHeadTurnLock", "Disabled stops the player turning its head to hotspots; not in 2D")
             .About("doRunLock", "whether the player may run, always walks or always runs")
-            .About("movePath", "a path that the player is locked to from its start; none ends a path it is on")
+            .About("movePath", "a path to lock the player to from its start (direct or first person); none ends its path")
             .About("movePathID", "the path, by its constant id, used before movePath; 0 for none")
-            .About("lockedPathCanReverse", "the player may go back along movePath");
+            .About("lockedPathCanReverse", "the player may go back along movePath; with direct movement only");
     }
 
     LockType doUpLock = LockType::NoChange, doDownLock = LockType::NoChange, doLeftLock = LockType::NoChange,
@@ -134,8 +134,8 @@ public:
         type.About("unlock", "it frees the player from the path it is locked to, not locks it")
             .About("movePath", "the path that direct or first-person input moves the player along")
             .About("movePathID", "the path, by its constant id, used before movePath; 0 for none")
-            .About("lockedPathCanReverse", "the player may go back along the path")
-            .About("pathSnapping", "where on the path the player is put: left, its start, snapNodeIndex or nearest")
+            .About("lockedPathCanReverse", "the player may go back along the path; with direct movement only")
+            .About("pathSnapping", "where the player is put on it: not moved, its start, snapNodeIndex or its nearest node")
             .About("snapNodeIndex", "the node that the player is put at, with SnapToNode");
     }
 
