@@ -27,7 +27,8 @@ namespace PW {
 void CharacterAction::Describe(host::Type<CharacterAction>& type) {
     PW_FIELDS(type.Base<Action>(), isPlayer, playerID, playerParameterID, constantID, parameterID);
     type.About("isPlayer", "it acts on a player, chosen by playerID, and not the character given")
-        .About("playerID", "the player, by its id in the settings' players, when switching is on; -1 for the active one")
+        .About("playerID",
+               "the player, by its id in the settings' players, when switching is on; -1 for the active one")
         .About("playerParameterID", "the list's integer parameter that sets playerID instead; -1 for none")
         .About("constantID", "the character, by its constant id, when no parameter gives it; 0 for none")
         .About("parameterID", "the list's parameter that gives the character; -1 for none");
@@ -216,7 +217,8 @@ public:
                   facePlayer, facePlayerID, copyRotation, faceType, isInstant, lookUpDown, stopLooking, lookAtHead);
         type.About("charToMove", "the character that turns, when not the player")
             .About("faceObject", "the object to face; a hotspot's centre point stands for it")
-            .About("faceObjectConstantID", "the object to face, by its constant id, when no parameter gives it; 0 for none")
+            .About("faceObjectConstantID",
+                   "the object to face, by its constant id, when no parameter gives it; 0 for none")
             .About("faceObjectParameterID", "the list's parameter that gives the object to face; -1 for none")
             .About("facePlayer", "it faces a player, chosen by facePlayerID, and not faceObject")
             .About("facePlayerID", "the player to face, by its id in the settings' players; -1 for the active one")
@@ -330,7 +332,8 @@ public:
         PW_FIELDS(type.Base<CharacterAction>(), charToMove, direction, relativeTo, isInstant);
         type.About("charToMove", "the character that turns, when not the player")
             .About("direction", "the way to face")
-            .About("relativeTo", "whether direction is taken from the camera's view or from the way the character faces")
+            .About("relativeTo",
+                   "whether direction is taken from the camera's view or from the way the character faces")
             .About("isInstant", "it turns at once, not over time");
     }
 
@@ -380,7 +383,8 @@ public:
             .About("localEulerAngles", "its rotation in the hand once held, in degrees")
             .About("charHoldMethod", "whether the object is put in the hand, or the hand reaches for it by IK")
             .About("ikHoldMethod", "with MoveHandWithIK: reach for the object, let go over time, or let go at once")
-            .About("ikTransitionCurve", "the hand's weight, from 0 to 1, over the seconds of its reach; its last key ends it");
+            .About("ikTransitionCurve",
+                   "the hand's weight, from 0 to 1, over the seconds of its reach; its last key ends it");
     }
 
     host::Ref<Char> charToMove;
@@ -442,16 +446,19 @@ public:
             .About("npcToMoveID", "the NPC, by its constant id, when no parameter gives it; 0 for none")
             .About("npcToMoveParameterID", "the list's parameter that gives the NPC; -1 for none")
             .About("charToFollow", "the character to follow")
-            .About("charToFollowID", "the character to follow, by its constant id, when no parameter gives it; 0 for none")
+            .About("charToFollowID",
+                   "the character to follow, by its constant id, when no parameter gives it; 0 for none")
             .About("charToFollowParameterID", "the list's parameter that gives the character to follow; -1 for none")
             .About("followPlayer", "it follows the active player, not charToFollow")
             .About("followType", "whether the NPC starts following or stops")
             .About("updateFrequency", "seconds between the NPC's new routes to its target; above 0")
             .About("followDistance", "how near it comes before it stops, in scene units; above 0")
-            .About("followDistanceMax", "the distance, in scene units, beyond which it runs, until halfway back to followDistance")
+            .About("followDistanceMax",
+                   "the distance, in scene units, beyond which it runs, until halfway back to followDistance")
             .About("faceWhenIdle", "it turns to face its target when it stops near it")
             .About("randomDirection", "it goes to a random point between the two distances, not straight at the target")
-            .About("followAcrossScenes", "an inactive player that follows the active one goes with it into other scenes");
+            .About("followAcrossScenes",
+                   "an inactive player that follows the active one goes with it into other scenes");
     }
 
     host::Ref<NPC> npcToMove;

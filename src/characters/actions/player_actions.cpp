@@ -54,7 +54,8 @@ public:
             .About("doGravityLock", "Disabled makes the player ignore gravity, Enabled restores it")
             .About("doHotspotHeadTurnLock", "Disabled stops the player turning its head to hotspots; not in 2D")
             .About("doRunLock", "whether the player may run, always walks or always runs")
-            .About("movePath", "a path to lock the player to from its start (direct or first person); none ends its path")
+            .About("movePath",
+                   "a path to lock the player to from its start (direct or first person); none ends its path")
             .About("movePathID", "the path, by its constant id, used before movePath; 0 for none")
             .About("lockedPathCanReverse", "the player may go back along movePath; with direct movement only");
     }
@@ -135,7 +136,8 @@ public:
             .About("movePath", "the path that direct or first-person input moves the player along")
             .About("movePathID", "the path, by its constant id, used before movePath; 0 for none")
             .About("lockedPathCanReverse", "the player may go back along the path; with direct movement only")
-            .About("pathSnapping", "where the player is put on it: not moved, its start, snapNodeIndex or its nearest node")
+            .About("pathSnapping",
+                   "where the player is put on it: not moved, its start, snapNodeIndex or its nearest node")
             .About("snapNodeIndex", "the node that the player is put at, with SnapToNode");
     }
 
@@ -183,8 +185,10 @@ public:
     ActionPlayerCheck()
         : ActionCheck(ActionCategory::Player, "Check", "Queries which Player prefab is currently being controlled.") {}
 
-    static void Describe(host::Type<ActionPlayerCheck>& type) { PW_FIELDS(type.Base<ActionCheck>(), playerID);
-    type.About("playerID", "the player, by its id in the settings' players, that must be the active one"); }
+    static void Describe(host::Type<ActionPlayerCheck>& type) {
+        PW_FIELDS(type.Base<ActionCheck>(), playerID);
+        type.About("playerID", "the player, by its id in the settings' players, that must be the active one");
+    }
 
     int playerID = 0;
 
@@ -215,7 +219,8 @@ public:
             .About("assignScreenOverlay", "going to the new player's scene shows the old scene's last frame over it")
             .About("stopOldMoving", "the old player stops even while it finds its way somewhere")
             .About("stopNewMoving", "in the same scene, the new player stops moving and following")
-            .About("takeOldPlayerPosition", "the new player takes the old one's place, and the old one leaves the scene")
+            .About("takeOldPlayerPosition",
+                   "the new player takes the old one's place, and the old one leaves the scene")
             .About("newPlayerPosition", "ReplaceCurrentPlayer sets takeOldPlayerPosition; other values do nothing")
             .About("oldPlayer", "kept for older content; the switch does not act on it")
             .About("restorePreviousData", "kept for older content; the switch does not act on it")
@@ -404,8 +409,10 @@ public:
             .About("playerIDParameterID", "the list's integer parameter that sets playerID instead; -1 for none")
             .About("moveToCurrentScene", "it moves the player into this scene, not the one chosen by chooseSceneBy")
             .About("newTransform", "the player start to put it at, with EnteredHere in this scene")
-            .About("newTransformConstantID", "the player start, by its constant id, used before newTransform; 0 for none")
-            .About("teleportPlayerStartMethod", "the scene's default start, the one for the scene it came from, or newTransform")
+            .About("newTransformConstantID",
+                   "the player start, by its constant id, used before newTransform; 0 for none")
+            .About("teleportPlayerStartMethod",
+                   "the scene's default start, the one for the scene it came from, or newTransform")
             .About("chooseSceneBy", "whether the other scene is given by newSceneIndex or newSceneName")
             .About("newSceneName", "the other scene, by the name of its file without .json")
             .About("newSceneIndex", "the other scene, by its place in game.json");

@@ -41,7 +41,8 @@ void ActionContainerSet::Describe(host::Type<ActionContainerSet>& type) {
     type.About("containerAction", "add the item, remove it, or remove everything")
         .About("containerTransfer", "whether what is removed is deleted, or goes to the player or transferContainer")
         .About("transferContainer", "the container that takes what is removed, with TransferToOtherContainer")
-        .About("transferContainerConstantID", "that container, by its constant id, when no parameter gives it; 0 for none")
+        .About("transferContainerConstantID",
+               "that container, by its constant id, when no parameter gives it; 0 for none")
         .About("transferContainerParameterID", "the list's parameter that gives that container; -1 for none")
         .About("invParameterID", "the list's item parameter that sets invID instead; -1 for none")
         .About("invID", "the item, by its id in the inventory manager")

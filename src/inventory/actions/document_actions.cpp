@@ -41,7 +41,8 @@ void ActionDocumentCollection::Describe(host::Type<ActionDocumentCollection>& ty
     PW_FIELDS(type.Base<Action>(), documentID, parameterID, documentCollectionMethod);
     type.About("documentID", "the document, by its id in the inventory manager; not for Clear")
         .About("parameterID", "the list's document parameter that sets documentID instead; -1 for none")
-        .About("documentCollectionMethod", "add the document to the player's collection, remove it, or empty the collection");
+        .About("documentCollectionMethod",
+               "add the document to the player's collection, remove it, or empty the collection");
 }
 
 std::shared_ptr<ActionDocumentCollection> ActionDocumentCollection::CreateNew_Add(int documentID) {
