@@ -18,7 +18,7 @@ void Document::Describe(host::Type<Document>& type) {
         .About("carryOnStart", "the player holds it from the start")
         .About("texture", "its picture, shown in inventory boxes and graphics of documents")
         .About("pages", "its pages, each a text with its line for translation")
-        .About("binID", "its category, by id, by which inventory boxes and journals may filter");
+        .About("binID", "its category, by id, by which inventory boxes of documents may filter them");
 }
 
 Document::Document(const std::vector<int>& usedIDs) : ID(SmallestUnusedID(usedIDs)) {}

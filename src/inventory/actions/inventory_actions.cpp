@@ -475,7 +475,7 @@ void ActionInvProperty::Describe(host::Type<ActionInvProperty>& type) {
         .About("invID", "the item, with SpecificItem, by its id in the inventory manager")
         .About("invParameterID", "the list's item parameter that sets invID instead; -1 for none")
         .About("propertyID", "the property to copy, by its id in the inventory manager")
-        .About("localVariables", "not read: a Local variable is one of the list's scene")
+        .About("localVariables", "not read: a Local variable is taken from the list's own scene")
         .About("variables", "the variables component that holds the variable, with Component")
         .About("variablesConstantID", "that component, by its constant id, used before variables; 0 for none");
 }

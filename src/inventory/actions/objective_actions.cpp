@@ -32,7 +32,7 @@ void ActionObjectiveSet::Describe(host::Type<ActionObjectiveSet>& type) {
     PW_FIELDS(type.Base<Action>(), objectiveID, newStateID, selectAfter, playerID, setPlayer);
     type.About("objectiveID", "the objective, by its id in the inventory manager")
         .About("newStateID", "the state that it is set to, by its id in the objective")
-        .About("selectAfter", "the objective becomes the selected one; not when set for a player of setPlayer")
+        .About("selectAfter", "the objective becomes the selected one; not when setPlayer sets it")
         .About("playerID", "the player whose objective it sets, with setPlayer, by its id in the settings' players")
         .About("setPlayer", "a per-player objective is set for playerID, not the active player");
 }
