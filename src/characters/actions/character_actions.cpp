@@ -26,7 +26,8 @@ namespace PW {
 
 void CharacterAction::Describe(host::Type<CharacterAction>& type) {
     PW_FIELDS(type.Base<Action>(), isPlayer, playerID, playerParameterID, constantID, parameterID);
-    type.About("isPlayer", "it acts on a player, chosen by playerID, and not the character given")
+    type.About("An action on one character: a player, or one given by reference, constant id or parameter.")
+        .About("isPlayer", "it acts on a player, chosen by playerID, and not the character given")
         .About("playerID",
                "the player, by its id in the settings' players, when switching is on; -1 for the active one")
         .About("playerParameterID", "the list's integer parameter that sets playerID instead; -1 for none")
