@@ -120,6 +120,9 @@ private:
 
 void HeadTurnShot::Describe(host::Type<HeadTurnShot>& type) {
     PW_FIELDS(type.Base<host::TimelineClip>(), headTurnTarget, localSpaceOffset);
+    type.About("A stretch of a timeline in which the bound character turns its head to an object.")
+        .About("headTurnTarget", "the object to look at, by the name of one of the director's references")
+        .About("localSpaceOffset", "the point looked at, from that object, along its own axes, in scene units");
 }
 
 std::unique_ptr<host::ClipBehaviour> HeadTurnShot::CreateBehaviour(host::Director& director,
@@ -136,6 +139,11 @@ std::unique_ptr<host::TrackMixer> HeadTurnTrack::CreateMixer(host::Director& /*d
 
 void CharacterAnimation2DShot::Describe(host::Type<CharacterAnimation2DShot>& type) {
     PW_FIELDS(type.Base<host::TimelineClip>(), forceDirection, charDirection, turnInstantly, moveSpeed);
+    type.About("A stretch of a timeline in which a sprite character walks, runs or stands as it is moved.")
+        .About("forceDirection", "the character faces charDirection, not the way it moves")
+        .About("charDirection", "the direction that it faces, with forceDirection")
+        .About("turnInstantly", "it turns at once, not over time")
+        .About("moveSpeed", "whether it plays walking or running while it moves");
 }
 
 std::unique_ptr<host::ClipBehaviour> CharacterAnimation2DShot::CreateBehaviour(host::Director& /*director*/,

@@ -170,6 +170,8 @@ void NavigationMesh::ResetHoles() {
 void _Collision::Describe(host::Type<_Collision>& type) {
     type.About("A collider that actions can turn on and off.");
     PW_FIELDS(type, controlsObjectLayer);
+    type.About("controlsObjectLayer",
+               "TurnOn also moves it to the settings' hotspotLayer; TurnOff always to deactivatedLayer");
     type.Operation("TurnOn", &_Collision::TurnOn).Operation("TurnOff", &_Collision::TurnOff);
 }
 

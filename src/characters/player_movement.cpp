@@ -574,6 +574,8 @@ void PlayerMovement::MoveStraightToCursor(Player& player) {
 void ClickMarker::Describe(host::Type<ClickMarker>& type) {
     type.About("Shows where a tap sent the player, shrinking until it goes.");
     PW_FIELDS(type, lifeTime, endScale);
+    type.About("lifeTime", "seconds that it shows before it goes")
+        .About("endScale", "the scale that it shrinks or grows to over lifeTime");
 }
 
 void ClickMarker::OnStart() {

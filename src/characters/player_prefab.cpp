@@ -15,6 +15,15 @@ namespace PW {
 void PlayerPrefab::Describe(host::Type<PlayerPrefab>& type) {
     PW_FIELDS(type, playerOb, ID, isDefault, chooseSceneBy, startingSceneIndex, startingSceneName,
               useSceneDefaultPlayerStart, startingPlayerStartID);
+    type.About("One playable character in the settings' players: its template, its id and where it starts.")
+        .About("playerOb", "the player template that is put in a scene for it; without one the entry is empty")
+        .About("ID", "the player's id, unique in the list, which actions and saves name it by")
+        .About("isDefault", "the player controlled when the game starts")
+        .About("chooseSceneBy", "whether its first scene is given by startingSceneIndex or startingSceneName")
+        .About("startingSceneIndex", "the scene it starts in, by its place in game.json; not for the default player")
+        .About("startingSceneName", "the scene it starts in, by the name of its file; not for the default player")
+        .About("useSceneDefaultPlayerStart", "it starts at the scene's default player start, not startingPlayerStartID")
+        .About("startingPlayerStartID", "the player start it starts at, by its constant id");
 }
 
 PlayerPrefab::PlayerPrefab(const std::vector<int>& idArray) {

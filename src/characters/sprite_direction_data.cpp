@@ -34,6 +34,16 @@ constexpr unsigned allBits = 255;
 void SpriteDirectionData::Describe(host::Type<SpriteDirectionData>& type) {
     type.Structure();
     PW_FIELDS(type, directions, down, left, right, up, downLeft, upLeft, upRight, downRight);
+    type.About("The directions for which a sprite character has frames, each with its name suffix.")
+        .About("directions", "the set used: none, the four straight ones, all eight, or the flags that follow")
+        .About("down", "with Custom, it has frames facing down (suffix _D)")
+        .About("left", "with Custom, it has frames facing left (suffix _L)")
+        .About("right", "with Custom, it has frames facing right (suffix _R)")
+        .About("up", "with Custom, it has frames facing up (suffix _U)")
+        .About("downLeft", "with Custom, it has frames facing down and left (suffix _DL)")
+        .About("upLeft", "with Custom, it has frames facing up and left (suffix _UL)")
+        .About("upRight", "with Custom, it has frames facing up and right (suffix _UR)")
+        .About("downRight", "with Custom, it has frames facing down and right (suffix _DR)");
     type.AfterLoad([](SpriteDirectionData& data) { data.CalcDirections(); });
 }
 

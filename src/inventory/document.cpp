@@ -10,6 +10,15 @@ namespace PW {
 
 void Document::Describe(host::Type<Document>& type) {
     PW_FIELDS(type, ID, title, titleLineID, rememberLastOpenPage, carryOnStart, texture, pages, binID);
+    type.About("A readable item, such as a letter or a note, that the player collects and opens page by page.")
+        .About("ID", "its id, by which actions and menus name it")
+        .About("title", "its title; \"(Untitled)\" when empty")
+        .About("titleLineID", "the line of its title, for translation; -1 for none")
+        .About("rememberLastOpenPage", "it opens again at the page last read, not the first")
+        .About("carryOnStart", "the player holds it from the start")
+        .About("texture", "its picture, shown in inventory boxes and graphics of documents")
+        .About("pages", "its pages, each a text with its line for translation")
+        .About("binID", "its category, by id, by which inventory boxes of documents may filter them");
 }
 
 Document::Document(const std::vector<int>& usedIDs) : ID(SmallestUnusedID(usedIDs)) {}

@@ -37,6 +37,10 @@ void InvBin::Describe(host::Type<InvBin>& type) {
 
 void InvInteractionBase::Describe(host::Type<InvInteractionBase>& type) {
     PW_FIELDS(type, actionList, idPlusOne, disabledOnStart);
+    type.About("A list that an item runs when it is used or combined.")
+        .About("actionList", "the list that runs")
+        .About("idPlusOne", "its id plus one, by which actions turn it on and off; 0 takes the first free one")
+        .About("disabledOnStart", "it is off until an action turns it on; with Multiple inventory interactions only");
 }
 
 void InvInteraction::Describe(host::Type<InvInteraction>& type) {

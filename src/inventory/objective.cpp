@@ -14,6 +14,13 @@ namespace PW {
 
 void ObjectiveState::Describe(host::Type<ObjectiveState>& type) {
     PW_FIELDS(type, ID, label, labelLineID, description, descriptionLineID, stateType);
+    type.About("One stage of an objective, such as Started or Completed, with what it says to the player.")
+        .About("ID", "its id in the objective, which actions set and saves store")
+        .About("label", "its name, shown in menus; \"(Untitled)\" when empty")
+        .About("labelLineID", "the line of its name, for translation; -1 for none")
+        .About("description", "its description, shown in menus")
+        .About("descriptionLineID", "the line of its description, for translation; -1 for none")
+        .About("stateType", "whether the objective is active, complete or failed in this stage");
 }
 
 ObjectiveState::ObjectiveState(const std::vector<int>& usedIDs) : ID(SmallestUnusedID(usedIDs)) {}

@@ -10,6 +10,10 @@ namespace PW {
 
 void Ingredient::Describe(host::Type<Ingredient>& type) {
     PW_FIELDS(type, itemID, amount, slotNumber).Shorthand("itemID");
+    type.About("One item that a recipe needs in the crafting area, with how many and, if it matters, where.")
+        .About("itemID", "the item needed, by its id in the inventory manager")
+        .About("amount", "the units needed; 1 for an item that does not carry several")
+        .About("slotNumber", "the crafting slot that it must be in, counted from 1, with useSpecificSlots");
 }
 
 std::shared_ptr<InvItem> Ingredient::GetInvItem() const { return InvItem::Find(itemID); }
@@ -22,6 +26,15 @@ int Ingredient::Amount() const {
 void Recipe::Describe(host::Type<Recipe>& type) {
     PW_FIELDS(type, label, id, ingredients, resultID, useSpecificSlots, onCreateRecipe, invActionList,
               actionListOnCreate);
+    type.About("A way to make an item from others placed in the crafting area.")
+        .About("label", "its name in the inventory manager")
+        .About("id", "its id, unique among the recipes")
+        .About("ingredients", "the items needed; any other item in the crafting area spoils it")
+        .About("resultID", "the item made, by its id in the inventory manager")
+        .About("useSpecificSlots", "each ingredient must be in its own slotNumber, and the other slots empty")
+        .About("onCreateRecipe", "on taking the result it goes to the inventory, and is selected or invActionList runs")
+        .About("invActionList", "the list run when the result is taken, with RunActionList")
+        .About("actionListOnCreate", "the list run when the result appears in the crafting output");
 }
 
 Recipe::Recipe(const std::vector<int>& usedIDs) : id(SmallestUnusedID(usedIDs)) {

@@ -26,6 +26,13 @@ namespace PW {
 
 void CharacterAction::Describe(host::Type<CharacterAction>& type) {
     PW_FIELDS(type.Base<Action>(), isPlayer, playerID, playerParameterID, constantID, parameterID);
+    type.About("An action on one character: a player, or one given by reference, constant id or parameter.")
+        .About("isPlayer", "it acts on a player, chosen by playerID, and not the character given")
+        .About("playerID",
+               "the player, by its id in the settings' players, when switching is on; -1 for the active one")
+        .About("playerParameterID", "the list's integer parameter that sets playerID instead; -1 for none")
+        .About("constantID", "the character, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID", "the list's parameter that gives the character; -1 for none");
 }
 
 CharacterAction::CharacterAction(std::string actionTitle, std::string actionDescription)
@@ -63,6 +70,31 @@ void ActionCharAnim::Describe(host::Type<ActionCharAnim>& type) {
               changeSpeed, newSpeed, changeSound, newSound, clip2D, clip2DParameterID, includeDirection, layerInt,
               hideHead, methodStatemotion, parameterName, parameterNameID, statemotionParameterType, parameterValue,
               statemotionCharParameter, clip, layer, blendMode, playMode);
+    type.About("animChar", "the character to animate, when not the player")
+        .About("method", "what it does with clip2D or clip, for the state-name and single-clip engines")
+        .About("fadeTime", "seconds over which the animation fades in or out")
+        .About("idleAfter", "a custom animation returns the character to idle when it ends")
+        .About("idleAfterCustom", "ResetToIdle waits for the custom animation to end first")
+        .About("standard", "which standard animation SetStandard replaces")
+        .About("changeSpeed", "SetStandard for Walk or Run also sets that speed scale to newSpeed")
+        .About("newSpeed", "the new walk or run speed scale, with changeSpeed")
+        .About("changeSound", "SetStandard for Walk or Run also sets that footstep sound to newSound")
+        .About("newSound", "the new walk or run sound, with changeSound; none clears it")
+        .About("clip2D", "the animator state to play or stop, or the new standard one with SetStandard")
+        .About("clip2DParameterID", "the list's text parameter that sets clip2D instead; -1 for none")
+        .About("includeDirection", "clip2D gets the character's direction suffix, such as _L")
+        .About("layerInt", "the animator layer that clip2D plays on")
+        .About("hideHead", "with a separate talking head, a custom animation plays HideHead on the head layer")
+        .About("methodStatemotion", "what it does, for characters with the parameter engine")
+        .About("parameterName", "the animator parameter to set, or the character's new one with SetStandard")
+        .About("parameterNameID", "the list's text parameter that sets parameterName instead; -1 for none")
+        .About("statemotionParameterType", "the type of parameterName, with ChangeParameterValue")
+        .About("parameterValue", "the value it is set to; Int truncates it, Bool is true above 0")
+        .About("statemotionCharParameter", "which of the character's parameters SetStandard renames to parameterName")
+        .About("clip", "the single clip to play, stop or make standard, for the single-clip engine")
+        .About("layer", "the part of the body that clip plays on")
+        .About("blendMode", "whether clip blends with the others or adds to them")
+        .About("playMode", "whether clip plays once, plays once and holds its end, or loops, which is not waited for");
 }
 
 void ActionCharAnim::AssignValues(const ActionParameters* parameters) {
@@ -111,6 +143,20 @@ void ActionCharRender::Describe(host::Type<ActionCharRender>& type) {
     PW_FIELDS(type.Base<CharacterAction>(), _char, renderLock_sorting, mapType, sortingOrder, sortingLayer,
               renderLock_scale, scale, renderLock_direction, direction, renderLock_sortingMap, sortingMap,
               sortingMapConstantID, setNewDirections, spriteDirectionData);
+    type.About("_char", "the character to change, when not the player")
+        .About("renderLock_sorting", "whether its sorting is locked as mapType says, released or left")
+        .About("mapType", "whether the lock sets its order in layer (sortingOrder) or its layer (sortingLayer)")
+        .About("sortingOrder", "the order in layer that it is locked to, with OrderInLayer")
+        .About("sortingLayer", "the sorting layer, by name, that it is locked to, with SortingLayer")
+        .About("renderLock_scale", "whether its scale is locked to scale, released to follow sorting maps, or left")
+        .About("scale", "the locked scale, in percent of its authored size")
+        .About("renderLock_direction", "whether its sprite direction is locked to direction, released or left")
+        .About("direction", "the sprite direction that it is locked to")
+        .About("renderLock_sortingMap", "whether it follows sortingMap (Set), the scene's map (Release), or is left")
+        .About("sortingMap", "the sorting map that it follows, with Set")
+        .About("sortingMapConstantID", "the sorting map, by its constant id, used before sortingMap; 0 for none")
+        .About("setNewDirections", "the character's sprite directions become spriteDirectionData")
+        .About("spriteDirectionData", "the directions for which it has frames, with setNewDirections");
 }
 
 void ActionCharRender::AssignValues(const ActionParameters* parameters) {
@@ -170,6 +216,19 @@ public:
     static void Describe(host::Type<ActionCharFace>& type) {
         PW_FIELDS(type.Base<CharacterAction>(), charToMove, faceObject, faceObjectConstantID, faceObjectParameterID,
                   facePlayer, facePlayerID, copyRotation, faceType, isInstant, lookUpDown, stopLooking, lookAtHead);
+        type.About("charToMove", "the character that turns, when not the player")
+            .About("faceObject", "the object to face; a hotspot's centre point stands for it")
+            .About("faceObjectConstantID",
+                   "the object to face, by its constant id, when no parameter gives it; 0 for none")
+            .About("faceObjectParameterID", "the list's parameter that gives the object to face; -1 for none")
+            .About("facePlayer", "it faces a player, chosen by facePlayerID, and not faceObject")
+            .About("facePlayerID", "the player to face, by its id in the settings' players; -1 for the active one")
+            .About("copyRotation", "with Body, it turns the way the object faces, not towards it")
+            .About("faceType", "whether the body turns, or only the head")
+            .About("isInstant", "it turns at once, not over time")
+            .About("lookUpDown", "a first-person player also tilts the camera up or down to the object")
+            .About("stopLooking", "with Head, the head stops looking at what it was told to")
+            .About("lookAtHead", "with Head, it looks at a character's head, not its feet");
     }
 
     host::Ref<Char> charToMove;
@@ -272,6 +331,11 @@ public:
 
     static void Describe(host::Type<ActionCharFaceDirection>& type) {
         PW_FIELDS(type.Base<CharacterAction>(), charToMove, direction, relativeTo, isInstant);
+        type.About("charToMove", "the character that turns, when not the player")
+            .About("direction", "the way to face")
+            .About("relativeTo",
+                   "whether direction is taken from the camera's view or from the way the character faces")
+            .About("isInstant", "it turns at once, not over time");
     }
 
     host::Ref<Char> charToMove;
@@ -312,6 +376,16 @@ public:
     static void Describe(host::Type<ActionCharHold>& type) {
         PW_FIELDS(type.Base<CharacterAction>(), charToMove, objectToHold, objectConstantID, objectParameterID, hand,
                   localEulerAngles, charHoldMethod, ikHoldMethod, ikTransitionCurve);
+        type.About("charToMove", "the character that holds, when not the player")
+            .About("objectToHold", "the object to hold or reach for")
+            .About("objectConstantID", "the object, by its constant id, when no parameter gives it; 0 for none")
+            .About("objectParameterID", "the list's parameter that gives the object; -1 for none")
+            .About("hand", "the hand that holds it")
+            .About("localEulerAngles", "its rotation in the hand once held, in degrees")
+            .About("charHoldMethod", "whether the object is put in the hand, or the hand reaches for it by IK")
+            .About("ikHoldMethod", "with MoveHandWithIK: reach for the object, let go over time, or let go at once")
+            .About("ikTransitionCurve",
+                   "the hand's weight, from 0 to 1, over the seconds of its reach; its last key ends it");
     }
 
     host::Ref<Char> charToMove;
@@ -369,6 +443,23 @@ public:
         PW_FIELDS(type.Base<Action>(), npcToMove, npcToMoveID, npcToMoveParameterID, charToFollow, charToFollowID,
                   charToFollowParameterID, followPlayer, followType, updateFrequency, followDistance, followDistanceMax,
                   faceWhenIdle, randomDirection, followAcrossScenes);
+        type.About("npcToMove", "the NPC that follows or stops")
+            .About("npcToMoveID", "the NPC, by its constant id, when no parameter gives it; 0 for none")
+            .About("npcToMoveParameterID", "the list's parameter that gives the NPC; -1 for none")
+            .About("charToFollow", "the character to follow")
+            .About("charToFollowID",
+                   "the character to follow, by its constant id, when no parameter gives it; 0 for none")
+            .About("charToFollowParameterID", "the list's parameter that gives the character to follow; -1 for none")
+            .About("followPlayer", "it follows the active player, not charToFollow")
+            .About("followType", "whether the NPC starts following or stops")
+            .About("updateFrequency", "seconds between the NPC's new routes to its target; above 0")
+            .About("followDistance", "how near it comes before it stops, in scene units; above 0")
+            .About("followDistanceMax",
+                   "the distance, in scene units, beyond which it runs, until halfway back to followDistance")
+            .About("faceWhenIdle", "it turns to face its target when it stops near it")
+            .About("randomDirection", "it goes to a random point between the two distances, not straight at the target")
+            .About("followAcrossScenes",
+                   "an inactive player that follows the active one goes with it into other scenes");
     }
 
     host::Ref<NPC> npcToMove;
@@ -419,6 +510,8 @@ public:
 
     static void Describe(host::Type<ActionCharPortrait>& type) {
         PW_FIELDS(type.Base<CharacterAction>(), _char, newPortraitGraphic);
+        type.About("_char", "the character whose portrait changes, when not the player")
+            .About("newPortraitGraphic", "the new portrait shown while the character speaks");
     }
 
     host::Ref<Char> _char;
@@ -446,6 +539,9 @@ public:
 
     static void Describe(host::Type<ActionCharRename>& type) {
         PW_FIELDS(type.Base<CharacterAction>(), _char, newName, lineID);
+        type.About("_char", "the character to rename, when not the player")
+            .About("newName", "the new name shown with its speech; empty does nothing")
+            .About("lineID", "the line id of the new name in the translations; -1 for none");
     }
 
     host::Ref<Char> _char;

@@ -53,6 +53,14 @@ public:
     static void Describe(host::Type<ActionCharMove>& type) {
         PW_FIELDS(type.Base<CharacterAction>(), movePathMethod, movePath, movePathID, movePathParameterID, charToMove,
                   doTeleport, startRandom, stopInstantly);
+        type.About("movePathMethod", "move along movePath, stop, or go on along the last path set")
+            .About("movePath", "the path to follow; not one that belongs to a character")
+            .About("movePathID", "the path, by its constant id, when no parameter gives it; 0 for none")
+            .About("movePathParameterID", "the list's parameter that gives the path; -1 for none")
+            .About("charToMove", "the character that moves, when not the player")
+            .About("doTeleport", "it first puts the character at the path's start, or at its random start node")
+            .About("startRandom", "on an IsRandom path of two or more nodes, it starts from a random node")
+            .About("stopInstantly", "with StopMoving, it halts at once rather than slowing to a stop");
     }
 
     MovePathMethod movePathMethod = MovePathMethod::MoveOnNewPath;
@@ -181,6 +189,16 @@ public:
     static void Describe(host::Type<ActionCharPathFind>& type) {
         PW_FIELDS(type.Base<CharacterAction>(), marker, markerID, markerParameterID, charToMove, speed, pathFind,
                   doTimeLimit, maxTime, onReachTimeLimit, faceAfter);
+        type.About("marker", "the marker to move to; the character faces its way with faceAfter")
+            .About("markerID", "the marker, by its constant id, when no parameter gives it; 0 for none")
+            .About("markerParameterID", "the list's parameter that gives the marker; -1 for none")
+            .About("charToMove", "the character that moves, when not the player")
+            .About("speed", "whether it walks or runs there")
+            .About("pathFind", "it finds a way round obstacles on the walkable area, not a straight line")
+            .About("doTimeLimit", "it gives up after maxTime, as onReachTimeLimit says")
+            .About("maxTime", "seconds it may take, with doTimeLimit")
+            .About("onReachTimeLimit", "when the time runs out: put it at the marker, or stop where it is")
+            .About("faceAfter", "on arrival it turns the way the marker faces");
     }
 
     host::Ref<Marker> marker;

@@ -44,6 +44,20 @@ public:
         PW_FIELDS(type.Base<Action>(), doUpLock, doDownLock, doLeftLock, doRightLock, doJumpLock, freeAimLock,
                   cursorState, doGravityLock, doHotspotHeadTurnLock, doRunLock, movePath, movePathID,
                   lockedPathCanReverse);
+        type.About("doUpLock", "Disabled stops the player moving up, or moving at all under pointer control")
+            .About("doDownLock", "Disabled stops the player moving down; pointer control takes doUpLock")
+            .About("doLeftLock", "Disabled stops the player moving left; pointer control takes doUpLock")
+            .About("doRightLock", "Disabled stops the player moving right; pointer control takes doUpLock")
+            .About("doJumpLock", "Disabled stops the player jumping; not with point-and-click movement")
+            .About("freeAimLock", "Disabled stops free aiming; first-person movement only")
+            .About("cursorState", "Disabled locks the cursor in the middle of the screen, Enabled frees it")
+            .About("doGravityLock", "Disabled makes the player ignore gravity, Enabled restores it")
+            .About("doHotspotHeadTurnLock", "Disabled stops the player turning its head to hotspots; not in 2D")
+            .About("doRunLock", "whether the player may run, always walks or always runs")
+            .About("movePath",
+                   "a path to lock the player to from its start (direct or first person); none ends its path")
+            .About("movePathID", "the path, by its constant id, used before movePath; 0 for none")
+            .About("lockedPathCanReverse", "the player may go back along movePath; with direct movement only");
     }
 
     LockType doUpLock = LockType::NoChange, doDownLock = LockType::NoChange, doLeftLock = LockType::NoChange,
@@ -118,6 +132,13 @@ public:
 
     static void Describe(host::Type<ActionPlayerLockPath>& type) {
         PW_FIELDS(type.Base<Action>(), unlock, movePath, movePathID, lockedPathCanReverse, pathSnapping, snapNodeIndex);
+        type.About("unlock", "it frees the player from the path it is locked to, not locks it")
+            .About("movePath", "the path that direct or first-person input moves the player along")
+            .About("movePathID", "the path, by its constant id, used before movePath; 0 for none")
+            .About("lockedPathCanReverse", "the player may go back along the path; with direct movement only")
+            .About("pathSnapping",
+                   "where the player is put on it: not moved, its start, snapNodeIndex or its nearest node")
+            .About("snapNodeIndex", "the node that the player is put at, with SnapToNode");
     }
 
     bool unlock = false;
@@ -164,7 +185,10 @@ public:
     ActionPlayerCheck()
         : ActionCheck(ActionCategory::Player, "Check", "Queries which Player prefab is currently being controlled.") {}
 
-    static void Describe(host::Type<ActionPlayerCheck>& type) { PW_FIELDS(type.Base<ActionCheck>(), playerID); }
+    static void Describe(host::Type<ActionPlayerCheck>& type) {
+        PW_FIELDS(type.Base<ActionCheck>(), playerID);
+        type.About("playerID", "the player, by its id in the settings' players, that must be the active one");
+    }
 
     int playerID = 0;
 
@@ -188,6 +212,27 @@ public:
                   assignScreenOverlay, stopOldMoving, stopNewMoving, takeOldPlayerPosition, newPlayerPosition,
                   oldPlayer, restorePreviousData, chooseNewSceneBy, newPlayerScene, newPlayerSceneName, newPlayerNPC,
                   newPlayerNPC_ID, newPlayerMarker, newPlayerMarker_ID, oldPlayerNPC, oldPlayerNPC_ID);
+        type.About("playerID", "the player to switch to, by its id in the settings' players")
+            .About("playerIDParameterID", "the list's integer parameter that sets playerID instead; -1 for none")
+            .About("keepInventory", "the new player is given the old player's items")
+            .About("alwaysSnapCamera", "in the same scene, the camera jumps to the new player's view at once")
+            .About("assignScreenOverlay", "going to the new player's scene shows the old scene's last frame over it")
+            .About("stopOldMoving", "the old player stops even while it finds its way somewhere")
+            .About("stopNewMoving", "in the same scene, the new player stops moving and following")
+            .About("takeOldPlayerPosition",
+                   "the new player takes the old one's place, and the old one leaves the scene")
+            .About("newPlayerPosition", "ReplaceCurrentPlayer sets takeOldPlayerPosition; other values do nothing")
+            .About("oldPlayer", "kept for older content; the switch does not act on it")
+            .About("restorePreviousData", "kept for older content; the switch does not act on it")
+            .About("chooseNewSceneBy", "kept for older content; the new player's scene comes from its record")
+            .About("newPlayerScene", "kept for older content; the new player's scene comes from its record")
+            .About("newPlayerSceneName", "kept for older content; the new player's scene comes from its record")
+            .About("newPlayerNPC", "kept for older content; the switch does not act on it")
+            .About("newPlayerNPC_ID", "kept for older content; the switch does not act on it")
+            .About("newPlayerMarker", "kept for older content; the switch does not act on it")
+            .About("newPlayerMarker_ID", "kept for older content; the switch does not act on it")
+            .About("oldPlayerNPC", "kept for older content; the switch does not act on it")
+            .About("oldPlayerNPC_ID", "kept for older content; the switch does not act on it");
         type.AfterLoad([](ActionPlayerSwitch& action) { action.UpgradeOlderForm(); });
     }
 
@@ -360,6 +405,17 @@ public:
     static void Describe(host::Type<ActionPlayerTeleportInactive>& type) {
         PW_FIELDS(type.Base<Action>(), playerID, playerIDParameterID, moveToCurrentScene, newTransform,
                   newTransformConstantID, teleportPlayerStartMethod, chooseSceneBy, newSceneName, newSceneIndex);
+        type.About("playerID", "the inactive player to move, by its id in the settings' players")
+            .About("playerIDParameterID", "the list's integer parameter that sets playerID instead; -1 for none")
+            .About("moveToCurrentScene", "it moves the player into this scene, not the one chosen by chooseSceneBy")
+            .About("newTransform", "the player start to put it at, with EnteredHere in this scene")
+            .About("newTransformConstantID",
+                   "the player start, by its constant id, used before newTransform; 0 for none")
+            .About("teleportPlayerStartMethod",
+                   "the scene's default start, the one for the scene it came from, or newTransform")
+            .About("chooseSceneBy", "whether the other scene is given by newSceneIndex or newSceneName")
+            .About("newSceneName", "the other scene, by the name of its file without .json")
+            .About("newSceneIndex", "the other scene, by its place in game.json");
     }
 
     int playerID = 0;

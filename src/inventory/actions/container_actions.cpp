@@ -38,6 +38,23 @@ void ActionContainerSet::Describe(host::Type<ActionContainerSet>& type) {
     PW_FIELDS(type.Base<Action>(), containerAction, containerTransfer, transferContainer, transferContainerConstantID,
               transferContainerParameterID, invParameterID, invID, useActive, constantID, parameterID, container,
               setAmount, amountParameterID, amount, transferToPlayer, removeAllInstances);
+    type.About("containerAction", "add the item, remove it, or remove everything")
+        .About("containerTransfer", "whether what is removed is deleted, or goes to the player or transferContainer")
+        .About("transferContainer", "the container that takes what is removed, with TransferToOtherContainer")
+        .About("transferContainerConstantID",
+               "that container, by its constant id, when no parameter gives it; 0 for none")
+        .About("transferContainerParameterID", "the list's parameter that gives that container; -1 for none")
+        .About("invParameterID", "the list's item parameter that sets invID instead; -1 for none")
+        .About("invID", "the item, by its id in the inventory manager")
+        .About("useActive", "it acts on the container that the player has open, not the one given")
+        .About("constantID", "the container, by its constant id, when no parameter gives it; 0 for none")
+        .About("parameterID", "the list's parameter that gives the container; -1 for none")
+        .About("container", "the container to change")
+        .About("setAmount", "it adds or removes amount units, not one")
+        .About("amountParameterID", "the list's integer parameter that sets amount instead; -1 for none")
+        .About("amount", "the units added or removed, with setAmount")
+        .About("transferToPlayer", "the older form of containerTransfer TransferToPlayer, read as that")
+        .About("removeAllInstances", "Remove takes every unit of the item, not amount");
 }
 
 std::shared_ptr<ActionContainerSet> ActionContainerSet::CreateNew_Add(Container* container, int itemID, int amount) {
@@ -148,6 +165,15 @@ ActionContainerCheck::ActionContainerCheck()
 void ActionContainerCheck::Describe(host::Type<ActionContainerCheck>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), invParameterID, invID, useActive, parameterID, constantID, container, doCount,
               intValue, intCondition);
+    type.About("invParameterID", "the list's item parameter that sets invID instead; -1 for none")
+        .About("invID", "the item, by its id in the inventory manager")
+        .About("useActive", "it checks the container that the player has open, not the one given")
+        .About("parameterID", "the list's parameter that gives the container; -1 for none")
+        .About("constantID", "the container, by its constant id, when no parameter gives it; 0 for none")
+        .About("container", "the container to check; without one the check fails")
+        .About("doCount", "it compares the units held with intValue, not only whether there are any")
+        .About("intValue", "the number that the count is compared with, with doCount")
+        .About("intCondition", "how the count compares with intValue, the count on the left");
 }
 
 std::shared_ptr<ActionContainerCheck> ActionContainerCheck::CreateNew(Container* container, int itemID, bool doCount,
@@ -180,6 +206,16 @@ ActionContainerOpen::ActionContainerOpen()
 void ActionContainerOpen::Describe(host::Type<ActionContainerOpen>& type) {
     PW_FIELDS(type.Base<Action>(), useActive, parameterID, constantID, container, setElement, menuName,
               containerElementName, menuParameterID, elementParameterID, localVariables);
+    type.About("useActive", "it opens the container that the player has open, not the one given")
+        .About("parameterID", "the list's parameter that gives the container; -1 for none")
+        .About("constantID", "the container, by its constant id, when no parameter gives it; 0 for none")
+        .About("container", "the container to open")
+        .About("setElement", "it shows the container in a menu's inventory box, not by opening it")
+        .About("menuName", "the menu that holds that inventory box, with setElement; tokens are replaced")
+        .About("containerElementName", "the inventory box element that shows it, with setElement; tokens are replaced")
+        .About("menuParameterID", "the list's text parameter that sets menuName instead; -1 for none")
+        .About("elementParameterID", "the list's text parameter that sets containerElementName instead; -1 for none")
+        .About("localVariables", "not read: local variable tokens in the names take the scene's own");
 }
 
 std::shared_ptr<ActionContainerOpen> ActionContainerOpen::CreateNew(Container* container) {

@@ -13,6 +13,8 @@ ActionDocumentCheck::ActionDocumentCheck()
 
 void ActionDocumentCheck::Describe(host::Type<ActionDocumentCheck>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), documentID, parameterID);
+    type.About("documentID", "the document, by its id in the inventory manager")
+        .About("parameterID", "the list's document parameter that sets documentID instead; -1 for none");
 }
 
 std::shared_ptr<ActionDocumentCheck> ActionDocumentCheck::CreateNew(int documentID) {
@@ -37,6 +39,10 @@ ActionDocumentCollection::ActionDocumentCollection()
 
 void ActionDocumentCollection::Describe(host::Type<ActionDocumentCollection>& type) {
     PW_FIELDS(type.Base<Action>(), documentID, parameterID, documentCollectionMethod);
+    type.About("documentID", "the document, by its id in the inventory manager; not for Clear")
+        .About("parameterID", "the list's document parameter that sets documentID instead; -1 for none")
+        .About("documentCollectionMethod",
+               "add the document to the player's collection, remove it, or empty the collection");
 }
 
 std::shared_ptr<ActionDocumentCollection> ActionDocumentCollection::CreateNew_Add(int documentID) {
@@ -83,6 +89,9 @@ ActionDocumentOpen::ActionDocumentOpen()
 
 void ActionDocumentOpen::Describe(host::Type<ActionDocumentOpen>& type) {
     PW_FIELDS(type.Base<Action>(), documentID, parameterID, addToCollection);
+    type.About("documentID", "the document to open, by its id in the inventory manager")
+        .About("parameterID", "the list's document parameter that sets documentID instead; -1 for none")
+        .About("addToCollection", "the document is also added to the player's collection");
 }
 
 std::shared_ptr<ActionDocumentOpen> ActionDocumentOpen::CreateNew(int documentID, bool addToCollection,

@@ -24,7 +24,18 @@ ActionInventorySet::ActionInventorySet()
 void ActionInventorySet::Describe(host::Type<ActionInventorySet>& type) {
     PW_FIELDS(type.Base<Action>(), invAction, parameterID, invID, replaceParameterID, invIDReplace, setAmount,
               amountParameterID, amount, setPlayer, playerID, addToFront, removeLast);
-    type.About("invAction", "Add, Remove or Replace").About("invID", "the item, by its id in the inventory manager");
+    type.About("invAction", "Add, Remove or Replace")
+        .About("parameterID", "the list's item parameter that sets invID instead; -1 for none")
+        .About("invID", "the item, by its id in the inventory manager")
+        .About("replaceParameterID", "the list's item parameter that sets invIDReplace instead; -1 for none")
+        .About("invIDReplace", "with Replace, the carried item whose slot invID takes, unless invID is carried")
+        .About("setAmount", "Add and Replace give amount units, not one; Remove takes amount, not all")
+        .About("amountParameterID", "the list's integer parameter that sets amount instead; -1 for none")
+        .About("amount", "the units, with setAmount; more than a stack is added as full stacks and the rest")
+        .About("setPlayer", "it gives to or takes from playerID, when players have their own items")
+        .About("playerID", "the player, with setPlayer, by its id in the settings' players")
+        .About("addToFront", "Add puts the item at the front of the inventory, not the end")
+        .About("removeLast", "Remove takes the item selected last, whatever invID says");
 }
 
 std::shared_ptr<ActionInventorySet> ActionInventorySet::CreateNew_Add(int itemID, bool addToFront, int amount) {
@@ -134,6 +145,15 @@ ActionInventorySelect::ActionInventorySelect()
 void ActionInventorySelect::Describe(host::Type<ActionInventorySelect>& type) {
     PW_FIELDS(type.Base<Action>(), selectType, selectItemMode, carryCondition, giveToPlayer, setAmount,
               amountParameterID, amount, parameterID, invID);
+    type.About("selectType", "select an item, or deselect the selected one")
+        .About("selectItemMode", "whether the item is selected to use or to give")
+        .About("carryCondition", "select it only if carried, add it first if not, or select it without carrying it")
+        .About("giveToPlayer", "the older form of carryCondition AddIfNotCarrying, read as that")
+        .About("setAmount", "for an item of several units, it selects amount of them")
+        .About("amountParameterID", "the list's integer parameter that sets amount instead; -1 for none")
+        .About("amount", "the units selected, with setAmount; at most the item's stack size")
+        .About("parameterID", "the list's item parameter that sets invID instead; -1 for none")
+        .About("invID", "the item to select, by its id in the inventory manager");
 }
 
 std::shared_ptr<ActionInventorySelect> ActionInventorySelect::CreateNew_Select(int itemID, SelectItemMode mode,
@@ -236,6 +256,18 @@ ActionInventoryCheck::ActionInventoryCheck()
 void ActionInventoryCheck::Describe(host::Type<ActionInventoryCheck>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), parameterID, invID, invCheckType, checkNumberInCategory, categoryIDToCheck,
               doCount, intValueParameterID, intValue, intCondition, setPlayer, playerID, playerToCheck);
+    type.About("parameterID", "the list's item parameter that sets invID instead; -1 for none")
+        .About("invID", "the item counted, with CarryingSpecificItem, by its id in the inventory manager")
+        .About("invCheckType", "whether it counts one item, or all the units carried")
+        .About("checkNumberInCategory", "NumberOfItemsCarrying counts only the items of categoryIDToCheck")
+        .About("categoryIDToCheck", "the category counted, by id, with checkNumberInCategory")
+        .About("doCount", "CarryingSpecificItem compares the count with intValue, not only whether there is one")
+        .About("intValueParameterID", "the list's integer parameter that sets intValue instead; -1 for none")
+        .About("intValue", "the number that the count is compared with")
+        .About("intCondition", "how the count compares with intValue, the count on the left")
+        .About("setPlayer", "the older form of playerToCheck Specific, read as that")
+        .About("playerID", "the player whose items are counted, with Specific; by its id in the settings' players")
+        .About("playerToCheck", "whose items are counted when players have their own: active, playerID's, or all");
 }
 
 std::shared_ptr<ActionInventoryCheck> ActionInventoryCheck::CreateNew_CarryingSpecificItem(int itemID) {
@@ -295,6 +327,11 @@ ActionInventoryCheckSelected::ActionInventoryCheckSelected()
 
 void ActionInventoryCheckSelected::Describe(host::Type<ActionInventoryCheckSelected>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), parameterID, invID, binID, includeLast, selectedCheckMethod);
+    type.About("parameterID", "the list's item parameter that sets invID instead; -1 for none")
+        .About("invID", "the item that must be selected, with SpecificItem, by its id in the inventory manager")
+        .About("binID", "the category that the selected item must be in, with InSpecificCategory")
+        .About("includeLast", "the item selected last counts, even once it has been deselected")
+        .About("selectedCheckMethod", "whether it asks for an item, an item of a category, or nothing selected");
 }
 
 std::shared_ptr<ActionInventoryCheckSelected> ActionInventoryCheckSelected::CreateNew_SpecificItem(int itemID,
@@ -343,6 +380,11 @@ ActionInventoryInteraction::ActionInventoryInteraction()
 
 void ActionInventoryInteraction::Describe(host::Type<ActionInventoryInteraction>& type) {
     PW_FIELDS(type.Base<Action>(), parameterID, invID, invInteractionType, interactionID, changeType);
+    type.About("parameterID", "the list's item parameter that sets invID instead; -1 for none")
+        .About("invID", "the item whose carried instances change, by its id in the inventory manager")
+        .About("invInteractionType", "a use interaction (needs Multiple inventory interactions) or a combination")
+        .About("interactionID", "the interaction, by its id: its idPlusOne less one")
+        .About("changeType", "whether it is turned on or off");
 }
 
 std::shared_ptr<ActionInventoryInteraction> ActionInventoryInteraction::CreateNew(int itemID,
@@ -398,6 +440,7 @@ ActionInventoryCrafting::ActionInventoryCrafting()
 
 void ActionInventoryCrafting::Describe(host::Type<ActionInventoryCrafting>& type) {
     PW_FIELDS(type.Base<Action>(), craftingMethod);
+    type.About("craftingMethod", "give the crafting area's items back to the inventory, or craft its recipe");
 }
 
 std::shared_ptr<ActionInventoryCrafting> ActionInventoryCrafting::CreateNew(CraftingMethod craftingMethod) {
@@ -423,6 +466,18 @@ ActionInvProperty::ActionInvProperty()
 void ActionInvProperty::Describe(host::Type<ActionInvProperty>& type) {
     PW_FIELDS(type.Base<Action>(), varParameterID, variableID, varLocation, setVarAsPropertyMethod, useLiveValues,
               multiplyByItemCount, invID, invParameterID, propertyID, localVariables, variables, variablesConstantID);
+    type.About("varParameterID", "the list's parameter that gives the variable instead; -1 for none")
+        .About("variableID", "the variable that receives the property, by its id in varLocation")
+        .About("varLocation", "whether that variable is global, local or a component's")
+        .About("setVarAsPropertyMethod", "whether the property is read from invID's item or the selected one")
+        .About("useLiveValues", "it reads the carried item's own values, not the item's defaults")
+        .About("multiplyByItemCount", "with useLiveValues, a number is multiplied by the units carried")
+        .About("invID", "the item, with SpecificItem, by its id in the inventory manager")
+        .About("invParameterID", "the list's item parameter that sets invID instead; -1 for none")
+        .About("propertyID", "the property to copy, by its id in the inventory manager")
+        .About("localVariables", "not read: a Local variable is taken from the list's own scene")
+        .About("variables", "the variables component that holds the variable, with Component")
+        .About("variablesConstantID", "that component, by its constant id, used before variables; 0 for none");
 }
 
 std::shared_ptr<ActionInvProperty> ActionInvProperty::CreateNew(const VariableAddress& variable, int itemID,

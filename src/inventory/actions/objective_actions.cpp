@@ -30,6 +30,11 @@ ActionObjectiveSet::ActionObjectiveSet()
 
 void ActionObjectiveSet::Describe(host::Type<ActionObjectiveSet>& type) {
     PW_FIELDS(type.Base<Action>(), objectiveID, newStateID, selectAfter, playerID, setPlayer);
+    type.About("objectiveID", "the objective, by its id in the inventory manager")
+        .About("newStateID", "the state that it is set to, by its id in the objective")
+        .About("selectAfter", "the objective becomes the selected one; not when setPlayer sets it")
+        .About("playerID", "the player whose objective it sets, with setPlayer, by its id in the settings' players")
+        .About("setPlayer", "a per-player objective is set for playerID, not the active player");
 }
 
 std::shared_ptr<ActionObjectiveSet> ActionObjectiveSet::CreateNew(int objectiveID, int newStateID, bool selectAfter) {
@@ -61,6 +66,9 @@ ActionObjectiveCheck::ActionObjectiveCheck()
 
 void ActionObjectiveCheck::Describe(host::Type<ActionObjectiveCheck>& type) {
     PW_FIELDS(type.Base<ActionCheckMultiple>(), objectiveID, playerID, setPlayer);
+    type.About("objectiveID", "the objective, by its id; its endings: not started, then each state in order")
+        .About("playerID", "the player whose objective it checks, with setPlayer, by its id in the settings' players")
+        .About("setPlayer", "a per-player objective is checked for playerID, not the active player");
 }
 
 std::shared_ptr<ActionObjectiveCheck> ActionObjectiveCheck::CreateNew(int objectiveID) {
@@ -89,6 +97,9 @@ ActionObjectiveCheckType::ActionObjectiveCheckType()
 
 void ActionObjectiveCheckType::Describe(host::Type<ActionObjectiveCheckType>& type) {
     PW_FIELDS(type.Base<ActionCheckMultiple>(), objectiveID, playerID, setPlayer);
+    type.About("objectiveID", "the objective, by its id; its endings: not started, Active, Complete, Fail")
+        .About("playerID", "the player whose objective it checks, with setPlayer, by its id in the settings' players")
+        .About("setPlayer", "a per-player objective is checked for playerID, not the active player");
 }
 
 std::shared_ptr<ActionObjectiveCheckType> ActionObjectiveCheckType::CreateNew(int objectiveID) {
