@@ -66,7 +66,7 @@ void ActionMenuState::Describe(host::Type<ActionMenuState>& type) {
         .About("journalText", "the text of the page that AddJournalPage adds")
         .About("lineID", "the added page's line for translation and saves; -1 for none, which saves leave out")
         .About("onlyAddNewJournal", "no page is added when the journal has one with the same lineID")
-        .About("journalPageIndex", "the page's place, from 0: past the end or -1 adds at the end, or removes the last")
+        .About("journalPageIndex", "the page's place, from 0; -1 adds at the end, or removes the last page")
         .About("journalPageIndexParameterID", "the parameter that sets journalPageIndex instead, or -1")
         .About("removeJournalPageMethod", "RemoveJournalPage takes the page at journalPageIndex, or every page");
 }
