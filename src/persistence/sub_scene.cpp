@@ -17,6 +17,7 @@ namespace PW {
 void SubScene::Describe(host::Type<SubScene>& type) {
     type.About("Stands for a scene that is open beside the main one.");
     PW_FIELDS(type, selfInitialise);
+    type.About("selfInitialise", "placed by hand in a scene without a GameEngine: it registers itself when added");
 }
 
 void SubScene::TakeSceneOf(const host::Object& object) {
