@@ -13,7 +13,7 @@ void AlarmAudioPanel::Describe(host::Type<AlarmAudioPanel>& type) {
         .Operation("PlaySolvedSound", &AlarmAudioPanel::PlaySolvedSound);
     type.About("_clickClip", "played at each step of the hands")
         .About("_keyPlaceClip", "played when the key is put in the clock")
-        .About("_solvedClip", "played when the hands show the set time");
+        .About("_solvedClip", "played when every hand stands at its target angle");
 }
 
 }  // namespace Puzzle_Games::Alarm::Scripts
