@@ -23,7 +23,7 @@ void AutoCorrectUIDimensions::Describe(host::Type<AutoCorrectUIDimensions>& type
         .About("maxAnchorPoint", "its upper-right anchor, as a fraction of the playable area")
         .About("updatePosition", "it sets those anchors whenever the playable area changes")
         .About("updateScale",
-               "the canvas scaler's reference resolution is divided by the playable area's share of the screen");
+               "the scaler's reference resolution grows as the playable area's share of the screen shrinks");
 }
 
 host::Vec2 AutoCorrectUIDimensions::ConvertToPlayableSpace(host::Vec2 point) {

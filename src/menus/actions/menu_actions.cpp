@@ -56,7 +56,7 @@ void ActionMenuState::Describe(host::Type<ActionMenuState>& type) {
               elementToChangeParameterID, doFade, journalText, lineID, onlyAddNewJournal, journalPageIndex,
               journalPageIndexParameterID, removeJournalPageMethod);
     type.About("changeType",
-               "what it changes; LockMenu keeps the menu off and UnlockMenu lets it show, neither turning it on")
+               "what it changes; LockMenu keeps the menu off, UnlockMenu lets it show without turning it on")
         .About("menuToChange", "the menu, by title; text tokens in it are replaced")
         .About("menuToChangeParameterID", "the parameter that sets menuToChange instead, or -1")
         .About("elementToChange",

@@ -82,12 +82,11 @@ SceneKey SceneChoice::ChosenScene() const {
 // SceneSwitchAction
 
 void SceneSwitchAction::Describe(host::Type<SceneSwitchAction>& type) {
-    type.About("The base of the actions that change scene: how the change looks and where the player lands.");
+    type.About("The base of the scene-changing actions: how the change looks and where the player lands.");
     PW_FIELDS(type.Base<Action>(), assignScreenOverlay, onlyPreload, relativePosition, relativeMarker, relativeMarkerID,
               relativeMarkerParameterID);
     type.About("assignScreenOverlay", "the last frame of this scene stays over the screen, rather than a cut to black")
-        .About("onlyPreload",
-               "the scene is only loaded in the background, to be switched to later; needs async loading")
+        .About("onlyPreload", "the scene is only loaded in the background, to switch to later; needs useAsyncLoading")
         .About("relativePosition", "the player keeps its offset from relativeMarker at its start in the new scene")
         .About("relativeMarker", "the marker that the player's offset is measured from")
         .About("relativeMarkerID", "that marker, by its constant id, when no parameter gives it; 0 uses relativeMarker")
@@ -293,8 +292,7 @@ void ActionSceneCheck::Describe(host::Type<ActionSceneCheck>& type) {
         .About("playerID", "with player switching, the player whose scene is checked; -1 for the game's")
         .About("playerParameterID", "the parameter that sets playerID instead, or -1")
         .About("chooseSceneByPlayerSwitching",
-               "with playerID: 0 compares sceneNumber, 1 sceneName, 2 whether it is the current scene; "
-               "-1 follows chooseSceneBy")
+               "with playerID: 0 by number, 1 by name, 2 whether it is the current scene; -1 as chooseSceneBy")
         .About("intCondition", "EqualTo is true when the scenes match, NotEqualTo when they differ");
 }
 

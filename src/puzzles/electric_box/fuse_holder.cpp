@@ -20,7 +20,8 @@ void FuseConnector::Describe(host::Type<FuseConnector>& type) {
         .Field("fuseConnectionSide", &FuseConnector::fuseConnectionSide)
         .Field("connections", &FuseConnector::connections);
     type.About("groupId", "a group number kept with the terminal; the circuit does not read it")
-        .About("fuseHolderType", "End: current that reaches this terminal closes the circuit, if it has a wire")
+        .About("fuseHolderType",
+               "only End counts: current that reaches this terminal closes the circuit, if it has a wire")
         .About("fuseConnectionSide", "which terminal this is; its place in fuseConnectors decides that instead")
         .About("connections", "the wires along which current goes on from this terminal");
 }

@@ -10,7 +10,7 @@ void PathTraverser::Describe(host::Type<PathTraverser>& type) {
     type.Field("_useDebugTrace", &PathTraverser::_useDebugTrace)
         .Field("_inputNodeIndexes", &PathTraverser::_inputNodeIndexes);
     type.About("_useDebugTrace",
-               "each tested piece turns green or red by its result; the controller's useDebugTrace sets it")
+               "tested pieces turn green or red by their result; the controller's useDebugTrace sets it")
         .About("_inputNodeIndexes", "the cells where water enters; the controller's _inputNodeIndexes sets it");
 }
 

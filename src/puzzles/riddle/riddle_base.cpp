@@ -13,7 +13,7 @@ void RiddleChooser::Describe(host::Type<RiddleChooser>& type) {
     type.Field("_packIndexVariableName", &RiddleChooser::_packIndexVariableName)
         .Operation("ChoosePack", &RiddleChooser::ChoosePack);
     type.About("_packIndexVariableName",
-               "the label of the global integer that chooses the entry, from 1; a pack takes the round one's");
+               "the label of the global integer that chooses the entry, from 1; packs use the round one");
 }
 
 std::optional<int> RiddleChooser::CurrentPackIndex() const {

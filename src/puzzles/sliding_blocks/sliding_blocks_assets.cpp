@@ -16,7 +16,7 @@ void StageAnimationSettings::Describe(host::Type<StageAnimationSettings>& type) 
         .Field("SlidingBlocksFadeOutWaitTime", &StageAnimationSettings::SlidingBlocksFadeOutWaitTime)
         .Field("FadeOutExitTime", &StageAnimationSettings::FadeOutExitTime);
     type.About("TargetBlockIndex",
-               "the block that must reach the win trigger, by its place in the controller's blocks, from 0")
+               "the block that must reach the win trigger: its place in the controller's blocks, from 0")
         .About("TargetBlockWinYPosition", "the local y that the target block slides out to once a stage is done")
         .About("TargetBlockWinMoveTime", "seconds of that slide")
         .About("FadeTime", "seconds of the fade in on a show, and the wait before the blocks fall in")
@@ -39,7 +39,7 @@ void StageLayout::Describe(host::Type<StageLayout>& type) {
 }
 
 void PuzzlePhysics2DSettings::Describe(host::Type<PuzzlePhysics2DSettings>& type) {
-    type.About("The 2D physics solver's settings while Sliding Blocks is shown; the game's own return on a hide.");
+    type.About("The 2D solver settings while Sliding Blocks is shown; the game's own come back on a hide.");
     type.Field("puzzleVelocityIterations", &PuzzlePhysics2DSettings::puzzleVelocityIterations)
         .Field("baumgarteTimeOfImpactScale", &PuzzlePhysics2DSettings::baumgarteTimeOfImpactScale)
         .Field("maxTranslationSpeed", &PuzzlePhysics2DSettings::maxTranslationSpeed)

@@ -28,7 +28,7 @@ void GameFieldGenerator::Describe(host::Type<GameFieldGenerator>& type) {
                "the distance from a dot to its neighbours in the rows above and below, in canvas units")
         .About("_canvasHeight", "the height over which the rows are spread, in canvas units")
         .About("_horizontalLineWidth",
-               "dots a row; the first row and every other one after it are shifted half a step and have one fewer")
+               "dots a row; rows 1, 3, 5 and so on are shifted half a step and have one dot fewer")
         .About("_verticalLineWidth", "the number of rows, at least 2");
 }
 

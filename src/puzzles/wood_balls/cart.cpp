@@ -22,10 +22,8 @@ void Cart::Describe(host::Type<Cart>& type) {
     type.Field("_pushForceMultiplier", &Cart::_pushForceMultiplier)
         .Field("_minXBorder", &Cart::_minXBorder)
         .Field("_maxXBorder", &Cart::_maxXBorder);
-    type.About("_pushForceMultiplier",
-               "how hard it is pulled: its speed is its distance from the pointer across times this x 0.02")
-        .About("_minXBorder",
-               "let go with its local x this far from the centre or farther, it snaps to the end, x 1 or -1")
+    type.About("_pushForceMultiplier", "its speed across is its distance from the pointer times this times 0.02")
+        .About("_minXBorder", "let go at this local x from the centre or farther, it snaps to the end, 1 or -1")
         .About("_maxXBorder", "the farthest from the centre that it snaps from; beyond 1 it is put back at the end");
 }
 
