@@ -18,6 +18,12 @@ host::Rect RelativePlayableArea() {
 void AutoCorrectUIDimensions::Describe(host::Type<AutoCorrectUIDimensions>& type) {
     type.About("Keeps the canvas on its object within the playable part of the screen.");
     PW_FIELDS(type, transformToControl, minAnchorPoint, maxAnchorPoint, updatePosition, updateScale);
+    type.About("transformToControl", "the rectangle whose anchors it sets; none takes that of the menu on this canvas")
+        .About("minAnchorPoint", "that rectangle's lower-left anchor, as a fraction of the playable area")
+        .About("maxAnchorPoint", "its upper-right anchor, as a fraction of the playable area")
+        .About("updatePosition", "it sets those anchors whenever the playable area changes")
+        .About("updateScale",
+               "the scaler's reference resolution grows as the playable area's share of the screen shrinks");
 }
 
 host::Vec2 AutoCorrectUIDimensions::ConvertToPlayableSpace(host::Vec2 point) {

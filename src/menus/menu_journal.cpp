@@ -9,7 +9,11 @@
 
 namespace PW {
 
-void JournalPage::Describe(host::Type<JournalPage>& type) { PW_FIELDS(type, lineID, text).Shorthand("text"); }
+void JournalPage::Describe(host::Type<JournalPage>& type) {
+    type.About("One page of a journal: its text, with the line that translates it.");
+    PW_FIELDS(type, lineID, text).Shorthand("text");
+    type.About("lineID", "the page's line for translation and saves; -1 for none").About("text", "what the page says");
+}
 
 void MenuJournal::Describe(host::Type<MenuJournal>& type) {
     type.About("Pages shown one at a time: its own, another journal's, or the open document's.");

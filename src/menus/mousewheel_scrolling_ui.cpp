@@ -9,6 +9,9 @@ namespace PW {
 void MousewheelScrollingUI::Describe(host::Type<MousewheelScrollingUI>& type) {
     type.About("Scrolls an element of the menu on its canvas one entry for each turn of the mouse wheel.");
     PW_FIELDS(type, inputName, elementToScroll, inputThreshold);
+    type.About("inputName", "the input axis that it reads")
+        .About("elementToScroll", "the element of this canvas's menu that it scrolls, by title")
+        .About("inputThreshold", "how far the axis must move for one shift; it shifts again once back within this");
 }
 
 void MousewheelScrollingUI::OnFrame() {

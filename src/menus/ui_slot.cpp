@@ -12,7 +12,11 @@ void SetInteractable(host::ui::Selectable& selectable, bool interactable) {
     if (!interactable && selectable.IsSelected()) host::ui::EventSystem::Current()->SetSelected(nullptr);
 }
 
-void UISlot::Describe(host::Type<UISlot>& type) { PW_FIELDS(type, uiButtonID).Shorthand("uiButtonID"); }
+void UISlot::Describe(host::Type<UISlot>& type) {
+    type.About("The link of one slot of a menu element to a button on the menu's canvas.");
+    PW_FIELDS(type, uiButtonID).Shorthand("uiButtonID");
+    type.About("uiButtonID", "the constant ID of the button's object under the canvas");
+}
 
 void UISlot::LinkUIElements(host::ui::Canvas* canvas, LinkUIGraphic linkUIGraphic,
                             const std::shared_ptr<host::Texture>& emptySlotTexture) {

@@ -77,7 +77,12 @@ void RestoreLayers(host::Animator& animator, const AnimatorData& data) {
 
 // RememberAnimator
 
-void DefaultAnimParameter::Describe(host::Type<DefaultAnimParameter>& type) { PW_FIELDS(type, intValue, floatValue); }
+void DefaultAnimParameter::Describe(host::Type<DefaultAnimParameter>& type) {
+    type.About("The starting value of one animator parameter, for a RememberAnimator.");
+    PW_FIELDS(type, intValue, floatValue);
+    type.About("intValue", "the value of an integer parameter; a Boolean one is on when this is 1")
+        .About("floatValue", "the value of a decimal parameter");
+}
 
 void RememberAnimator::Describe(host::Type<RememberAnimator>& type) {
     type.About("Keeps in saves an animator's parameters, layer weights and states; needs a ConstantID.");

@@ -20,7 +20,14 @@ struct Handlers {
 }  // namespace
 
 void SelectiveLoad::Describe(host::Type<SelectiveLoad>& type) {
+    type.About("The parts of a saved game that a load puts back.");
     PW_FIELDS(type, loadVariables, loadInventory, loadPlayer, loadScene, loadSubScenes, loadSceneObjects);
+    type.About("loadVariables", "the global variables and custom text tokens")
+        .About("loadInventory", "the player's items, documents and objectives")
+        .About("loadPlayer", "the players, where they stood and what they did")
+        .About("loadScene", "the saved scene; off, the save is put back into the scene that is open")
+        .About("loadSubScenes", "with loadScene, the scenes that were open beside it")
+        .About("loadSceneObjects", "the state of each scene's objects, and the camera");
 }
 
 void SaveSystem::Describe(host::Type<SaveSystem>& type) {

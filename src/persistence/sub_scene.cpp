@@ -17,6 +17,8 @@ namespace PW {
 void SubScene::Describe(host::Type<SubScene>& type) {
     type.About("Stands for a scene that is open beside the main one.");
     PW_FIELDS(type, selfInitialise);
+    type.About("selfInitialise",
+               "for a scene without a GameEngine: it registers itself when that scene is opened beside another");
 }
 
 void SubScene::TakeSceneOf(const host::Object& object) {

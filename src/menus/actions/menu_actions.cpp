@@ -55,6 +55,20 @@ void ActionMenuState::Describe(host::Type<ActionMenuState>& type) {
     PW_FIELDS(type.Base<Action>(), changeType, menuToChange, menuToChangeParameterID, elementToChange,
               elementToChangeParameterID, doFade, journalText, lineID, onlyAddNewJournal, journalPageIndex,
               journalPageIndexParameterID, removeJournalPageMethod);
+    type.About("changeType",
+               "what it changes; LockMenu keeps the menu off, UnlockMenu lets it show without turning it on")
+        .About("menuToChange", "the menu, by title; text tokens in it are replaced")
+        .About("menuToChangeParameterID", "the parameter that sets menuToChange instead, or -1")
+        .About("elementToChange",
+               "the element or journal, by title, for the element and page changes; tokens are replaced")
+        .About("elementToChangeParameterID", "the parameter that sets elementToChange instead, or -1")
+        .About("doFade", "the menu turns on or off with its transition rather than at once")
+        .About("journalText", "the text of the page that AddJournalPage adds")
+        .About("lineID", "the added page's line for translation and saves; -1 for none, which saves leave out")
+        .About("onlyAddNewJournal", "no page is added when the journal has one with the same lineID")
+        .About("journalPageIndex", "the page's place, from 0; -1 adds at the end, or removes the last page")
+        .About("journalPageIndexParameterID", "the parameter that sets journalPageIndex instead, or -1")
+        .About("removeJournalPageMethod", "RemoveJournalPage takes the page at journalPageIndex, or every page");
 }
 
 ActionMenuState::Pointer ActionMenuState::Create(MenuChangeType change, std::string menu, std::string element) {
@@ -220,6 +234,11 @@ ActionMenuCheck::ActionMenuCheck()
 void ActionMenuCheck::Describe(host::Type<ActionMenuCheck>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), checkType, menuToCheck, menuToCheckParameterID, elementToCheck,
               elementToCheckParameterID);
+    type.About("checkType", "what it tests; ElementIsVisible tests elementToCheck")
+        .About("menuToCheck", "the menu, by title; text tokens in it are replaced")
+        .About("menuToCheckParameterID", "the parameter that sets menuToCheck instead, or -1")
+        .About("elementToCheck", "the element that ElementIsVisible tests, by title; tokens are replaced")
+        .About("elementToCheckParameterID", "the parameter that sets elementToCheck instead, or -1");
 }
 
 ActionMenuCheck::Pointer ActionMenuCheck::Create(MenuCheckType check, std::string menu, std::string element) {
@@ -266,6 +285,13 @@ ActionMenuSlotCheck::ActionMenuSlotCheck()
 void ActionMenuSlotCheck::Describe(host::Type<ActionMenuSlotCheck>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), menuToCheck, menuToCheckParameterID, elementToCheck, elementToCheckParameterID,
               numToCheck, numToCheckParameterID, intCondition);
+    type.About("menuToCheck", "the menu, by title")
+        .About("menuToCheckParameterID", "the parameter that sets menuToCheck instead, or -1")
+        .About("elementToCheck", "the element whose slots are counted, by title; false when it is missing")
+        .About("elementToCheckParameterID", "the parameter that sets elementToCheck instead, or -1")
+        .About("numToCheck", "the number of slots to compare with")
+        .About("numToCheckParameterID", "the parameter that sets numToCheck instead, or -1")
+        .About("intCondition", "how the element's number of slots must compare with numToCheck");
 }
 
 std::shared_ptr<ActionMenuSlotCheck> ActionMenuSlotCheck::CreateNew(std::string menu, std::string element, int numSlots,
@@ -297,6 +323,13 @@ ActionMenuJournal::ActionMenuJournal()
 void ActionMenuJournal::Describe(host::Type<ActionMenuJournal>& type) {
     PW_FIELDS(type.Base<Action>(), menuToChange, menuToChangeParameterID, elementToChange, elementToChangeParameterID,
               setJournalPage, pageNumber, pageNumberParameterID);
+    type.About("menuToChange", "the menu, by title")
+        .About("menuToChangeParameterID", "the parameter that sets menuToChange instead, or -1")
+        .About("elementToChange", "the journal element, by title")
+        .About("elementToChangeParameterID", "the parameter that sets elementToChange instead, or -1")
+        .About("setJournalPage", "which page it opens; SetHere opens pageNumber")
+        .About("pageNumber", "the page that SetHere opens, counting from 1, kept within the journal's pages")
+        .About("pageNumberParameterID", "the parameter that sets pageNumber instead, or -1");
 }
 
 std::shared_ptr<ActionMenuJournal> ActionMenuJournal::CreateNew(std::string menu, std::string journal,
@@ -336,6 +369,13 @@ ActionMenuSelect::ActionMenuSelect()
 void ActionMenuSelect::Describe(host::Type<ActionMenuSelect>& type) {
     PW_FIELDS(type.Base<Action>(), menuName, menuNameParameterID, elementName, elementNameParameterID, slotIndex,
               slotIndexParameterID, selectFirstVisible);
+    type.About("menuName", "the menu, by title; nothing is selected without one")
+        .About("menuNameParameterID", "the parameter that sets menuName instead, or -1")
+        .About("elementName", "the element to select, by title; it must be visible")
+        .About("elementNameParameterID", "the parameter that sets elementName instead, or -1")
+        .About("slotIndex", "the slot of that element to select, from 0")
+        .About("slotIndexParameterID", "the parameter that sets slotIndex instead, or -1")
+        .About("selectFirstVisible", "it selects the menu's first visible element, not elementName");
 }
 
 std::shared_ptr<ActionMenuSelect> ActionMenuSelect::CreateNew(std::string menu, std::string element, int slot) {
@@ -374,6 +414,15 @@ ActionMenuSetInputBox::ActionMenuSetInputBox()
 void ActionMenuSetInputBox::Describe(host::Type<ActionMenuSetInputBox>& type) {
     PW_FIELDS(type.Base<Action>(), menuName, menuNameParameterID, elementName, elementNameParameterID,
               setMenuInputBoxSource, newLabel, newLabelParameterID, varID, varParameterID);
+    type.About("menuName", "the menu, by title")
+        .About("menuNameParameterID", "the parameter that sets menuName instead, or -1")
+        .About("elementName", "the input box, by title")
+        .About("elementNameParameterID", "the parameter that sets elementName instead, or -1")
+        .About("setMenuInputBoxSource", "whether the box gets newLabel or the value of the global variable varID")
+        .About("newLabel", "the text put in the box, with EnteredHere")
+        .About("newLabelParameterID", "the parameter that sets newLabel instead, or -1")
+        .About("varID", "the global string variable whose value goes in, with FromGlobalVariable")
+        .About("varParameterID", "the parameter that sets varID instead, or -1");
 }
 
 ActionMenuSetInputBox::Pointer ActionMenuSetInputBox::CreateNew_SetDirectly(std::string menu, std::string inputBox,

@@ -70,8 +70,17 @@ std::optional<ProfilePosition> FindProfilePosition(const Action& action, std::st
 // SaveSlotAction
 
 void SaveSlotAction::Describe(host::Type<SaveSlotAction>& type) {
+    type.About("The base of the actions about one save slot, and how they choose it.");
     PW_FIELDS(type.Base<Action>(), selectSaveType, saveIndex, saveIndexParameterID, varID, slotVarID, menuName,
               elementName);
+    type.About("selectSaveType",
+               "how the slot is chosen: the autosave, a position, a position from slotVarID, or an id")
+        .About("saveIndex", "the slot's position in the saves list, from 0, or with SetSaveID the save's id")
+        .About("saveIndexParameterID", "the parameter that sets saveIndex instead, or -1")
+        .About("varID", "the global string variable that holds the new label")
+        .About("slotVarID", "the global integer variable that holds the position, with SlotIndexFromVariable")
+        .About("menuName", "the menu of the saves list that a position counts in, by title")
+        .About("elementName", "that saves list, by title: a position counts from its first shown slot");
 }
 
 void SaveSlotAction::AssignValues(const ActionParameters* parameters) {
@@ -102,6 +111,11 @@ void SaveSlotAction::AimAtPosition(std::string menu, std::string element, int po
 
 void ActionSaveHandle::Describe(host::Type<ActionSaveHandle>& type) {
     PW_FIELDS(type.Base<SaveSlotAction>(), saveHandling, updateLabel, customLabel, doSelectiveLoad, selectiveLoad);
+    type.About("saveHandling", "whether it loads the slot, loads the latest save, saves over the slot or saves anew")
+        .About("updateLabel", "with customLabel, a save over an old one takes the new label too")
+        .About("customLabel", "a new save's label is the value of the global variable varID")
+        .About("doSelectiveLoad", "a load puts back only the parts that selectiveLoad names")
+        .About("selectiveLoad", "the parts of the game that such a load puts back");
 }
 
 std::shared_ptr<ActionSaveHandle> ActionSaveHandle::Make(SaveHandling handling, int labelVariableID) {
@@ -207,6 +221,8 @@ bool ActionSaveHandle::Load() {
 
 void ActionManageSaves::Describe(host::Type<ActionManageSaves>& type) {
     PW_FIELDS(type.Base<SaveSlotAction>(), manageSaveType);
+    type.About("manageSaveType",
+               "whether the save is deleted or takes the label held by varID; the autosave keeps its");
 }
 
 std::shared_ptr<ActionManageSaves> ActionManageSaves::CreateNew_DeleteSave(std::string menu, std::string element,
@@ -252,6 +268,16 @@ void ActionManageSaves::Rename(Slot slot) const {
 void ActionManageProfiles::Describe(host::Type<ActionManageProfiles>& type) {
     PW_FIELDS(type.Base<Action>(), manageProfileType, deleteProfileType, profileIndex, profileIndexParameterID, varID,
               slotVarID, useCustomLabel, menuName, elementName);
+    type.About("manageProfileType", "what it does; all but CreateProfile act on the profile deleteProfileType chooses")
+        .About("deleteProfileType",
+               "how the profile is chosen: the active one, a position, one from slotVarID, or an id")
+        .About("profileIndex", "the profile's position in the profiles list, from 0, or with SetProfileID its id")
+        .About("profileIndexParameterID", "the parameter that sets profileIndex instead, or -1")
+        .About("varID", "the global string variable that holds the label for a rename or a new profile")
+        .About("slotVarID", "the global integer variable that holds the position, with SlotIndexFromVariable")
+        .About("useCustomLabel", "a new profile takes the label held by varID, not the default one")
+        .About("menuName", "the menu of the profiles list that a position counts in, by title")
+        .About("elementName", "that profiles list, by title: a position counts from its first shown entry");
 }
 
 std::shared_ptr<ActionManageProfiles> ActionManageProfiles::CreateNew_CreateProfile(int labelVariableID) {
@@ -348,6 +374,16 @@ void ActionManageProfiles::ManageByPosition(const std::string& label) const {
 void ActionSaveCheck::Describe(host::Type<ActionSaveCheck>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), saveCheck, includeAutoSaves, checkByElementIndex, checkByName, intValue,
               checkParameterID, intCondition, menuName, elementName, profileVarID);
+    type.About("saveCheck", "what it tests")
+        .About("includeAutoSaves", "NumberOfSaveGames counts the autosave too")
+        .About("checkByElementIndex", "intValue is a position in the list named by menuName and elementName, not an id")
+        .About("checkByName", "kept for editing tools; the check does not read it")
+        .About("intValue", "the number of saves or profiles to compare with, or the slot or profile tested")
+        .About("checkParameterID", "the parameter that sets intValue instead, or -1")
+        .About("intCondition", "how the number of saves or profiles must compare with intValue")
+        .About("menuName", "the menu of the saves or profiles list, by title, with checkByElementIndex")
+        .About("elementName", "that list, by title: a position counts from its first shown entry")
+        .About("profileVarID", "the global string variable that holds the profile name, with DoesProfileNameExist");
 }
 
 std::shared_ptr<ActionSaveCheck> ActionSaveCheck::Make(SaveCheck check, int value) {
@@ -420,6 +456,12 @@ bool ActionSaveCheck::CheckCondition() {
 
 void ActionOptionSet::Describe(host::Type<ActionOptionSet>& type) {
     PW_FIELDS(type.Base<Action>(), method, index, indexParameterID, volume, volumeParameterID, splitLanguageType);
+    type.About("method", "which option it sets")
+        .About("index", "the language, by its place in the speech manager's list; for Subtitles, 1 for on")
+        .About("indexParameterID", "the parameter that sets index instead, or -1")
+        .About("volume", "the new volume, from 0 for silent to 1 for full")
+        .About("volumeParameterID", "the parameter that sets volume instead, or -1")
+        .About("splitLanguageType", "with separate voice and text languages, which of them it sets");
 }
 
 std::shared_ptr<ActionOptionSet> ActionOptionSet::Make(OptionSetMethod option, int newIndex, float newVolume) {

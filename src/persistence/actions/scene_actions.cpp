@@ -29,6 +29,11 @@ namespace {
 template <class T>
 void DescribeSceneChoice(host::Type<T>& type) {
     PW_FIELDS(type, chooseSceneBy, sceneNumber, sceneNumberParameterID, sceneName, sceneNameParameterID);
+    type.About("chooseSceneBy", "whether the scene is given by sceneNumber or sceneName")
+        .About("sceneNumber", "the scene, by its place in game.json's list, from 0; -1 for none")
+        .About("sceneNumberParameterID", "the parameter that sets sceneNumber instead, or -1")
+        .About("sceneName", "the scene, by the name of its file without .json; text tokens are replaced")
+        .About("sceneNameParameterID", "the parameter that sets sceneName instead, or -1");
 }
 
 bool IsUnset(const SceneKey& scene) {
@@ -77,8 +82,15 @@ SceneKey SceneChoice::ChosenScene() const {
 // SceneSwitchAction
 
 void SceneSwitchAction::Describe(host::Type<SceneSwitchAction>& type) {
+    type.About("The base of the scene-changing actions: how the change looks and where the player lands.");
     PW_FIELDS(type.Base<Action>(), assignScreenOverlay, onlyPreload, relativePosition, relativeMarker, relativeMarkerID,
               relativeMarkerParameterID);
+    type.About("assignScreenOverlay", "the last frame of this scene stays over the screen, rather than a cut to black")
+        .About("onlyPreload", "the scene is only loaded in the background, to switch to later; needs useAsyncLoading")
+        .About("relativePosition", "the player keeps its offset from relativeMarker at its start in the new scene")
+        .About("relativeMarker", "the marker that the player's offset is measured from")
+        .About("relativeMarkerID", "that marker, by its constant id, when no parameter gives it; 0 uses relativeMarker")
+        .About("relativeMarkerParameterID", "the parameter that sets the marker instead, or -1");
 }
 
 void SceneSwitchAction::AssignValues(const ActionParameters* parameters) {
@@ -120,6 +132,7 @@ ActionScene::ActionScene()
 void ActionScene::Describe(host::Type<ActionScene>& type) {
     PW_FIELDS(type.Base<SceneSwitchAction>(), forceReload);
     DescribeSceneChoice(type);
+    type.About("forceReload", "the scene is opened afresh even when it is the one already open");
     type.About("chooseSceneBy", "whether the scene is given by sceneNumber (its place in game.json) or sceneName")
         .About("sceneName", "the scene to go to: the name of its file without .json");
 }
@@ -160,6 +173,7 @@ ActionSceneSwitchPrevious::ActionSceneSwitchPrevious()
 
 void ActionSceneSwitchPrevious::Describe(host::Type<ActionSceneSwitchPrevious>& type) {
     PW_FIELDS(type.Base<SceneSwitchAction>(), useActivePlayer);
+    type.About("useActivePlayer", "with player switching, the active player's previous scene rather than the game's");
 }
 
 std::shared_ptr<ActionSceneSwitchPrevious> ActionSceneSwitchPrevious::CreateNew(bool overlayCurrentScreen) {
@@ -192,6 +206,9 @@ ActionSceneAdd::ActionSceneAdd()
 void ActionSceneAdd::Describe(host::Type<ActionSceneAdd>& type) {
     PW_FIELDS(type.Base<Action>(), sceneAddRemove, runCutsceneOnStart, runCutsceneIfAlreadyOpen);
     DescribeSceneChoice(type);
+    type.About("sceneAddRemove", "whether the scene is opened beside the others or closed")
+        .About("runCutsceneOnStart", "the added scene's start list runs once it has opened")
+        .About("runCutsceneIfAlreadyOpen", "that start list runs also when the scene was open already");
 }
 
 std::shared_ptr<ActionSceneAdd> ActionSceneAdd::CreateNew_Add(const SceneKey& scene, bool runStartCutscene) {
@@ -271,6 +288,12 @@ void ActionSceneCheck::Describe(host::Type<ActionSceneCheck>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), sceneToCheck, playerID, playerParameterID, chooseSceneByPlayerSwitching,
               intCondition);
     DescribeSceneChoice(type);
+    type.About("sceneToCheck", "whether the current scene or the one visited before it is checked")
+        .About("playerID", "with player switching, the player whose scene is checked; -1 for the game's")
+        .About("playerParameterID", "the parameter that sets playerID instead, or -1")
+        .About("chooseSceneByPlayerSwitching",
+               "with playerID: 0 by number, 1 by name, 2 whether it is the current scene; -1 as chooseSceneBy")
+        .About("intCondition", "EqualTo is true when the scenes match, NotEqualTo when they differ");
 }
 
 std::shared_ptr<ActionSceneCheck> ActionSceneCheck::CreateNew(const SceneKey& scene, SceneToCheck which) {
@@ -337,6 +360,16 @@ void ActionSceneCheckAttribute::Describe(host::Type<ActionSceneCheckAttribute>& 
     PW_FIELDS(type.Base<ActionCheck>(), attributeID, intValue, floatValue, intCondition, boolValue, boolCondition,
               stringValue, checkCase, attributeNumber, isAdditive)
         .AnyNumber("floatValue");
+    type.About("attributeID", "the attribute, by its id among the scene settings' attributes")
+        .About("intValue", "the number that an integer or pop-up attribute is compared with")
+        .About("floatValue", "the number that a decimal attribute is compared with")
+        .About("intCondition", "how an integer, pop-up or decimal attribute must compare with its value")
+        .About("boolValue", "the value that a Boolean attribute is compared with")
+        .About("boolCondition", "whether a Boolean or text attribute must equal its value or differ from it")
+        .About("stringValue", "the text that a text attribute is compared with; text tokens are replaced")
+        .About("checkCase", "text must match in capitals too")
+        .About("attributeNumber", "kept for editing tools; the check does not read it")
+        .About("isAdditive", "kept for editing tools; the check does not read it");
 }
 
 std::shared_ptr<ActionSceneCheckAttribute> ActionSceneCheckAttribute::CreateNew(int attribute, const Value& value,
@@ -383,6 +416,20 @@ void ActionNavMesh::Describe(host::Type<ActionNavMesh>& type) {
     PW_FIELDS(type.Base<Action>(), sceneSetting, changeNavMeshMethod, holeAction, newNavMesh, hole, playerStart,
               sortingMap, tintMap, cutscene, constantID, parameterID, replaceHole, replaceConstantID,
               replaceParameterID);
+    type.About("sceneSetting", "which of the scene settings' choices it changes")
+        .About("changeNavMeshMethod", "whether the walkable area is replaced, or holes are cut in it or taken out")
+        .About("holeAction", "whether hole is added, taken out, or added in place of replaceHole")
+        .About("newNavMesh", "the walkable area to use, with DefaultNavMesh and ChangeNavMesh")
+        .About("hole", "the shape to add or take out as a hole, with ChangeNumberOfHoles")
+        .About("playerStart", "the new default player start, with DefaultPlayerStart")
+        .About("sortingMap", "the new sorting map, with SortingMap")
+        .About("tintMap", "the new tint map, with TintMap")
+        .About("cutscene", "the new start or load list, with OnStartCutscene or OnLoadCutscene")
+        .About("constantID", "the new choice, by its constant id, when no parameter gives it; 0 uses the field")
+        .About("parameterID", "the parameter that sets the new choice instead, or -1")
+        .About("replaceHole", "the hole that Replace takes out")
+        .About("replaceConstantID", "that hole, by its constant id, when no parameter gives it; 0 uses replaceHole")
+        .About("replaceParameterID", "the parameter that sets that hole instead, or -1");
 }
 
 std::shared_ptr<ActionNavMesh> ActionNavMesh::Make(SceneSetting setting) {

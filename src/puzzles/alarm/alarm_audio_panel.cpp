@@ -11,6 +11,9 @@ void AlarmAudioPanel::Describe(host::Type<AlarmAudioPanel>& type) {
         .Operation("PlayClickSound", &AlarmAudioPanel::PlayClickSound)
         .Operation("PlayKeyPlaceSound", &AlarmAudioPanel::PlayKeyPlaceSound)
         .Operation("PlaySolvedSound", &AlarmAudioPanel::PlaySolvedSound);
+    type.About("_clickClip", "played at each step of the hands")
+        .About("_keyPlaceClip", "played when the key is put in the clock")
+        .About("_solvedClip", "played when every hand stands at its target angle");
 }
 
 }  // namespace Puzzle_Games::Alarm::Scripts

@@ -12,6 +12,9 @@ namespace Puzzle_Games::Alarm::Scripts {
 void ArrowRotation::Describe(host::Type<ArrowRotation>& type) {
     type.About("One hand of the alarm clock: how far a step of the key turns it, and where it must stand.");
     PW_FIELDS(type, RotationStep, TargetRotationZ).Field("_showDebugInfo", &ArrowRotation::_showDebugInfo);
+    type.About("RotationStep", "degrees added to the hand's turn about each axis at each step of the key")
+        .About("TargetRotationZ", "the angle about z, in whole degrees, at which the hand is right")
+        .About("_showDebugInfo", "it logs its angle at each test; the clock's ShowDebugInfo sets it on a show");
 }
 
 void ArrowRotation::Initialize(bool showDebugInfo) {

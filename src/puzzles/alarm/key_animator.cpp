@@ -14,6 +14,9 @@ using Assets::Scripts::Events::EventBus;
 void KeyAnimator::Describe(host::Type<KeyAnimator>& type) {
     type.About("Turns the alarm clock's key a frame for each step of the hands.");
     PW_FIELDS(type, _keyFrames, _keyRepository, _keyImage);
+    type.About("_keyFrames", "the pictures of the key's turn, one a step, going round again after the last")
+        .About("_keyRepository", "keeps the frame shown in a global integer")
+        .About("_keyImage", "the image that shows the frames; none takes the one on the same object");
 }
 
 void KeyAnimator::OnEnable() {

@@ -11,6 +11,7 @@ void KeyPositionRepository::Describe(host::Type<KeyPositionRepository>& type) {
     PW_FIELDS(type, _keyPositionVariableName)
         .Operation("GetKeyPosition", &KeyPositionRepository::GetKeyPosition)
         .Operation("SetKeyPosition", &KeyPositionRepository::SetKeyPosition);
+    type.About("_keyPositionVariableName", "the label of the global integer that holds the key's frame");
 }
 
 void KeyPositionRepository::OnStart() { Variable(); }

@@ -9,7 +9,11 @@ namespace Puzzle_Games::Code_Locker::Scripts {
 
 using Assets::Scripts::Events::EventBus;
 
-void ReelWonState::Describe(host::Type<ReelWonState>& type) { type.Field("won", &ReelWonState::won).Shorthand("won"); }
+void ReelWonState::Describe(host::Type<ReelWonState>& type) {
+    type.About("Whether one reel of the Code Locker shows its part of the code.");
+    type.Field("won", &ReelWonState::won).Shorthand("won");
+    type.About("won", "the reel shows its target number; the locker sets it as the reel turns");
+}
 
 void CodeLocker::Describe(host::Type<CodeLocker>& type) {
     type.About("The Code Locker puzzle: reels turned by taps until each shows its target number.");

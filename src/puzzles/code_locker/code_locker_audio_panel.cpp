@@ -10,6 +10,8 @@ void CodeLockerAudioPanel::Describe(host::Type<CodeLockerAudioPanel>& type) {
     PW_FIELDS(type.Base<AudioPanel>(), _rotateReelClip, _openPuzzleClip)
         .Operation("PlayRotateSound", &CodeLockerAudioPanel::PlayRotateSound)
         .Operation("PlayOpenSound", &CodeLockerAudioPanel::PlayOpenSound);
+    type.About("_rotateReelClip", "played as a reel turns on to its next number")
+        .About("_openPuzzleClip", "played when the code is right and the locker opens");
 }
 
 }  // namespace Puzzle_Games::Code_Locker::Scripts

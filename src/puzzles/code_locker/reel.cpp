@@ -15,7 +15,13 @@ namespace Puzzle_Games::Code_Locker::Scripts {
 
 using Assets::Scripts::Events::EventBus;
 
-void NumberSymbol::Describe(host::Type<NumberSymbol>& type) { PW_FIELDS(type, BlurredImage, StillImage, NumberValue); }
+void NumberSymbol::Describe(host::Type<NumberSymbol>& type) {
+    type.About("One number on a Code Locker reel, with its pictures.");
+    PW_FIELDS(type, BlurredImage, StillImage, NumberValue);
+    type.About("BlurredImage", "shown while the reel turns past it")
+        .About("StillImage", "shown when the reel stops on it")
+        .About("NumberValue", "its number, kept in the reel's variable; it must be its place on the reel, from 1");
+}
 
 void Reel::Describe(host::Type<Reel>& type) {
     type.About("One reel of the Code Locker: a tap turns it on; its number is kept in a global integer.");

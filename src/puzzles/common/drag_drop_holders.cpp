@@ -11,6 +11,7 @@ void BaseHolder::Describe(host::Type<BaseHolder>& type) {
     type.Field("_holdObject", &BaseHolder::_holdObject)
         .Operation("SyncHoldObject", &BaseHolder::SyncHoldObject)
         .Operation("TryGetDropObject", &BaseHolder::TryGetDropObject);
+    type.About("_holdObject", "the figure it holds; when none, it takes the first active figure among its children");
 }
 
 void BaseHolder::OnDrop(const host::ui::PointerEventData& event) {
@@ -66,6 +67,7 @@ void BaseHolder::Seat(DropObject& figure, host::Vec3 localPosition) {
 void ItemHolder::Describe(host::Type<ItemHolder>& type) {
     type.About("A holder of a drag-and-drop puzzle that takes any figure dropped on it.");
     type.Base<BaseHolder>().Field("_holderObject", &ItemHolder::_holderObject);
+    type.About("_holderObject", "the rectangle to whose place a dropped figure moves");
 }
 
 void ItemHolder::OnDrop(const host::ui::PointerEventData& event) {

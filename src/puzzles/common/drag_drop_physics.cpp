@@ -19,6 +19,8 @@ void PhysicsDraggable::Describe(host::Type<PhysicsDraggable>& type) {
     type.Field("_pushForceMultiplier", &PhysicsDraggable::_pushForceMultiplier)
         .Field("_speedReduceCoefficient", &PhysicsDraggable::_speedReduceCoefficient)
         .Operation("FreezeRigidbody", &PhysicsDraggable::FreezeRigidbody);
+    type.About("_pushForceMultiplier", "its speed is its distance from the pointer times this times 0.02")
+        .About("_speedReduceCoefficient", "the fastest it moves on each axis while pulled, in scene units a second");
 }
 
 bool PhysicsDraggable::IsMovable() { return BasePuzzleController::IsInputAllowed(); }

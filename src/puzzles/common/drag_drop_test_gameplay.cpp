@@ -9,6 +9,7 @@ using Assets::Scripts::Events::EventBus;
 void TestGameplayBase::Describe(host::Type<TestGameplayBase>& type) {
     type.About("Tests a drag-and-drop puzzle's arrangement after each move, and acts on the result.");
     type.Field("_testDelay", &TestGameplayBase::_testDelay);
+    type.About("_testDelay", "shown only: the result is acted on 0.25 seconds after each test, whatever this says");
 }
 
 void TestGameplayBase::OnEnable() {

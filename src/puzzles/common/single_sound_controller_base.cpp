@@ -13,6 +13,9 @@ void SingleSoundControllerBase::Describe(host::Type<SingleSoundControllerBase>& 
         .Operation("Play", &SingleSoundControllerBase::Play)
         .Operation("Stop", &SingleSoundControllerBase::Stop)
         .Operation("Disable", &SingleSoundControllerBase::Disable);
+    type.About("_moveClip", "the clip that loops while the pieces move")
+        .About("ShouldCheckSoundState", "while on, each frame decides whether the sound plays; off, it is stopped")
+        .About("SoundComponent", "the Sound that plays it; none takes the one on the same object");
 }
 
 void SingleSoundControllerBase::OnEnable() {

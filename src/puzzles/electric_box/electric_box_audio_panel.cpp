@@ -18,6 +18,11 @@ void ElectricBoxAudioPanel::Describe(host::Type<ElectricBoxAudioPanel>& type) {
         .Operation("PlaySolvedSound", &ElectricBoxAudioPanel::PlaySolvedSound)
         .Operation("PlayElectricCircuitSound", &ElectricBoxAudioPanel::PlayElectricCircuitSound)
         .Operation("StopElectricCircuitSound", &ElectricBoxAudioPanel::StopElectricCircuitSound);
+    type.About("_pickClip", "played when a fuse is picked up")
+        .About("_putClip", "played when a fuse is put down")
+        .About("_solvedClip", "played when the circuit is closed")
+        .About("_electricCircuitClip", "the hum that loops while the puzzle is shown, until it is solved")
+        .About("_circuitSoundComponent", "the second Sound, on which that hum loops");
 }
 
 void ElectricBoxAudioPanel::PlayElectricCircuitSound() const {

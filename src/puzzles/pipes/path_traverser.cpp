@@ -9,6 +9,9 @@ void PathTraverser::Describe(host::Type<PathTraverser>& type) {
     type.About("Follows the water through the Pipes field, to tell whether it reaches the top with no open end.");
     type.Field("_useDebugTrace", &PathTraverser::_useDebugTrace)
         .Field("_inputNodeIndexes", &PathTraverser::_inputNodeIndexes);
+    type.About("_useDebugTrace",
+               "tested pieces turn green or red by their result; the controller's useDebugTrace sets it")
+        .About("_inputNodeIndexes", "the cells where water enters; the controller's _inputNodeIndexes sets it");
 }
 
 void PathTraverser::Initialize(std::vector<int> inputNodeIndexes, bool useDebugTrace) {

@@ -29,6 +29,10 @@ void Pipe::Describe(host::Type<Pipe>& type) {
         .Field("_figureState", &Pipe::_figureState)
         .Field("_anchors", &Pipe::_anchors)
         .Field("rotationAmount", &Pipe::rotationAmount);
+    type.About("_figureState", "where it starts: in the stash, or on the field, where it is fixed")
+        .About("_anchors", "the openings of the piece as drawn, before any turn")
+        .About("rotationAmount",
+               "degrees that each tap adds to the image's turn; the openings turn a quarter clockwise");
 }
 
 Pipe::Pipe()

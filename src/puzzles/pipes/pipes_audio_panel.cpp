@@ -15,6 +15,10 @@ void PipesAudioPanel::Describe(host::Type<PipesAudioPanel>& type) {
         .Operation("PlayPutSound", &PipesAudioPanel::PlayPutSound)
         .Operation("PlayRotateSound", &PipesAudioPanel::PlayRotateSound)
         .Operation("PlaySolvedSound", &PipesAudioPanel::PlaySolvedSound);
+    type.About("_pickClip", "played when a pipe is picked up")
+        .About("_putClip", "played when a pipe is put down")
+        .About("_rotateClip", "played when a tap turns a pipe")
+        .About("_solvedClip", "played when the path is complete");
 }
 
 }  // namespace Puzzle_Games::Pipes::Scripts

@@ -9,8 +9,11 @@
 namespace RiddlePuzzle {
 
 void RiddleChooser::Describe(host::Type<RiddleChooser>& type) {
+    type.About("The base of the riddle puzzle and its packs: it shows the entry that a global integer chooses.");
     type.Field("_packIndexVariableName", &RiddleChooser::_packIndexVariableName)
         .Operation("ChoosePack", &RiddleChooser::ChoosePack);
+    type.About("_packIndexVariableName",
+               "the label of the global integer that chooses the entry, from 1; packs use the round one");
 }
 
 std::optional<int> RiddleChooser::CurrentPackIndex() const {

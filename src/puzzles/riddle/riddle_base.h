@@ -50,7 +50,9 @@ template <class T>
 class RiddleBase : public RiddleChooser {
 public:
     static void Describe(host::Type<RiddleBase>& type) {
+        type.About("Shows one of its entries, chosen by a global integer that the story advances.");
         type.template Base<RiddleChooser>().Field("_packs", &RiddleBase::_packs);
+        type.About("_packs", "the objects to choose from, in order: a value of 1 shows the first");
     }
 
     std::vector<host::Ref<T>> _packs;

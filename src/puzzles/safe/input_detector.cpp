@@ -20,6 +20,8 @@ void InputDetector::Describe(host::Type<InputDetector>& type) {
     PW_FIELDS(type, _circleList, _restrictInputDelayTime)
         .Operation("Reset", &InputDetector::Reset)
         .Operation("ResetWaitTimer", &InputDetector::ResetWaitTimer);
+    type.About("_circleList", "one circle collider a ring, in ring order; a tap hits the last whose radius reaches it")
+        .About("_restrictInputDelayTime", "seconds after a tap before the next one is taken");
 }
 
 void InputDetector::OnStart() {

@@ -10,6 +10,8 @@ void SafeAudioPanel::Describe(host::Type<SafeAudioPanel>& type) {
     PW_FIELDS(type.Base<AudioPanel>(), _rotateClip, _solvedClip)
         .Operation("PlayRotateSound", &SafeAudioPanel::PlayRotateSound)
         .Operation("PlaySolvedSound", &SafeAudioPanel::PlaySolvedSound);
+    type.About("_rotateClip", "played for each ring that a tap turns along with the tapped one")
+        .About("_solvedClip", "played when every ring shows its target angle");
 }
 
 }  // namespace Puzzle_Games::Safe::Scripts

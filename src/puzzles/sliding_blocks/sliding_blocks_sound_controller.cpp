@@ -17,6 +17,8 @@ void SlidingBlocksSoundController::Describe(host::Type<SlidingBlocksSoundControl
         .Operation("PlayMovingBlock", &SlidingBlocksSoundController::PlayMovingBlock)
         .Operation("StopMovingBlock", &SlidingBlocksSoundController::StopMovingBlock)
         .Operation("PlayWin", &SlidingBlocksSoundController::PlayWin);
+    type.About("_winClip", "played on the second Sound when each stage is completed")
+        .About("_additionalSoundComponent", "the second Sound, for the target block's slide out and _winClip");
 }
 
 void SlidingBlocksSoundController::Initialize(std::vector<host::Ref<host::Body2D>> blocks) {

@@ -9,6 +9,7 @@ namespace Puzzle_Games::SlidingBlocks::Scripts {
 void WinChecker::Describe(host::Type<WinChecker>& type) {
     type.About("The win trigger of a Sliding Blocks stage: the target block entering it completes the stage.");
     type.Field("TargetLayerMask", &WinChecker::TargetLayerMask);
+    type.About("TargetLayerMask", "the layers whose colliders complete the stage by entering, while input is allowed");
 }
 
 void WinChecker::OnTriggerEnter2D(host::Collider2D& other) {

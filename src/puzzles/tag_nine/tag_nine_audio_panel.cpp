@@ -11,6 +11,9 @@ void TagNineAudioPanel::Describe(host::Type<TagNineAudioPanel>& type) {
         .Operation("PlayPickSound", &TagNineAudioPanel::PlayPickSound)
         .Operation("PlayPutSound", &TagNineAudioPanel::PlayPutSound)
         .Operation("PlaySolvedSound", &TagNineAudioPanel::PlaySolvedSound);
+    type.About("_pickClip", "played when a tile is picked up")
+        .About("_putClip", "played when a tile is put down or the spare tile is placed")
+        .About("_solvedClip", "played when the middle row and the middle column each add up to 9");
 }
 
 }  // namespace Puzzle_Games::Tag_Nine::Scripts

@@ -5,13 +5,17 @@
 namespace Puzzle_Games::Towers::Scripts {
 
 void StashFigureView::Describe(host::Type<StashFigureView>& type) {
+    type.About("The pictures of one Towers player's rings.");
     type.Field("figures", &StashFigureView::figures)
         .Field("_selectedSpriteIndex", &StashFigureView::_selectedSpriteIndex);
+    type.About("figures", "the pictures, of which each ring takes one at random")
+        .About("_selectedSpriteIndex", "the picture last picked, from 0; each new ring picks again");
 }
 
 void FigureSprites::Describe(host::Type<FigureSprites>& type) {
     type.About("The pictures of each Towers player's rings, one picked at random for each ring.");
     type.Field("_playerFigures", &FigureSprites::_playerFigures);
+    type.About("_playerFigures", "the pictures of each player's rings: first the player's, then the computer's");
 }
 
 StashFigureView* FigureSprites::ViewOf(PlayerType player) {

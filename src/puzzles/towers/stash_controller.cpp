@@ -15,7 +15,10 @@ namespace Puzzle_Games::Towers::Scripts {
 using Assets::Scripts::Events::EventBus;
 
 void FigureDto::Describe(host::Type<FigureDto>& type) {
+    type.About("The ring that the player drags from the Towers stash.");
     type.Field("SelectedSpriteIndex", &FigureDto::SelectedSpriteIndex).Field("SpriteImage", &FigureDto::SpriteImage);
+    type.About("SelectedSpriteIndex", "the picture that the dragged ring shows, from 0; it is set at each drag")
+        .About("SpriteImage", "the image that is dragged, hidden while no ring is");
 }
 
 void StashController::Describe(host::Type<StashController>& type) {
@@ -24,6 +27,9 @@ void StashController::Describe(host::Type<StashController>& type) {
         .Field("_canvas", &StashController::_canvas)
         .Field("_puzzleRectTransform", &StashController::_puzzleRectTransform)
         .Operation("PutRingBack", &StashController::PutRingBack);
+    type.About("_figureDto", "the ring that is dragged")
+        .About("_canvas", "the canvas of the puzzle, through which the pointer is followed")
+        .About("_puzzleRectTransform", "the rectangle that the dragged ring is kept within");
 }
 
 void StashController::Initialize(StashModel& stashModel, FigureSprites* figureSprites) {

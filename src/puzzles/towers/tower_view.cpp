@@ -7,6 +7,7 @@ namespace Puzzle_Games::Towers::Scripts {
 void TowerView::Describe(host::Type<TowerView>& type) {
     type.About("Shows the rings of one tower, one picture for each slot.");
     type.Field("_rings", &TowerView::_rings).Operation("Reset", &TowerView::Reset);
+    type.About("_rings", "one image a slot, from the top slot down; hidden until a ring lands there");
 }
 
 void TowerView::ShowRing(int slot, std::shared_ptr<host::Sprite> sprite) const {

@@ -13,6 +13,9 @@ void TowersAudioPanel::Describe(host::Type<TowersAudioPanel>& type) {
         .Operation("PlayPickSound", &TowersAudioPanel::PlayPickSound)
         .Operation("PlayPutSound", &TowersAudioPanel::PlayPutSound)
         .Operation("PlaySolvedSound", &TowersAudioPanel::PlaySolvedSound);
+    type.About("_pickClip", "played when the player or the computer takes a ring")
+        .About("_putClip", "played when a ring is put on a tower")
+        .About("_solvedClip", "played when the player wins");
 }
 
 }  // namespace Puzzle_Games::Towers::Scripts

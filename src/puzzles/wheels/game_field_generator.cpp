@@ -21,6 +21,15 @@ void GameFieldGenerator::Describe(host::Type<GameFieldGenerator>& type) {
         .Field("_horizontalLineWidth", &GameFieldGenerator::_horizontalLineWidth)
         .Field("_verticalLineWidth", &GameFieldGenerator::_verticalLineWidth)
         .Operation("CreateField", &GameFieldGenerator::CreateField);
+    type.About("_gameField", "the rectangle in which CreateField makes the dots")
+        .About("_holderObject", "the dot that is copied for each place")
+        .About("_interval", "how far in from the field's left edge the dots begin, in canvas units")
+        .About("_preciseInterval",
+               "the distance from a dot to its neighbours in the rows above and below, in canvas units")
+        .About("_canvasHeight", "the height over which the rows are spread, in canvas units")
+        .About("_horizontalLineWidth",
+               "dots a row; rows 1, 3, 5 and so on are shifted half a step and have one dot fewer")
+        .About("_verticalLineWidth", "the number of rows, at least 2");
 }
 
 void GameFieldGenerator::CreateField() {

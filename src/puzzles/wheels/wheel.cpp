@@ -15,6 +15,7 @@ using Assets::Scripts::Events::EventBus;
 void Wheel::Describe(host::Type<Wheel>& type) {
     type.About("A toothed wheel that the player drops on a dot of the Wheels field.");
     type.Base<DraggableObject>().Field("_shadowImage", &Wheel::_shadowImage);
+    type.About("_shadowImage", "the wheel's shadow, hidden while it is dragged");
 }
 
 Wheel::Wheel()

@@ -24,6 +24,11 @@ void WheelRotator::Describe(host::Type<WheelRotator>& type) {
         .Field("IsTargetWheel", &WheelRotator::IsTargetWheel)
         .Operation("StartRotation", &WheelRotator::StartRotation)
         .Operation("StopRotation", [](WheelRotator& rotator) { rotator.StopRotation(); });
+    type.About("_shouldRotateOnStart", "it turns by itself from the start, as the start wheel does")
+        .About("_initialDirection",
+               "its sign is the way it turns by itself: plus anticlockwise, minus clockwise, 0 not at all")
+        .About("_initialRadius", "its radius for the tests of meshing and overlap, in canvas units")
+        .About("IsTargetWheel", "the puzzle is solved when this wheel turns and no wheels are stuck");
 }
 
 void WheelRotator::Initialize(host::ui::RectTransform* imageRectTransform) {

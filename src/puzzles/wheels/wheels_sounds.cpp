@@ -19,6 +19,8 @@ void WheelsAudioPanel::Describe(host::Type<WheelsAudioPanel>& type) {
         .Field("_putClip", &WheelsAudioPanel::_putClip)
         .Operation("PlayPickSound", &WheelsAudioPanel::PlayPickSound)
         .Operation("PlayPutSound", &WheelsAudioPanel::PlayPutSound);
+    type.About("_pickClip", "played when a wheel is picked up")
+        .About("_putClip", "played when a wheel is put down or placed");
 }
 
 void WheelSoundController::Describe(host::Type<WheelSoundController>& type) {
@@ -26,6 +28,7 @@ void WheelSoundController::Describe(host::Type<WheelSoundController>& type) {
     type.Field("_rotationClip", &WheelSoundController::_rotationClip)
         .Operation("UpdateSound", &WheelSoundController::UpdateSound)
         .Operation("StopSound", &WheelSoundController::StopSound);
+    type.About("_rotationClip", "the sound that loops, on the Sound of the same object, while any wheel turns");
 }
 
 void WheelSoundController::OnEnable() {

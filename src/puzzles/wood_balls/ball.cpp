@@ -13,6 +13,7 @@ using Assets::Scripts::Events::EventBus;
 void Ball::Describe(host::Type<Ball>& type) {
     type.About("A red or white wooden ball that the player pulls about the Wood Balls field.");
     type.Base<PhysicsDraggable>().Field("Type", &Ball::Type);
+    type.About("Type", "the ball's colour, which the side panels count");
 }
 
 void Ball::OnBeginDrag(const host::ui::PointerEventData& /*event*/) {

@@ -22,6 +22,9 @@ void Cart::Describe(host::Type<Cart>& type) {
     type.Field("_pushForceMultiplier", &Cart::_pushForceMultiplier)
         .Field("_minXBorder", &Cart::_minXBorder)
         .Field("_maxXBorder", &Cart::_maxXBorder);
+    type.About("_pushForceMultiplier", "its speed across is its distance from the pointer times this times 0.02")
+        .About("_minXBorder", "let go at this local x from the centre or farther, it snaps to the end, 1 or -1")
+        .About("_maxXBorder", "the farthest from the centre that it snaps from; beyond 1 it is put back at the end");
 }
 
 void Cart::OnStart() {

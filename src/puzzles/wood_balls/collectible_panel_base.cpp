@@ -9,7 +9,9 @@
 namespace Puzzle_Games::Wood_Balls::Scripts {
 
 void CollectiblePanelBase::Describe(host::Type<CollectiblePanelBase>& type) {
+    type.About("A trigger area of Wood Balls that lists the balls inside it.");
     type.Field("Collider2DComponent", &CollectiblePanelBase::Collider2DComponent);
+    type.About("Collider2DComponent", "its trigger; none takes the collider on the same object");
 }
 
 void ViewModel::Describe(host::Type<ViewModel>& type) {
@@ -20,6 +22,7 @@ void ViewModel::Describe(host::Type<ViewModel>& type) {
 void CartColliderPanel::Describe(host::Type<CartColliderPanel>& type) {
     type.About("The area of the Wood Balls cart, which counts the balls in it.");
     type.Base<CollectiblePanelBase>().Field("_figureObjectsCount", &CartColliderPanel::_figureObjectsCount);
+    type.About("_figureObjectsCount", "how many balls are in the cart's area; it counts them itself");
 }
 
 void CollectiblePanelBase::OnWake() {

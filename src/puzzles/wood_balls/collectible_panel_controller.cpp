@@ -10,6 +10,7 @@ namespace Puzzle_Games::Wood_Balls::Scripts::CollectiblePanel {
 void Controller::Describe(host::Type<Controller>& type) {
     type.About("Counts the balls of each colour in one side panel of Wood Balls.");
     type.Field("_panelType", &Controller::_panelType).Operation("Recount", &Controller::Recount);
+    type.About("_panelType", "which side the panel is on; the win checker goes by the order of its panels instead");
 }
 
 void Controller::OnStart() {

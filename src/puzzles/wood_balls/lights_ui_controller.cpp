@@ -9,6 +9,8 @@ void LightsUIController::Describe(host::Type<LightsUIController>& type) {
     type.Field("_leftLight", &LightsUIController::_leftLight)
         .Field("_rightLight", &LightsUIController::_rightLight)
         .Operation("SetWinLights", &LightsUIController::SetWinLights);
+    type.About("_leftLight", "shown while the left panel holds the winning set")
+        .About("_rightLight", "shown while the right panel holds the winning set");
 }
 
 void LightsUIController::SetWinLights(WinType winType) {

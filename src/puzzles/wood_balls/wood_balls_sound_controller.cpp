@@ -26,6 +26,7 @@ bool IsMoving(const host::Body2D& body) {
 void BallsSoundController::Describe(host::Type<BallsSoundController>& type) {
     type.About("The rolling of the Wood Balls while any of them moves.");
     type.Base<SingleSoundControllerBase>().Field("_balls", &BallsSoundController::_balls);
+    type.About("_balls", "the balls' bodies, which the controller sets; it plays while any of them moves");
 }
 
 void BallsSoundController::OnEnable() {
@@ -49,6 +50,7 @@ void BallsSoundController::PollSoundState() {
 void CartSoundController::Describe(host::Type<CartSoundController>& type) {
     type.About("The rumble of the Wood Balls cart while it moves.");
     type.Base<SingleSoundControllerBase>().Field("_cartRigidbody2D", &CartSoundController::_cartRigidbody2D);
+    type.About("_cartRigidbody2D", "the cart's body, or none to take it from the cart's first drag");
 }
 
 void CartSoundController::OnEnable() {
@@ -81,6 +83,10 @@ void WoodBallsSoundController::Describe(host::Type<WoodBallsSoundController>& ty
         .Field("_soundComponent", &WoodBallsSoundController::_soundComponent)
         .Operation("PlayWinSound", &WoodBallsSoundController::PlayWinSound)
         .Operation("Disable", &WoodBallsSoundController::Disable);
+    type.About("_winClip", "played when the puzzle is won")
+        .About("_ballsSoundController", "the loop of the rolling balls")
+        .About("_cartSoundController", "the loop of the moving cart")
+        .About("_soundComponent", "the Sound that plays the win; none takes the one on the same object");
 }
 
 void WoodBallsSoundController::OnEnable() {
