@@ -44,7 +44,7 @@ void Send(ActionParameter& receiver, const ActionParameter& value, bool sendingT
 void SetParametersBase::GUIData::Describe(host::Type<GUIData>& type) {
     PW_FIELDS(type, fromParameters, parameterIDs).Shorthand("fromParameters");
     type.About("One set of values for a list's parameters; written as a list, it is fromParameters.")
-        .About("fromParameters", "the values, one for each of the list's parameters, matched by ID")
+        .About("fromParameters", "the values, one for each of the list's parameters, in the order of its parameters")
         .About("parameterIDs", "for each value, -1 where the value is set here");
 }
 
