@@ -61,8 +61,7 @@ void Action::Describe(host::Type<Action>& type) {
                "step's name")
         .About("isEnabled", "a disabled action is passed over")
         .About("willWait", "the list waits for what the action starts, where it can wait")
-        .About("showComment",
-               "with the settings' actionCommentLogging at OnlyIfVisible, the comment is logged when it runs")
+        .About("showComment", "with the settings' actionCommentLogging OnlyIfVisible: the comment is logged as it runs")
         .About("endAction", "the older form of a single ending, used while endings is empty: what comes next")
         .About("skipAction", "the older form: the index to go to with Skip, unless skipActionActual; -99 once moved")
         .About("skipActionActual", "the older form: the action to go to with Skip")

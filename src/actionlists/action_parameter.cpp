@@ -67,8 +67,7 @@ void ActionParameter::Describe(host::Type<ActionParameter>& type) {
         .About("ID", "its number, unique in the list, that actions' parameterID fields name")
         .About("parameterType", "the kind of value it holds, which says which of the fields below is read")
         .About("intValue",
-               "the value of an integer-based kind: an integer, a Boolean's 1 or 0, or the id of an object, item, "
-               "variable or document; -1 none")
+               "an integer, a Boolean's 1 or 0, or the id of an object, item, variable or document; -1 none")
         .About("constantID", "with ComponentVariable: the constant ID of the object that carries variables")
         .About("floatValue", "the value of a Float")
         .About("stringValue", "the value of a String")

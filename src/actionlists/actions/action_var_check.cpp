@@ -28,8 +28,7 @@ void ActionVarCheck::Describe(host::Type<ActionVarCheck>& type) {
         .About("vectorCondition", "for a Vector3: equal, or longer than the other vector or than floatValue")
         .About("checkCase", "for text: capitals count")
         .About("checkParameterID", "the parameter that sets the value to compare with instead, or -1")
-        .About("intValue",
-               "with EnteredValue: the integer or pop-up index to compare with; for an object, its constant ID")
+        .About("intValue", "with EnteredValue: the integer or pop-up index to compare with, or an object's constant ID")
         .About("floatValue", "with EnteredValue: the float to compare with, or the length for MagnitudeGreaterThan")
         .About("boolValue", "with EnteredValue: the Boolean to compare with")
         .About("stringValue", "with EnteredValue: the text to compare with; it may hold tokens")
@@ -39,8 +38,7 @@ void ActionVarCheck::Describe(host::Type<ActionVarCheck>& type) {
         .About("getVarMethod", "what it compares with: the value entered here, or another variable")
         .About("compareVariableID", "the other variable, by its id where getVarMethod says")
         .About("compareVariables", "with ComponentVariable: the Variables component that holds the other variable")
-        .About("compareVariablesConstantID",
-               "with ComponentVariable: the constant ID of an object that sets compareVariables instead, or 0");
+        .About("compareVariablesConstantID", "the constant ID of an object that sets compareVariables instead, or 0");
 }
 
 std::shared_ptr<ActionVarCheck> ActionVarCheck::CreateNew(const VariableAddress& address, const EnteredValue& value) {

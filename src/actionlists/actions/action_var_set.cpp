@@ -35,7 +35,7 @@ void ActionVarSet::Describe(host::Type<ActionVarSet>& type) {
         .AnyNumber("floatValue")
         .AnyNumber("vector3Value");
     type.About("setVarMethod",
-               "for an integer, pop-up or float: set it, add to it, pick at random below the value, or a formula")
+               "for an integer, pop-up or float: set, add, pick at random below the value, or a formula")
         .About("setVarMethodString",
                "for text: the text here, a menu element's text, or the text here added to the end")
         .About("setVarMethodIntBool",

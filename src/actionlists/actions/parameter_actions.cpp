@@ -26,7 +26,7 @@ void ActionParamSet::Describe(host::Type<ActionParamSet>& type) {
         .About("setParamMethod", "where the value comes from; Random takes it between the values and their Max")
         .About("ownParamID", "with EnteredHere: a parameter of its own list whose value goes instead, or -1")
         .About("intValue",
-               "with EnteredHere: an integer, a Boolean's 1 or 0, or an item's, variable's or document's id")
+               "with EnteredHere: an integer, a Boolean's 1 or 0, or the id of an item, variable or document")
         .About("intValueMax", "with Random: the value is from intValue to this, both included")
         .About("floatValue", "with EnteredHere: the float")
         .About("floatValueMax", "with Random: the value is from floatValue to this")
@@ -36,7 +36,7 @@ void ActionParamSet::Describe(host::Type<ActionParamSet>& type) {
         .About("engineObjectValue", "with EnteredHere: the engine object")
         .About("vector3Value", "with EnteredHere: the vector")
         .About("variables",
-               "with EnteredHere, for a ComponentVariable: the Variables component; intValue is the variable")
+               "with EnteredHere, for ComponentVariable: the Variables component; intValue is the variable")
         .About("globalVariableID", "with CopiedFromGlobalVariable: the global variable, by its id")
         .About("parameterToCopyID", "with CopiedFromParameter: the parameter of the same list to copy, by its ID")
         .About("animator", "with CopiedFromAnimator: the animator to read")
