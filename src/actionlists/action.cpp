@@ -52,7 +52,7 @@ void Action::Describe(host::Type<Action>& type) {
     PW_FIELDS(type, id, step, comment, showComment, willWait, isEnabled, endings);
     PW_FIELDS(type, endAction, skipAction, skipActionActual, linkedCutscene, linkedAsset);
     PW_FIELDS(type, isDisplayed, isMarked, isBreakPoint);
-    type.About("one step of a list: it runs, and its endings say where the list goes next")
+    type.About("One step of a list: it runs, and its endings say where the list goes next.")
         .About("id", "a number for editing tools; the list does not read it")
         .About("step", "a name for this action, that other actions' endings can go to")
         .About("comment", "a note for the author; the list does not read it")
@@ -215,7 +215,8 @@ void ActionCheck::Describe(host::Type<ActionCheck>& type) {
     type.Base<Action>();
     PW_FIELDS(type, resultActionTrue, skipActionTrue, skipActionTrueActual, linkedCutsceneTrue, linkedAssetTrue);
     PW_FIELDS(type, resultActionFail, skipActionFail, skipActionFailActual, linkedCutsceneFail, linkedAssetFail);
-    type.About("resultActionTrue", "the older form of the true ending, used while endings is empty: what comes next")
+    type.About("An action with two endings, the first taken when its condition holds and the second when not.")
+        .About("resultActionTrue", "the older form of the true ending, used while endings is empty: what comes next")
         .About("skipActionTrue",
                "the older form: the index to go to when true, unless skipActionTrueActual; -99 once moved")
         .About("skipActionTrueActual", "the older form: the action to go to when true, with Skip")
@@ -237,7 +238,8 @@ void ActionCheck::Upgrade() {
 
 void ActionCheckMultiple::Describe(host::Type<ActionCheckMultiple>& type) {
     PW_FIELDS(type.Base<Action>(), numSockets);
-    type.About("numSockets", "how many endings it has, one for each outcome");
+    type.About("An action with a number of endings, of which it picks one.")
+        .About("numSockets", "how many endings it has, one for each outcome");
 }
 
 }  // namespace PW

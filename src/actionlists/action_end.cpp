@@ -28,7 +28,7 @@ void LinkEnding(ActionEnd& end, const Actions& actions) {
 
 void ActionEnd::Describe(host::Type<ActionEnd>& type) {
     PW_FIELDS(type, resultAction, skipAction, skipActionActual, linkedCutscene, linkedAsset, to).Shorthand("to");
-    type.About("one ending of an action: where its list goes on; written as text, it is to")
+    type.About("One ending of an action: where its list goes on. Written as text, the text is its to.")
         .About("resultAction",
                "what comes next; set by to, or Skip and RunCutscene by the target that the ending names")
         .About("skipAction", "with Skip: the index of the action to go to, used when skipActionActual is not set")

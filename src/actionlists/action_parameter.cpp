@@ -61,7 +61,7 @@ void ActionParameter::Describe(host::Type<ActionParameter>& type) {
               objectValue, vector3Value, gameObjectParameterReferences, variables)
         .AnyNumber("floatValue")
         .AnyNumber("vector3Value");
-    type.About("a typed slot of an action list, that its actions read in place of their own fields")
+    type.About("A typed slot of an action list, that its actions read in place of their own fields.")
         .About("label", "its name, for authors and for finding it by name")
         .About("description", "a note for the author; nothing reads it")
         .About("ID", "its number, unique in the list, that actions' parameterID fields name")

@@ -19,7 +19,7 @@ void SetInteractionParameters::Describe(host::Type<SetInteractionParameters>& ty
     PW_FIELDS(type.Base<SetParametersBase>(), hotspot, interactionType, buttonIndex);
     type.About("hotspot", "the hotspot whose interaction it watches")
         .About("interactionType",
-               "which of the hotspot's interactions: a use, the look, an item used, or any other item")
+               "which interaction: a use, the look, an item's, or the one for items it does not handle")
         .About("buttonIndex", "with Use or Inventory: the interaction's place in useButtons or invButtons, from 0");
 }
 

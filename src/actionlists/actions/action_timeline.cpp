@@ -11,7 +11,7 @@ namespace PW {
 
 void ActionTimeline::BindingData::Describe(host::Type<BindingData>& type) {
     PW_FIELDS(type, gameObject, constantID, parameterID, isPlayer, playerID).Shorthand("gameObject");
-    type.About("what one track of the timeline is bound to, by the track's position")
+    type.About("What one track of the timeline is bound to, by the track's position.")
         .About("gameObject", "the object that the track drives")
         .About("constantID", "the constant ID of an object that sets gameObject instead, or 0")
         .About("parameterID", "the parameter that sets gameObject instead, or the player's id with isPlayer; -1 none")

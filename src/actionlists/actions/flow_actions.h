@@ -17,7 +17,7 @@ class ListAction : public Kind {
 public:
     static void Describe(host::Type<ListAction>& type) {
         PW_FIELDS(type.template Base<Kind>(), listSource, actionList, constantID, parameterID);
-        type.About("an action on another action list, in the scene or in a list file")
+        type.About("An action on another action list, in the scene or in a list file.")
             .About("listSource", "whether the list is one in the scene, actionList, or a list file")
             .About("actionList", "with InScene: the list")
             .About("constantID", "with InScene: the constant ID of an object that sets actionList instead, or 0")

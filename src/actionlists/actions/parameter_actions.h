@@ -21,7 +21,7 @@ public:
     static void Describe(host::Type<ParameterAction>& type) {
         PW_FIELDS(type.template Base<Kind>(), actionListSource, actionList, actionListConstantID, actionListAsset,
                   parameterID);
-        type.About("an action on one parameter of its own list, or of another list in the scene or a file")
+        type.About("An action on one parameter of its own list, or of another list in the scene or a file.")
             .About("actionListSource", "unless it is its own list's: whether the list is one in the scene or a file")
             .About("actionList", "with InScene: the list whose parameter it is")
             .About("actionListConstantID",

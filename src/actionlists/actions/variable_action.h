@@ -44,7 +44,7 @@ class VariableAction : public Kind {
 public:
     static void Describe(host::Type<VariableAction>& type) {
         PW_FIELDS(type.template Base<Kind>(), location, variableID, parameterID, variables, variablesConstantID);
-        type.About("an action on one global, local or component variable")
+        type.About("An action on one global, local or component variable.")
             .About("location", "where the variable is: the global ones, the scene's own, or a Variables component")
             .About("variableID", "the variable, by its id there")
             .About("parameterID", "the parameter that names the variable instead (and its component), or -1")
