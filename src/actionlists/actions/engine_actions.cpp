@@ -38,7 +38,7 @@ void ActionSystemLock::Describe(host::Type<ActionSystemLock>& type) {
     PW_FIELDS(type.Base<Action>(), changeMovementMethod, newMovementMethod, cursorLock, inputLock, interactionLock,
               draggableLock, menuLock, movementLock, cameraLock, triggerLock, playerLock, saveLock,
               keyboardGameplayMenusLock);
-    type.About("changeMovementMethod", "the settings' movementMethod becomes newMovementMethod; saves do not keep it")
+    type.About("changeMovementMethod", "the settings' movementMethod becomes newMovementMethod, which saved games keep")
         .About("newMovementMethod", "with changeMovementMethod: how the player now moves")
         .About("cursorLock", "turns the cursor on or off, or leaves it")
         .About("inputLock", "turns the player's input on or off, or leaves it")
