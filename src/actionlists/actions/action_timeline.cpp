@@ -29,7 +29,7 @@ void ActionTimeline::Describe(host::Type<ActionTimeline>& type) {
         .About("newTimeline", "with Play: a timeline that replaces the player's own, keeping its tracks' bindings")
         .About("restart", "with Play: it plays from the start, not on from where it was")
         .About("pause", "with Stop: it pauses, keeping its time, rather than stopping at the end")
-        .About("disableCamera", "the main camera is off while it plays, for a timeline that moves a camera")
+        .About("disableCamera", "Play turns the main camera off, and it is on again when the wait ends or with Stop")
         .About("updateBindings", "with Play: the tracks are bound to newBindings, in order")
         .About("newBindings", "with updateBindings: what each track is bound to, by the track's position");
 }

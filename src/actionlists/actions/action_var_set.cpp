@@ -39,10 +39,11 @@ void ActionVarSet::Describe(host::Type<ActionVarSet>& type) {
         .About("setVarMethodString",
                "for text: the text here, a menu element's text, or the text here added to the end")
         .About("setVarMethodIntBool",
-               "for a Boolean, integer or float: the value here, or animator's parameter parameterName")
+               "for a Boolean, integer or float: the value here, or the animator's parameter parameterName")
         .About("setVarMethodVector", "for a Vector3: set it to vector3Value, or add vector3Value to it")
         .About("setParameterID", "the parameter that sets the value (and the formula) instead, or -1")
-        .About("intValue", "the integer, or the pop-up's index; with SetAsRandom the integer it stays below")
+        .About("intValue",
+               "the integer, or the pop-up's index; for an integer with SetAsRandom, the bound it stays below")
         .About("floatValue", "the float; with SetAsRandom the most that it can be")
         .About("boolValue", "the Boolean")
         .About("stringValue", "the text; it may hold tokens")

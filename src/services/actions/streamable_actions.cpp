@@ -22,7 +22,8 @@ float WaitingLoadAction::Run() {
 
 void LoadStreamable::Describe(host::Type<LoadStreamable>& type) {
     PW_FIELDS(type.Base<Action>(), AssetReferenceSo);
-    type.About("AssetReferenceSo", "the file that names the template to stream in and place, one load at a time");
+    type.About("AssetReferenceSo",
+               "the file that names the template to stream in; loads wait their turn, one at a time");
 }
 
 void LoadStreamable::StartLoad(LoadedCallback onLoaded) {

@@ -12,7 +12,7 @@ void ParallaxController::Describe(host::Type<ParallaxController>& type) {
     PW_FIELDS(type, parallax, sceneNumber, sceneArray);
     type.About("parallax", "the layer; at its start it becomes the one on this object, whatever is set here")
         .About("sceneNumber",
-               "the screen on which its layer follows the player; SetTransform names the screen it is on")
+               "the screen where its layer follows the player; SetTransform(true) here means it is shown")
         .About("sceneArray", "further screens on which its layer follows the player");
     type.Operation("SetXOffset", &ParallaxController::SetXOffset)
         .Operation("SetYOffset", &ParallaxController::SetYOffset)
