@@ -52,13 +52,24 @@ void Action::Describe(host::Type<Action>& type) {
     PW_FIELDS(type, id, step, comment, showComment, willWait, isEnabled, endings);
     PW_FIELDS(type, endAction, skipAction, skipActionActual, linkedCutscene, linkedAsset);
     PW_FIELDS(type, isDisplayed, isMarked, isBreakPoint);
-    type.About("step", "a name for this action, that other actions' endings can go to")
+    type.About("One step of a list: it runs, and its endings say where the list goes next.")
+        .About("id", "a number for editing tools; the list does not read it")
+        .About("step", "a name for this action, that other actions' endings can go to")
         .About("comment", "a note for the author; the list does not read it")
         .About("endings",
                "where the list goes next, one ending for each outcome (a check has two): \"Continue\", \"Stop\", or a "
                "step's name")
         .About("isEnabled", "a disabled action is passed over")
-        .About("willWait", "the list waits for what the action starts, where it can wait");
+        .About("willWait", "the list waits for what the action starts, where it can wait")
+        .About("showComment", "with the settings' actionCommentLogging OnlyIfVisible: the comment is logged as it runs")
+        .About("endAction", "the older form of a single ending, used while endings is empty: what comes next")
+        .About("skipAction", "the older form: the index to go to with Skip, unless skipActionActual; -99 once moved")
+        .About("skipActionActual", "the older form: the action to go to with Skip")
+        .About("linkedCutscene", "the older form: the scene list to run with RunCutscene")
+        .About("linkedAsset", "the older form: the list file to run with RunCutscene, over linkedCutscene")
+        .About("isDisplayed", "for editing tools: shown open; the list does not read it")
+        .About("isMarked", "for editing tools: marked; the list does not read it")
+        .About("isBreakPoint", "for editing tools: a break point; the list does not read it");
 }
 
 Action::Action(ActionCategory actionCategory, std::string actionTitle, std::string actionDescription)
@@ -204,6 +215,18 @@ void ActionCheck::Describe(host::Type<ActionCheck>& type) {
     type.Base<Action>();
     PW_FIELDS(type, resultActionTrue, skipActionTrue, skipActionTrueActual, linkedCutsceneTrue, linkedAssetTrue);
     PW_FIELDS(type, resultActionFail, skipActionFail, skipActionFailActual, linkedCutsceneFail, linkedAssetFail);
+    type.About("An action with two endings, the first taken when its condition holds and the second when not.")
+        .About("resultActionTrue", "the older form of the true ending, used while endings is empty: what comes next")
+        .About("skipActionTrue",
+               "the older form: the index to go to when true, unless skipActionTrueActual; -99 once moved")
+        .About("skipActionTrueActual", "the older form: the action to go to when true, with Skip")
+        .About("linkedCutsceneTrue", "the older form: the scene list to run when true, with RunCutscene")
+        .About("linkedAssetTrue", "the older form: the list file to run when true, over linkedCutsceneTrue")
+        .About("resultActionFail", "the older form of the false ending, used while endings is empty")
+        .About("skipActionFail", "the older form: the index to go to when false, unless skipActionFailActual")
+        .About("skipActionFailActual", "the older form: the action to go to when false, with Skip")
+        .About("linkedCutsceneFail", "the older form: the scene list to run when false, with RunCutscene")
+        .About("linkedAssetFail", "the older form: the list file to run when false, over linkedCutsceneFail");
 }
 
 void ActionCheck::Upgrade() {
@@ -215,6 +238,8 @@ void ActionCheck::Upgrade() {
 
 void ActionCheckMultiple::Describe(host::Type<ActionCheckMultiple>& type) {
     PW_FIELDS(type.Base<Action>(), numSockets);
+    type.About("An action with a number of endings, of which it picks one.")
+        .About("numSockets", "how many endings it has, one for each outcome");
 }
 
 }  // namespace PW

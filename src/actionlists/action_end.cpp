@@ -28,6 +28,14 @@ void LinkEnding(ActionEnd& end, const Actions& actions) {
 
 void ActionEnd::Describe(host::Type<ActionEnd>& type) {
     PW_FIELDS(type, resultAction, skipAction, skipActionActual, linkedCutscene, linkedAsset, to).Shorthand("to");
+    type.About("One ending of an action: where its list goes on. Written as text, the text is its to.")
+        .About("resultAction",
+               "what comes next; set by to, or Skip and RunCutscene by the target that the ending names")
+        .About("skipAction", "with Skip: the index of the action to go to, used when skipActionActual is not set")
+        .About("skipActionActual", "with Skip: the action to go to")
+        .About("linkedCutscene", "with RunCutscene: the scene list to run")
+        .About("linkedAsset", "with RunCutscene: the list file to run, over linkedCutscene")
+        .About("to", "\"Continue\", \"Stop\", or the step of the action to go to");
 }
 
 ActionEnd::ActionEnd(Action* target) : resultAction(ResultAction::Skip), skipActionActual(target) {}

@@ -61,6 +61,22 @@ void ActionParameter::Describe(host::Type<ActionParameter>& type) {
               objectValue, vector3Value, gameObjectParameterReferences, variables)
         .AnyNumber("floatValue")
         .AnyNumber("vector3Value");
+    type.About("A typed slot of an action list, that its actions read in place of their own fields.")
+        .About("label", "its name, for authors and for finding it by name")
+        .About("description", "a note for the author; nothing reads it")
+        .About("ID", "its number, unique in the list, that actions' parameterID fields name")
+        .About("parameterType", "the kind of value it holds, which says which of the fields below is read")
+        .About("intValue",
+               "an integer, a Boolean's 1 or 0, or the id of an object, item, variable or document; -1 none")
+        .About("constantID", "with ComponentVariable: the constant ID of the object that carries variables")
+        .About("floatValue", "the value of a Float")
+        .About("stringValue", "the value of a String")
+        .About("gameObject", "the object of a GameObject, when intValue names no object by constant ID")
+        .About("objectValue", "the value of an EngineObject")
+        .About("vector3Value", "the value of a Vector3")
+        .About("gameObjectParameterReferences",
+               "with GameObject: whether the value names a template or an object in the scene")
+        .About("variables", "with ComponentVariable: the Variables component, whose variable intValue names");
 }
 
 ActionParameter::ActionParameter(int id) : label(fmt::format("Parameter {}", id + 1)), ID(id) {}

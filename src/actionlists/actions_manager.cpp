@@ -6,6 +6,13 @@ namespace PW {
 
 void ActionType::Describe(host::Type<ActionType>& type) {
     PW_FIELDS(type, fileName, category, title, description, isEnabled, color);
+    type.About("One kind of action that lists may hold, with the title that messages show for it.")
+        .About("fileName", "the class of the action, as a list's \"type\" names it")
+        .About("category", "the category that messages name it by, with title")
+        .About("title", "the title that messages name it by")
+        .About("description", "a line on what it does, for editing tools")
+        .About("isEnabled", "for editing tools: offered for new actions; the game does not read it")
+        .About("color", "for editing tools: the colour it is drawn in; the game does not read it");
 }
 
 std::string ActionType::GetFullTitle(bool forSorting) const {

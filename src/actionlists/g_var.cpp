@@ -39,7 +39,14 @@ std::optional<double> NumberOf(const GVar& variable) {
 
 }  // namespace
 
-void PopUpLabelData::Describe(host::Type<PopUpLabelData>& type) { PW_FIELDS(type, id, labels, lineID, canTranslate); }
+void PopUpLabelData::Describe(host::Type<PopUpLabelData>& type) {
+    PW_FIELDS(type, id, labels, lineID, canTranslate);
+    type.About("A set of pop-up labels that several variables share, by its id.")
+        .About("id", "the number by which a variable's popUpID names it, from 1")
+        .About("labels", "the pop-up's values, in order: a variable's value is an index into them")
+        .About("lineID", "the translation line of the labels, or -1")
+        .About("canTranslate", "the labels may be translated");
+}
 
 PopUpLabelData::PopUpLabelData(const std::vector<int>& usedIDs) : id(SmallestUnusedID(usedIDs, 1)) {}
 

@@ -27,6 +27,8 @@ void Write(int id, Setter setter, const Value& value) {
 void LocalVariables::Describe(host::Type<LocalVariables>& type) {
     type.About("The scene's own variables, on its engine object.");
     PW_FIELDS(type, localVars, varPresets)
+        .About("localVars", "the variables, each with its id, label, type and starting value")
+        .About("varPresets", "named sets of values that ActionVarPreset or AssignFromPreset gives them at once")
         .Operation("AssignFromPreset", [](LocalVariables& self, int presetID) { self.AssignFromPreset(presetID); })
         .AfterLoad([](LocalVariables& self) { RequireRecords(self.localVars, "localVars"); });
 }

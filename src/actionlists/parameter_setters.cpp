@@ -17,6 +17,10 @@ namespace PW {
 void SetInteractionParameters::Describe(host::Type<SetInteractionParameters>& type) {
     type.About("Fills the parameters of a hotspot's list just before one of its interactions runs it.");
     PW_FIELDS(type.Base<SetParametersBase>(), hotspot, interactionType, buttonIndex);
+    type.About("hotspot", "the hotspot whose interaction it watches")
+        .About("interactionType",
+               "which interaction: a use, the look, an item's, or the one for items it does not handle")
+        .About("buttonIndex", "with Use or Inventory: the interaction's place in useButtons or invButtons, from 0");
 }
 
 void SetInteractionParameters::OnEnable() {
@@ -48,6 +52,8 @@ bool SetInteractionParameters::IsWatched(const Button* button) const {
 void SetTriggerParameters::Describe(host::Type<SetTriggerParameters>& type) {
     type.About("Fills the parameters of the list file that a trigger on the same object runs.");
     PW_FIELDS(type.Base<SetParametersBase>(), ownTrigger);
+    type.About("ownTrigger",
+               "the trigger whose list file says how many parameters the others' need; none: this object's");
 }
 
 void SetTriggerParameters::OnEnable() {
@@ -69,6 +75,9 @@ void SetTriggerParameters::OnRunTrigger(PW_Trigger* trigger, host::Object* /*col
 void SetInventoryInteractionParameters::Describe(host::Type<SetInventoryInteractionParameters>& type) {
     type.About("Fills the parameters of an item's list just before one of its interactions runs it.");
     PW_FIELDS(type.Base<SetParametersBase>(), itemID, interactionType, cursorIndex);
+    type.About("itemID", "the item whose interaction it watches, by its id in the inventory manager")
+        .About("interactionType", "with a single inventory interaction: its use or its look")
+        .About("cursorIndex", "with several inventory interactions: the interaction's place among the item's, from 0");
 }
 
 void SetInventoryInteractionParameters::OnEnable() {

@@ -26,6 +26,7 @@ void CustomToken::SetSafeReplacementText(std::string_view safeText) {
 void RuntimeVariables::Describe(host::Type<RuntimeVariables>& type) {
     type.About("The live global variables, the custom tokens and the speech log.");
     PW_FIELDS(type, textEventTokenKeys)
+        .About("textEventTokenKeys", "keys k of tokens \"[k:value]\" in texts, that the game's code replaces")
         .Operation("ClearCustomTokens", &RuntimeVariables::ClearCustomTokens)
         .Operation("ClearSpeechLog", &RuntimeVariables::ClearSpeechLog);
 }

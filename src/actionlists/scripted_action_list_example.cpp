@@ -22,6 +22,11 @@ void ScriptedActionListExample::Describe(host::Type<ScriptedActionListExample>& 
     type.About("An example of lists built in code, each filled on its own object and run.");
     PW_FIELDS(type, markerToMoveTo, inventoryItemIDToAdd, playerSpeechText, playerSpeechTranslationID,
               globalBoolVariableID)
+        .About("markerToMoveTo", "RunSequence: the marker that the player walks to")
+        .About("inventoryItemIDToAdd", "RunSequence: the item then added, by its id in the inventory manager")
+        .About("playerSpeechText", "RunSequence: what the player then says")
+        .About("playerSpeechTranslationID", "RunSequence: the translation line of playerSpeechText, or -1")
+        .About("globalBoolVariableID", "RunBranch: the global Boolean whose value it logs, by its id")
         .Operation("RunSequence", &ScriptedActionListExample::RunSequence)
         .Operation("RunBranch", &ScriptedActionListExample::RunBranch);
 }

@@ -43,10 +43,16 @@ void Send(ActionParameter& receiver, const ActionParameter& value, bool sendingT
 
 void SetParametersBase::GUIData::Describe(host::Type<GUIData>& type) {
     PW_FIELDS(type, fromParameters, parameterIDs).Shorthand("fromParameters");
+    type.About("One set of values for a list's parameters; written as a list, it is fromParameters.")
+        .About("fromParameters", "the values, one for each of the list's parameters, in the order of its parameters")
+        .About("parameterIDs", "for each value, -1 where the value is set here");
 }
 
 void SetParametersBase::Describe(host::Type<SetParametersBase>& type) {
     PW_FIELDS(type, initialGUIData, successiveGUIData);
+    type.About("A component that gives a list's parameters their values before the list runs.")
+        .About("initialGUIData", "the values it gives")
+        .About("successiveGUIData", "ActionListStarter: further sets of values, for a list file run once for each");
 }
 
 void SetParametersBase::BulkAssignParameterValues(const ActionParameters& receivers, const ActionParameters& values,

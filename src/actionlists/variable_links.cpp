@@ -21,6 +21,9 @@ void VariableLink::OnDisable() {
 void LinkVariableToAnimator::Describe(host::Type<LinkVariableToAnimator>& type) {
     type.About("Keeps a component variable and the animator parameter of the same name in step.");
     PW_FIELDS(type, sharedVariableName, variables, animator);
+    type.About("sharedVariableName", "the label of the variable, and the name of the animator's parameter")
+        .About("variables", "the Variables component that holds it; none takes the one on this object")
+        .About("animator", "the animator; none takes the one on this object");
 }
 
 void LinkVariableToAnimator::OnEnable() {
@@ -59,6 +62,8 @@ void LinkVariableToAnimator::OnUpload(GVar* variable, Variables* owner) {
 void VariableLinkingExample::Describe(host::Type<VariableLinkingExample>& type) {
     type.About("An example: links a global integer to a field of its own.");
     PW_FIELDS(type, myCustomInteger, variableIDToSyncWith);
+    type.About("myCustomInteger", "the value that the variable reads, and that it writes back")
+        .About("variableIDToSyncWith", "the global Integer variable, by its id");
 }
 
 void VariableLinkingExample::OnDownload(GVar* variable, Variables* owner) {

@@ -20,7 +20,9 @@ std::shared_ptr<GVar> OfType(std::shared_ptr<GVar> variable, VariableType type) 
 
 void Variables::Describe(host::Type<Variables>& type) {
     type.About("Variables that belong to its object, which lists and tokens can read and set.");
-    PW_FIELDS(type, vars).AfterLoad([](Variables& self) { RequireRecords(self.vars, "vars"); });
+    PW_FIELDS(type, vars)
+        .About("vars", "the variables, each with its id, label, type and starting value")
+        .AfterLoad([](Variables& self) { RequireRecords(self.vars, "vars"); });
 }
 
 void Variables::OnWake() {

@@ -37,6 +37,7 @@ bool CountDown(float& remaining) {
 void ClickByHoveringCursorExample::Describe(host::Type<ClickByHoveringCursorExample>& type) {
     type.About("An example: taps whatever the pointer rests on for a while.");
     PW_FIELDS(type, hoverDuration);
+    type.About("hoverDuration", "seconds that the pointer rests before the tap, counted at 0.02 a frame at any rate");
 }
 
 void ClickByHoveringCursorExample::OnEnable() {
@@ -82,6 +83,9 @@ void ClickByHoveringCursorExample::OnFrame() {
 void WorldSpaceCursorExample::Describe(host::Type<WorldSpaceCursorExample>& type) {
     type.About("An example: makes its object the cursor, lying on whatever the pointer is over.");
     PW_FIELDS(type, collisionLayer, minDistance, maxDistance);
+    type.About("collisionLayer", "the layers of the 3D colliders that the cursor lies on")
+        .About("minDistance", "the nearest to the camera, in scene units, that it comes")
+        .About("maxDistance", "the farthest, in scene units; where the pointer is over nothing, it is there");
 }
 
 void WorldSpaceCursorExample::OnEnable() {

@@ -9,6 +9,17 @@ namespace PW {
 void ActionMovie::Describe(host::Type<ActionMovie>& type) {
     PW_FIELDS(type.Base<Action>(), movieClipType, canSkip, filePath, movieMaterialMethod, videoPlayer,
               videoPlayerConstantID, videoPlayerParameterID, newClip, prepareOnly, pauseWithGame, skipKey);
+    type.About("movieClipType", "FullScreen and OnMaterial play filePath over the whole screen; VideoPlayer drives one")
+        .About("canSkip", "full screen: a tap or key ends the film; with VideoPlayer: skipKey stops it")
+        .About("filePath", "full screen: the film file to play, within the game's folder; empty plays nothing")
+        .About("movieMaterialMethod", "with VideoPlayer: whether to play, pause or stop it")
+        .About("videoPlayer", "with VideoPlayer: the video player to drive")
+        .About("videoPlayerConstantID", "the constant ID of an object that sets videoPlayer instead, or 0")
+        .About("videoPlayerParameterID", "the parameter that sets videoPlayer instead, or -1")
+        .About("newClip", "with PlayMovie: a clip that replaces the player's own first, or none")
+        .About("prepareOnly", "with PlayMovie: only load the clip, to play it at once later; willWait waits for that")
+        .About("pauseWithGame", "while it waits, the film pauses while the game is paused")
+        .About("skipKey", "with canSkip and willWait: the input button that stops the film");
 }
 
 void ActionMovie::AssignValues(const ActionParameters* parameters) {

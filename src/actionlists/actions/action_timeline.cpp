@@ -11,11 +11,27 @@ namespace PW {
 
 void ActionTimeline::BindingData::Describe(host::Type<BindingData>& type) {
     PW_FIELDS(type, gameObject, constantID, parameterID, isPlayer, playerID).Shorthand("gameObject");
+    type.About("What one track of the timeline is bound to, by the track's position.")
+        .About("gameObject", "the object that the track drives")
+        .About("constantID", "the constant ID of an object that sets gameObject instead, or 0")
+        .About("parameterID", "the parameter that sets gameObject instead, or the player's id with isPlayer; -1 none")
+        .About("isPlayer", "the track drives a player, by playerID, not gameObject")
+        .About("playerID", "with isPlayer: the player's id in the settings' players; -1 the active player");
 }
 
 void ActionTimeline::Describe(host::Type<ActionTimeline>& type) {
     PW_FIELDS(type.Base<Action>(), method, director, directorConstantID, directorParameterID, newTimeline, restart,
               pause, disableCamera, updateBindings, newBindings);
+    type.About("method", "whether to play the timeline or stop it")
+        .About("director", "the timeline player to drive")
+        .About("directorConstantID", "the constant ID of an object that sets director instead, or 0")
+        .About("directorParameterID", "the parameter that sets director instead, or -1")
+        .About("newTimeline", "with Play: a timeline that replaces the player's own, keeping its tracks' bindings")
+        .About("restart", "with Play: it plays from the start, not on from where it was")
+        .About("pause", "with Stop: it pauses, keeping its time, rather than stopping at the end")
+        .About("disableCamera", "Play turns the main camera off, and it is on again when the wait ends or with Stop")
+        .About("updateBindings", "with Play: the tracks are bound to newBindings, in order")
+        .About("newBindings", "with updateBindings: what each track is bound to, by the track's position");
 }
 
 void ActionTimeline::AssignValues(const ActionParameters* parameters) {

@@ -23,6 +23,22 @@ void ActionVarCheck::Describe(host::Type<ActionVarCheck>& type) {
               getVarMethod, compareVariableID, compareVariables, compareVariablesConstantID)
         .AnyNumber("floatValue")
         .AnyNumber("vector3Value");
+    type.About("intCondition", "for an integer, pop-up or float: how the variable, on the left, compares")
+        .About("boolCondition", "for a Boolean, text, object or engine object: equal or not")
+        .About("vectorCondition", "for a Vector3: equal, or longer than the other vector or than floatValue")
+        .About("checkCase", "for text: capitals count")
+        .About("checkParameterID", "the parameter that sets the value to compare with instead, or -1")
+        .About("intValue", "with EnteredValue: the integer or pop-up index to compare with, or an object's constant ID")
+        .About("floatValue", "with EnteredValue: the float to compare with, or the length for MagnitudeGreaterThan")
+        .About("boolValue", "with EnteredValue: the Boolean to compare with")
+        .About("stringValue", "with EnteredValue: the text to compare with; it may hold tokens")
+        .About("vector3Value", "with EnteredValue: the vector to compare with")
+        .About("gameObjectValue", "with EnteredValue: the object to compare with, unless intValue names one")
+        .About("engineObjectValue", "with EnteredValue: the engine object to compare with")
+        .About("getVarMethod", "what it compares with: the value entered here, or another variable")
+        .About("compareVariableID", "the other variable, by its id where getVarMethod says")
+        .About("compareVariables", "with ComponentVariable: the Variables component that holds the other variable")
+        .About("compareVariablesConstantID", "the constant ID of an object that sets compareVariables instead, or 0");
 }
 
 std::shared_ptr<ActionVarCheck> ActionVarCheck::CreateNew(const VariableAddress& address, const EnteredValue& value) {

@@ -34,6 +34,31 @@ void ActionVarSet::Describe(host::Type<ActionVarSet>& type) {
               slotAccountsForOffset, animator, parameterName)
         .AnyNumber("floatValue")
         .AnyNumber("vector3Value");
+    type.About("setVarMethod",
+               "for an integer, pop-up or float: set, add, pick at random below the value, or a formula")
+        .About("setVarMethodString",
+               "for text: the text here, a menu element's text, or the text here added to the end")
+        .About("setVarMethodIntBool",
+               "for a Boolean, integer or float: the value here, or the animator's parameter parameterName")
+        .About("setVarMethodVector", "for a Vector3: set it to vector3Value, or add vector3Value to it")
+        .About("setParameterID", "the parameter that sets the value (and the formula) instead, or -1")
+        .About("intValue",
+               "the integer, or the pop-up's index; for an integer with SetAsRandom, the bound it stays below")
+        .About("floatValue", "the float; with SetAsRandom the most that it can be")
+        .About("boolValue", "the Boolean")
+        .About("stringValue", "the text; it may hold tokens")
+        .About("lineID", "the translation line of stringValue, or -1")
+        .About("formula", "with Formula: the sum to work out, which may hold tokens")
+        .About("vector3Value", "the vector, or what to add to it")
+        .About("gameObjectValue", "for a GameObject variable: the object")
+        .About("engineObjectValue", "for an EngineObject variable: the engine object")
+        .About("menuName", "with SetAsMenuElementText: the menu, by its title")
+        .About("elementName", "with SetAsMenuElementText: the element of it whose text is taken, by its title")
+        .About("slotNumber", "with SetAsMenuElementText: the element's slot whose label is taken, from 0")
+        .About("slotNumberParameterID", "the parameter that sets slotNumber instead, or -1")
+        .About("slotAccountsForOffset", "the element's scroll offset is taken off slotNumber, to name a slot shown")
+        .About("animator", "with SetAsStatemotionParameter: the animator to read")
+        .About("parameterName", "with SetAsStatemotionParameter: the animator's parameter to read");
 }
 
 std::shared_ptr<ActionVarSet> ActionVarSet::CreateNew(const VariableAddress& address, const EnteredValue& value) {

@@ -11,7 +11,11 @@
 
 namespace PW {
 
-void ActionPause::Describe(host::Type<ActionPause>& type) { PW_FIELDS(type.Base<Action>(), timeToPause, parameterID); }
+void ActionPause::Describe(host::Type<ActionPause>& type) {
+    PW_FIELDS(type.Base<Action>(), timeToPause, parameterID);
+    type.About("timeToPause", "seconds of game time to wait; a negative time waits one frame")
+        .About("parameterID", "the Float parameter that sets timeToPause instead, or -1");
+}
 
 std::shared_ptr<ActionPause> ActionPause::CreateNew(float seconds) {
     auto action = Action::CreateNew<ActionPause>();
@@ -27,12 +31,27 @@ float ActionPause::Run() { return isRunning ? Finish() : Wait(timeToPause < 0 ? 
 
 void ActionPlatformCheck::Describe(host::Type<ActionPlatformCheck>& type) {
     PW_FIELDS(type.Base<ActionCheck>(), platformType);
+    type.About("platformType", "the platform to test for; only TouchScreen and Android hold, as on a phone");
 }
 
 void ActionSystemLock::Describe(host::Type<ActionSystemLock>& type) {
     PW_FIELDS(type.Base<Action>(), changeMovementMethod, newMovementMethod, cursorLock, inputLock, interactionLock,
               draggableLock, menuLock, movementLock, cameraLock, triggerLock, playerLock, saveLock,
               keyboardGameplayMenusLock);
+    type.About("changeMovementMethod", "the settings' movementMethod becomes newMovementMethod, which saved games keep")
+        .About("newMovementMethod", "with changeMovementMethod: how the player now moves")
+        .About("cursorLock", "turns the cursor on or off, or leaves it")
+        .About("inputLock", "turns the player's input on or off, or leaves it")
+        .About("interactionLock", "turns interaction with hotspots on or off, or leaves it")
+        .About("draggableLock", "turns the dragging of draggable objects on or off, or leaves it")
+        .About("menuLock", "turns menus on or off, or leaves them")
+        .About("movementLock", "turns the player's movement on or off, or leaves it")
+        .About("cameraLock", "turns the game cameras on or off, or leaves them")
+        .About("triggerLock", "turns triggers on or off, or leaves them")
+        .About("playerLock", "turns the player character on or off, or leaves it")
+        .About("saveLock", "Disabled keeps the player from saving, Enabled lets them save again")
+        .About("keyboardGameplayMenusLock",
+               "unless played by touch: whether keys or a controller can work menus during gameplay");
 }
 
 float ActionSystemLock::Run() {
@@ -67,6 +86,11 @@ float ActionSystemLock::Run() {
 
 void ActionEndGame::Describe(host::Type<ActionEndGame>& type) {
     PW_FIELDS(type.Base<Action>(), endGameType, chooseSceneBy, sceneNumber, sceneName, resetMenus);
+    type.About("endGameType", "quit, load the autosave, start the scene again, or restart the game at a scene")
+        .About("chooseSceneBy", "with RestartGame: whether the scene is named by sceneNumber or sceneName")
+        .About("sceneNumber", "with RestartGame: the scene to start in, by its place in game.json's scenes")
+        .About("sceneName", "with RestartGame: the scene to start in, by its name")
+        .About("resetMenus", "with RestartGame: the menus are built afresh");
 }
 
 float ActionEndGame::Run() {
@@ -91,6 +115,10 @@ void ActionEndGame::RestartGame() const {
 
 void ActionTimescale::Describe(host::Type<ActionTimescale>& type) {
     PW_FIELDS(type.Base<Action>(), timeScale, parameterID, useTimeCurve, timeCurve);
+    type.About("timeScale", "how fast game time runs, 1 as normal; 0 and below are refused with a warning")
+        .About("parameterID", "the Float parameter that sets timeScale instead, or -1")
+        .About("useTimeCurve", "the time scale follows timeCurve, not timeScale; willWait waits for its end")
+        .About("timeCurve", "with useTimeCurve: the time scale over seconds of game time from its start");
 }
 
 void ActionTimescale::AssignValues(const ActionParameters* parameters) {

@@ -15,6 +15,17 @@ void ActionRunActionList::Describe(host::Type<ActionRunActionList>& type) {
     PW_FIELDS(type.Base<ListAction>(), invActionList, assetParameterID, runFromStart, jumpToAction,
               jumpToActionParameterID, jumpToActionActual, runMode, localParameters, parameterIDs, runInParallel,
               setParameters);
+    type.About("invActionList", "with AssetFile: the list file to run")
+        .About("assetParameterID", "with AssetFile: the parameter that sets invActionList instead, or -1")
+        .About("runFromStart", "it runs from the first action, not from jumpToAction")
+        .About("jumpToAction", "without runFromStart: the index of the action to start at, from 0")
+        .About("jumpToActionParameterID", "the parameter that sets jumpToAction instead, or -1")
+        .About("jumpToActionActual", "without runFromStart: the action to start at, over jumpToAction")
+        .About("runMode", "run the list, give its parameters the values first, or only give them")
+        .About("localParameters", "the values for the list's parameters, one for each, matched by ID")
+        .About("parameterIDs", "for each of localParameters: a parameter of this list whose value goes instead, or -1")
+        .About("runInParallel", "false is the older form of a first ending that stops this list once it starts")
+        .About("setParameters", "the older form of runMode SetParametersAndRun");
 }
 
 void ActionRunActionList::AssignParentList(ActionList* list) { isSkippable = list->IsSkippable(); }
@@ -108,6 +119,9 @@ void ActionRunActionList::Skip() {
 
 void ActionStopActionList::Describe(host::Type<ActionStopActionList>& type) {
     PW_FIELDS(type.Base<ListAction>(), invActionList, killAllInstances);
+    type.About("invActionList", "with AssetFile: the list file whose runs end")
+        .About("killAllInstances",
+               "for a file that may run more than once at a time: every run ends, not only the first");
 }
 
 float ActionStopActionList::Run() {
@@ -123,6 +137,9 @@ float ActionStopActionList::Run() {
 
 void ActionPauseActionList::Describe(host::Type<ActionPauseActionList>& type) {
     PW_FIELDS(type.Base<ListAction>(), pauseResume, actionListAsset, rerunPausedActions);
+    type.About("pauseResume", "Pause stops the list once its current action ends; Resume sets it going again")
+        .About("actionListAsset", "with AssetFile: the list file whose runs pause or resume")
+        .About("rerunPausedActions", "with Resume: the action it paused at runs again, rather than going on after it");
 }
 
 float ActionPauseActionList::Run() {
@@ -168,6 +185,8 @@ void ActionPauseActionList::ResumeTarget() const {
 
 void ActionCheckActionList::Describe(host::Type<ActionCheckActionList>& type) {
     PW_FIELDS(type.Base<ListAction>(), actionListAsset, checkSelfSkipping);
+    type.About("actionListAsset", "with AssetFile: the list file to check")
+        .About("checkSelfSkipping", "it checks whether its own list is being skipped, not whether another runs");
 }
 
 void ActionCheckActionList::AssignValues(const ActionParameters* parameters) {
@@ -242,6 +261,8 @@ int ActionWaitMultiple::GetNextOutputIndex() {
 
 void ActionComment::Describe(host::Type<ActionComment>& type) {
     PW_FIELDS(type.Base<Action>(), commentText, pwLogType);
+    type.About("commentText", "the text to log; it may hold tokens, parameters' too")
+        .About("pwLogType", "whether it is logged, and as information, a warning or an error");
 }
 
 std::shared_ptr<ActionComment> ActionComment::CreateNew(std::string text) {

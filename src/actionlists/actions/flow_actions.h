@@ -17,6 +17,11 @@ class ListAction : public Kind {
 public:
     static void Describe(host::Type<ListAction>& type) {
         PW_FIELDS(type.template Base<Kind>(), listSource, actionList, constantID, parameterID);
+        type.About("An action on another action list, in the scene or in a list file.")
+            .About("listSource", "whether the list is one in the scene, actionList, or a list file")
+            .About("actionList", "with InScene: the list")
+            .About("constantID", "with InScene: the constant ID of an object that sets actionList instead, or 0")
+            .About("parameterID", "the parameter that sets the list instead, or -1");
     }
 
     ListSource listSource = ListSource::InScene;

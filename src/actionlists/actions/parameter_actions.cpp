@@ -22,6 +22,27 @@ void ActionParamSet::Describe(host::Type<ActionParamSet>& type) {
         .AnyNumber("floatValue")
         .AnyNumber("floatValueMax")
         .AnyNumber("vector3Value");
+    type.About("changeOwn", "the parameter is one of its own list's, not of actionList or actionListAsset")
+        .About("setParamMethod", "where the value comes from; Random takes it between the values and their Max")
+        .About("ownParamID", "with EnteredHere: a parameter of its own list whose value goes instead, or -1")
+        .About("intValue",
+               "with EnteredHere: an integer, a Boolean's 1 or 0, or the id of an item, variable or document")
+        .About("intValueMax", "with Random: the value is from intValue to this, both included")
+        .About("floatValue", "with EnteredHere: the float")
+        .About("floatValueMax", "with Random: the value is from floatValue to this")
+        .About("stringValue", "with EnteredHere: the text")
+        .About("gameobjectValue", "with EnteredHere: the object, unless gameObjectConstantID names one")
+        .About("gameObjectConstantID", "with EnteredHere: the constant ID of the object, or 0")
+        .About("engineObjectValue", "with EnteredHere: the engine object")
+        .About("vector3Value", "with EnteredHere: the vector")
+        .About("variables",
+               "with EnteredHere, for ComponentVariable: the Variables component; intValue is the variable")
+        .About("globalVariableID", "with CopiedFromGlobalVariable: the global variable, by its id")
+        .About("parameterToCopyID", "with CopiedFromParameter: the parameter of the same list to copy, by its ID")
+        .About("animator", "with CopiedFromAnimator: the animator to read")
+        .About("animatorConstantID", "the constant ID of an object that sets animator instead, or 0")
+        .About("animatorParameterID", "the parameter that sets animator instead, or -1")
+        .About("animatorParameterName", "with CopiedFromAnimator: the animator's parameter to read");
 }
 
 std::shared_ptr<ActionParamSet> ActionParamSet::CreateNew(const ParameterOwner& owner, int ID,
@@ -173,6 +194,23 @@ void ActionParamCheck::Describe(host::Type<ActionParamCheck>& type) {
               compareVariableID, compareVariables, compareObject, compareObjectConstantID, compareEngineObject)
         .AnyNumber("floatValue")
         .AnyNumber("vector3Value");
+    type.About("checkOwn", "the parameter is one of its own list's, not of actionList or actionListAsset")
+        .About("intCondition", "for an Integer or Float: how the parameter, on the left, compares")
+        .About("boolCondition", "for a Boolean or String: equal or not")
+        .About("vectorCondition", "for a Vector3: equal to vector3Value, or longer than floatValue")
+        .About("gameObjectCompareType", "for a GameObject: compare the object itself, or its constant ID with intValue")
+        .About("compareParameterID", "a parameter of the same list to compare with instead of the values here, or -1")
+        .About("intValue", "the integer to compare with, or the constant ID with gameObjectCompareType ConstantID")
+        .About("floatValue", "the float to compare with, or the length for MagnitudeGreaterThan")
+        .About("boolValue", "the Boolean to compare with")
+        .About("stringValue", "the text to compare with; it may hold tokens")
+        .About("vector3Value", "the vector to compare with")
+        .About("compareVariableID", "for an item, document or variable parameter: the id that it should hold")
+        .About("compareVariables", "for a ComponentVariable: the Variables component that it should hold")
+        .About("compareObject", "for a GameObject: the object that it should hold")
+        .About("compareObjectConstantID",
+               "the constant ID of compareObject, or of the object that carries compareVariables; 0 none")
+        .About("compareEngineObject", "for an EngineObject: the engine object that it should hold");
 }
 
 std::shared_ptr<ActionParamCheck> ActionParamCheck::CreateNew(const ParameterOwner& owner, int ID,

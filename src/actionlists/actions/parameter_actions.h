@@ -21,6 +21,13 @@ public:
     static void Describe(host::Type<ParameterAction>& type) {
         PW_FIELDS(type.template Base<Kind>(), actionListSource, actionList, actionListConstantID, actionListAsset,
                   parameterID);
+        type.About("An action on one parameter of its own list, or of another list in the scene or a file.")
+            .About("actionListSource", "unless it is its own list's: whether the list is one in the scene or a file")
+            .About("actionList", "with InScene: the list whose parameter it is")
+            .About("actionListConstantID",
+                   "with InScene: the constant ID of an object that sets actionList instead, or 0")
+            .About("actionListAsset", "with AssetFile: the list file whose parameter it is")
+            .About("parameterID", "the parameter, by its ID in that list");
     }
 
     ActionListSource actionListSource = ActionListSource::InScene;

@@ -44,6 +44,13 @@ class VariableAction : public Kind {
 public:
     static void Describe(host::Type<VariableAction>& type) {
         PW_FIELDS(type.template Base<Kind>(), location, variableID, parameterID, variables, variablesConstantID);
+        type.About("An action on one global, local or component variable.")
+            .About("location", "where the variable is: the global ones, the scene's own, or a Variables component")
+            .About("variableID", "the variable, by its id there")
+            .About("parameterID", "the parameter that names the variable instead (and its component), or -1")
+            .About("variables", "with Component: the Variables component that holds it")
+            .About("variablesConstantID",
+                   "with Component: the constant ID of an object that sets variables instead, or 0");
     }
 
     VariableLocation location = VariableLocation::Global;

@@ -12,6 +12,16 @@ namespace PW {
 void ActionVarCopy::Describe(host::Type<ActionVarCopy>& type) {
     PW_FIELDS(type.Base<Action>(), oldLocation, oldVariableID, oldParameterID, oldVariables, oldVariablesConstantID,
               newLocation, newVariableID, newParameterID, newVariables, newVariablesConstantID);
+    type.About("oldLocation", "where the variable to copy from is: the global ones, the scene's own, or a component")
+        .About("oldVariableID", "the variable to copy from, by its id there")
+        .About("oldParameterID", "the parameter that names the variable to copy from instead, or -1")
+        .About("oldVariables", "with Component: the Variables component that holds the variable to copy from")
+        .About("oldVariablesConstantID", "the constant ID of an object that sets oldVariables instead, or 0")
+        .About("newLocation", "where the variable to copy to is")
+        .About("newVariableID", "the variable to copy to, by its id there")
+        .About("newParameterID", "the parameter that names the variable to copy to instead, or -1")
+        .About("newVariables", "with Component: the Variables component that holds the variable to copy to")
+        .About("newVariablesConstantID", "the constant ID of an object that sets newVariables instead, or 0");
 }
 
 std::shared_ptr<ActionVarCopy> ActionVarCopy::CreateNew(const VariableAddress& from, const VariableAddress& to) {
@@ -51,6 +61,10 @@ float ActionVarCopy::Run() {
 
 void ActionVarPreset::Describe(host::Type<ActionVarPreset>& type) {
     PW_FIELDS(type.Base<Action>(), location, presetID, parameterID, ignoreOptionLinked);
+    type.About("location", "Local sets the scene's own variables (not from a list file); else the global ones")
+        .About("presetID", "the preset to take the values of, by its ID")
+        .About("parameterID", "the parameter that sets presetID instead, or -1")
+        .About("ignoreOptionLinked", "for global variables: those linked to options keep their values");
 }
 
 std::shared_ptr<ActionVarPreset> ActionVarPreset::CreateNew(VariableLocation where, int preset, bool sparesOptions) {
@@ -95,6 +109,9 @@ int ActionVarPopup::GetNextOutputIndex() {
 
 void ActionVarSequence::Describe(host::Type<ActionVarSequence>& type) {
     PW_FIELDS(type.Base<VariableAction>(), doLoop, saveToVariable, ownVarValue);
+    type.About("doLoop", "after the last ending it goes back to the first; else it keeps to the last")
+        .About("saveToVariable", "it counts in the Integer variable, from 1, so that saves remember the place")
+        .About("ownVarValue", "without saveToVariable: the ending it takes next, from 0");
 }
 
 std::shared_ptr<ActionVarSequence> ActionVarSequence::CreateNew(int outputs, bool loops,
@@ -127,6 +144,9 @@ int ActionVarSequence::GetNextOutputIndex() {
 
 void ActionRandomCheck::Describe(host::Type<ActionRandomCheck>& type) {
     PW_FIELDS(type.Base<VariableAction>(), disallowSuccessive, saveToVariable, ownVarValue);
+    type.About("disallowSuccessive", "it never takes the same ending twice in a row")
+        .About("saveToVariable", "with disallowSuccessive: the last ending is kept in the Integer variable")
+        .About("ownVarValue", "the last ending taken, from 0, where no variable keeps it; -1 none yet");
 }
 
 std::shared_ptr<ActionRandomCheck> ActionRandomCheck::CreateNew(int outputs, bool neverRepeats,

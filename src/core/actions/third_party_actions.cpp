@@ -8,6 +8,12 @@ namespace PW {
 
 void ActionGraphix::Describe(host::Type<ActionGraphix>& type) {
     PW_FIELDS(type.Base<Action>(), isPlayer, linkedObject, constantID, parameterID, fsmName, eventName);
+    type.About("isPlayer", "the state machine is the player's, not linkedObject's")
+        .About("linkedObject", "the object whose state machine gets the event")
+        .About("constantID", "the constant ID of an object that sets linkedObject instead, or 0")
+        .About("parameterID", "the parameter that sets linkedObject instead, or -1")
+        .About("fsmName", "the state machine's name; this game has none, so nothing receives it")
+        .About("eventName", "the event to send it; this game has no state machines, so nothing happens");
 }
 
 void ActionGraphix::AssignValues(const ActionParameters* parameters) {

@@ -40,7 +40,11 @@ float SaveSceneName::Run() {
 
 namespace Systems::Services {
 
-void SetAchievement::Describe(host::Type<SetAchievement>& type) { PW_FIELDS(type.Base<Action>(), AchievementName); }
+void SetAchievement::Describe(host::Type<SetAchievement>& type) {
+    PW_FIELDS(type.Base<Action>(), AchievementName);
+    type.About("AchievementName",
+               "the achievement's name, as in games-ids and its global Boolean; nothing before sign-in");
+}
 
 float SetAchievement::Run() {
     AchievementSystem::Instance()->SetAchievement(AchievementName);

@@ -20,7 +20,11 @@ float WaitingLoadAction::Run() {
     return defaultPauseTime;
 }
 
-void LoadStreamable::Describe(host::Type<LoadStreamable>& type) { PW_FIELDS(type.Base<Action>(), AssetReferenceSo); }
+void LoadStreamable::Describe(host::Type<LoadStreamable>& type) {
+    PW_FIELDS(type.Base<Action>(), AssetReferenceSo);
+    type.About("AssetReferenceSo",
+               "the file that names the template to stream in; loads wait their turn, one at a time");
+}
 
 void LoadStreamable::StartLoad(LoadedCallback onLoaded) {
     if (!AssetReferenceSo) {
@@ -33,6 +37,8 @@ void LoadStreamable::StartLoad(LoadedCallback onLoaded) {
 
 void LoadSceneStreamables::Describe(host::Type<LoadSceneStreamables>& type) {
     PW_FIELDS(type.Base<Action>(), SceneIndex, ScreenIndex);
+    type.About("SceneIndex", "the entry of the streaming system's _sceneStreamables, from 0")
+        .About("ScreenIndex", "the screen of that entry whose objects it streams in, from 0");
 }
 
 void LoadSceneStreamables::StartLoad(LoadedCallback onLoaded) {
@@ -41,6 +47,7 @@ void LoadSceneStreamables::StartLoad(LoadedCallback onLoaded) {
 
 void UnloadStreamable::Describe(host::Type<UnloadStreamable>& type) {
     PW_FIELDS(type.Base<Action>(), AssetReferenceSo);
+    type.About("AssetReferenceSo", "the file that names the streamed object to remove; one not loaded is left");
 }
 
 float UnloadStreamable::Run() {

@@ -24,6 +24,7 @@ constexpr std::string_view playerObjectName = "Player";
 void GameplayStateChecker::Describe(host::Type<GameplayStateChecker>& type) {
     type.About("Keeps a global Boolean true while a running list or a cutscene blocks gameplay.");
     PW_FIELDS(type, _gameplayStateVariableName);
+    type.About("_gameplayStateVariableName", "the label of the global Boolean that it sets");
 }
 
 void GameplayStateChecker::OnFrame() {
@@ -42,6 +43,8 @@ void GameplayStateChecker::OnFrame() {
 void MovementController::Describe(host::Type<MovementController>& type) {
     type.About("Keeps the global Boolean \"InMarker\" true while the player stands at a walk-to point.");
     PW_FIELDS(type, activeRadius, custom_marker);
+    type.About("activeRadius", "how near the marker, in scene units along x and along y, the player counts as at it")
+        .About("custom_marker", "the walk-to point; none takes the walk-to marker of the hotspot on this object");
     type.Operation("CheckPlayerInMarker", &MovementController::CheckPlayerInMarker);
 }
 
@@ -80,6 +83,7 @@ void PlayerStopMove::StopMove() {
 void PathController::Describe(host::Type<PathController>& type) {
     type.About("Turns the path on its object around, to be walked the other way.");
     PW_FIELDS(type, direction);
+    type.About("direction", "the next ChangePathDirection makes the path ForwardOnly, else ReverseOnly; each flips it");
     type.Operation("ChangePathDirection", &PathController::ChangePathDirection);
 }
 
@@ -96,6 +100,7 @@ void PathController::ChangePathDirection() {
 void ZorbinHideEventCaller::Describe(host::Type<ZorbinHideEventCaller>& type) {
     type.About("Sets the global Boolean that it names to true when ZorbinHide is called.");
     PW_FIELDS(type, _zorbinHideGVarName);
+    type.About("_zorbinHideGVarName", "the label of the global Boolean that ZorbinHide sets");
     type.Operation("ZorbinHide", &ZorbinHideEventCaller::ZorbinHide);
 }
 

@@ -61,6 +61,7 @@ void DisableInGameMenu::OnDeselect(PW::InvItem* /*invItem*/) {
 void InventoryShowController::Describe(host::Type<InventoryShowController>& type) {
     type.About("Keeps the menu \"Inventory\" on while the pointer is over it in gameplay, and off when it leaves.");
     PW_FIELDS(type, isPointerOnInventory);
+    type.About("isPointerOnInventory", "written each frame: whether the pointer is over the menu");
 }
 
 bool& InventoryShowController::isLock() {
@@ -87,6 +88,7 @@ void InventoryShowController::OnFrame() {
 void AutoDisableSingleHotspots::Describe(host::Type<AutoDisableSingleHotspots>& type) {
     type.About("Turns off the hotspots of its object and below while an item is selected, and back on after.");
     PW_FIELDS(type, _hotspot);
+    type.About("_hotspot", "a hotspot to turn off first, from anywhere; none takes the one on this object");
 }
 
 void AutoDisableSingleHotspots::OnEnable() {

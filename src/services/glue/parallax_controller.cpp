@@ -10,6 +10,10 @@
 void ParallaxController::Describe(host::Type<ParallaxController>& type) {
     type.About("Aims the parallax layer on its object at the player on some screens, and offsets it.");
     PW_FIELDS(type, parallax, sceneNumber, sceneArray);
+    type.About("parallax", "the layer; at its start it becomes the one on this object, whatever is set here")
+        .About("sceneNumber",
+               "the screen where its layer follows the player; SetTransform(true) here means it is shown")
+        .About("sceneArray", "further screens on which its layer follows the player");
     type.Operation("SetXOffset", &ParallaxController::SetXOffset)
         .Operation("SetYOffset", &ParallaxController::SetYOffset)
         .Operation("SetTransform", &ParallaxController::SetTransform);

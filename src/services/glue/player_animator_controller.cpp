@@ -33,6 +33,12 @@ bool IsGameplayBlocked() {
 
 void PlayerAnimatorController::Describe(host::Type<PlayerAnimatorController>& type) {
     PW_FIELDS(type, direction, bound, breathBound, idleCount);
+    type.About(
+            "A behaviour of the player's animation states, that picks idles and asks for breaths by global variables.")
+        .About("direction", "the facing that entering the state writes into global pop-up 48")
+        .About("bound", "seconds of standing free between idles picked into global pop-up 47")
+        .About("breathBound", "seconds of standing free before \"Is Start Breath\" is set")
+        .About("idleCount", "how many idles there are: pop-up 47 takes 1 to this, at random");
 }
 
 float& PlayerAnimatorController::timer() { return host::PerRun<Timers>().timer; }

@@ -35,6 +35,9 @@ void SceneController::SwitchScene(int nextScene) { host::Scenes::Load(nextScene,
 void ShareLink::Describe(host::Type<ShareLink>& type) {
     type.About("Opens a web or store address.");
     PW_FIELDS(type, Link, isStoreLink, storeAppUrlWhishList);
+    type.About("Link", "the address that GoToLink opens")
+        .About("isStoreLink", "marks Link as a store's address; nothing reads it")
+        .About("storeAppUrlWhishList", "the game's wish-list page in a store; nothing reads it");
     type.Operation("GoToLink", &ShareLink::GoToLink);
 }
 
@@ -43,6 +46,7 @@ void ShareLink::GoToLink() { host::Platform::Get().OpenLink(Link); }
 void SetObjectRetain::Describe(host::Type<SetObjectRetain>& type) {
     type.About("Keeps the constant identifiers of the listed objects in copies of their templates too.");
     PW_FIELDS(type, idArray);
+    type.About("idArray", "the constant IDs that SetId marks to hold for copies of a template too");
     type.Operation("SetId", &SetObjectRetain::SetId);
 }
 
@@ -72,6 +76,7 @@ void BackgroundActionListStarter::RunActionListBackground() {
 void TouchOnCloseSaveController::Describe(host::Type<TouchOnCloseSaveController>& type) {
     type.About("Hears when the game loses focus; it saves nothing.");
     PW_FIELDS(type, actionListStarter);
+    type.About("actionListStarter", "the starter of the lists that would save; nothing runs it");
     type.Operation("SaveGame", &TouchOnCloseSaveController::SaveGame);
 }
 

@@ -22,6 +22,9 @@ struct SoundLock {
 void SoundVolumeController::Describe(host::Type<SoundVolumeController>& type) {
     type.About("Fades a sound by the player's distance from a centre while the player is in its region.");
     PW_FIELDS(type, bound, Center, volume);
+    type.About("bound", "the distance from Center, in scene units, at which the sound has faded out")
+        .About("Center", "the 2D collider from which the player's collider is measured; inside it, full volume")
+        .About("volume", "written as the player moves: the volume last set, from 0 to 1");
     type.Operation("SetRelativeVolume",
                    [](SoundVolumeController& self, float newVolume) { self.SetRelativeVolume(newVolume); })
         .Operation("SetRelativeVolume", [](SoundVolumeController&) { SetRelativeVolume(); })

@@ -8,15 +8,30 @@
 
 namespace Systems::Streamables {
 
-void AssetReferenceSO::Describe(host::Type<AssetReferenceSO>& type) { PW_FIELDS(type, assetReference); }
+void AssetReferenceSO::Describe(host::Type<AssetReferenceSO>& type) {
+    PW_FIELDS(type, assetReference);
+    type.About("A file that names one object to stream in.")
+        .About("assetReference", "the template to stream in, by its path in the game's folder");
+}
 
-void ScreenInfo::Describe(host::Type<ScreenInfo>& type) { PW_FIELDS(type.Structure(), Streamables); }
+void ScreenInfo::Describe(host::Type<ScreenInfo>& type) {
+    PW_FIELDS(type.Structure(), Streamables);
+    type.About("The objects of one screen.")
+        .About("Streamables", "the templates to stream in for the screen, by their paths in the game's folder");
+}
 
-void SceneStreamableData::Describe(host::Type<SceneStreamableData>& type) { PW_FIELDS(type, SceneName, ScreenInfos); }
+void SceneStreamableData::Describe(host::Type<SceneStreamableData>& type) {
+    PW_FIELDS(type, SceneName, ScreenInfos);
+    type.About("A file that lists the objects to stream in for each screen of one scene.")
+        .About("SceneName", "the scene's name, for authors; nothing reads it")
+        .About("ScreenInfos", "the screens, in order: LoadSceneStreamables' ScreenIndex counts them from 0");
+}
 
 void DynamicStreamableSystem::Describe(host::Type<DynamicStreamableSystem>& type) {
     type.About("Streams in all the objects of one screen of a scene, and lets go of the batch before.");
     PW_FIELDS(type, _sceneStreamables);
+    type.About("_sceneStreamables",
+               "one file for each scene, in the order that LoadSceneStreamables' SceneIndex counts");
     type.Operation("ReleasePreviousObjects", &DynamicStreamableSystem::ReleasePreviousObjects)
         .Operation("SetPreviousObjects", &DynamicStreamableSystem::SetPreviousObjects)
         .Operation("UnloadPreviousAssets", &DynamicStreamableSystem::UnloadPreviousAssets);

@@ -110,6 +110,9 @@ void ResourceRepository::OnDestroy() {
 
 void LoadStreamableAnimation::Describe(host::Type<LoadStreamableAnimation>& type) {
     PW_FIELDS(type, Tag, assetReference);
+    type.About("A behaviour of an animation state, that shows its prop while the state plays.")
+        .About("Tag", "the name by which global string 110 chooses this behaviour's prop to stream in")
+        .About("assetReference", "the prop's template, by its path in the game's folder");
 }
 
 void LoadStreamableAnimation::Load(host::Animator& animator) const {
