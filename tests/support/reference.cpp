@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -244,7 +245,10 @@ private:
             }
             text += ".\n\n";
         }
-        if (aliases.empty()) text += "Not named in content by itself: the types based on it are.\n\n";
+        if (aliases.empty()) {
+            text += IsABase(type) ? "Not named in content by itself: the types based on it are.\n\n"
+                                  : "Not named in content by itself: it is written in the fields that hold it.\n\n";
+        }
         if (const auto file = managerFiles.find(type.name); file != managerFiles.end())
             text += fmt::format("Held in {}.\n\n", file->second);
         if (type.base && type.base != &host::ClassOf<host::Component>())
@@ -268,6 +272,10 @@ private:
                                 Cell(std::string(field.about)));
         }
         return text + "\n";
+    }
+
+    bool IsABase(const ClassInfo& type) const {
+        return std::ranges::any_of(classes_, [&](const ClassInfo* other) { return other->base == &type; });
     }
 
     std::set<const ClassInfo*> classes_;
