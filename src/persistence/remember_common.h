@@ -8,6 +8,8 @@
 
 namespace PW {
 
+class Hotspot;
+
 // What several of the `Remember` components do alike.
 
 /// Calls `apply(live, stored)` for as many positions as both lists have: a save may be older than the scene.
@@ -45,5 +47,8 @@ void Turn(const host::Ref<Switchable>& component, bool isOn) {
 
 /// Puts the object on the settings' hotspot layer, or on their deactivated layer.
 void SetInteractiveLayer(host::Object& object, bool isOn);
+
+/// Whether a record keeps the hotspot as on.
+bool RecordsAsOn(const Hotspot& hotspot);
 
 }  // namespace PW

@@ -92,8 +92,7 @@ void RememberHotspot::Fill(HotspotData& data) {
     const auto hotspot = GetComponent<Hotspot>();
     if (!hotspot) return;
     const auto [look, use, inventory] = ButtonSections(*hotspot);
-    // A camera's limit is not a manual change: saved as off, it would come back turned off for good.
-    data.isOn = hotspot->limitToCamera ? hotspot->isOn : hotspot->IsOn();
+    data.isOn = RecordsAsOn(*hotspot);
     data.buttonStates = host::Join({DisabledFlags(look), DisabledFlags(use), DisabledFlags(inventory)}, "|");
     data.hotspotName = hotspot->GetName(0);
     data.displayLineID = hotspot->displayLineID;

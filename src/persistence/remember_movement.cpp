@@ -76,7 +76,7 @@ void RememberNPC::OnWake() {
 
 void RememberNPC::Fill(NPCData& data) {
     const auto hotspot = GetComponent<Hotspot>();
-    data.isOn = hotspot && hotspot->IsOn();
+    data.isOn = hotspot && RecordsAsOn(*hotspot);
     StorePlacement(data, GetObject().Position(), GetObject().EulerAngles(), GetObject().LocalScale());
     if (const auto character = GetComponent<NPC>()) character->SaveData(data);
 }

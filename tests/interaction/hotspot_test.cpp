@@ -7,7 +7,7 @@
 #include "interaction/highlight.h"
 #include "interaction/hotspot.h"
 #include "interaction_fixture.h"
-#include "persistence/remember_hotspot.h"
+#include "persistence/remember.h"
 
 namespace interaction_tests {
 namespace {
@@ -18,24 +18,30 @@ TEST_F(HotspotTest, ACameraLimitedHotspotSavedUnderAnotherCameraComesBack) {
     StartGame(R"({ "name": "Here", "components": [{ "type": "GameCamera2D" }] },
         { "name": "There", "components": [{ "type": "GameCamera2D" }] },
         { "name": "Sign", "components": [{ "type": "BoxShape2D" },
-            { "type": "Hotspot", "limitToCamera": "@There" }, { "type": "RememberHotspot" }] })");
+            { "type": "Hotspot", "limitToCamera": "@There" }, { "type": "RememberHotspot" }] },
+        { "name": "Keeper", "components": [{ "type": "BoxShape2D" },
+            { "type": "Hotspot", "limitToCamera": "@There" }, { "type": "RememberNPC" }] })");
     auto& camera = *PW::KickStarter::mainCamera();
-    camera.SetGameCamera(Find<PW::_Camera>("Here").Get());
-    Step();
-    PW::Hotspot& sign = *Find<PW::Hotspot>("Sign");
-    ASSERT_FALSE(sign.IsOn()) << "off under another camera";
+    // A character's record keeps its hotspot as the hotspot's own record does.
+    for (const char* name : {"Sign", "Keeper"}) {
+        camera.SetGameCamera(Find<PW::_Camera>("Here").Get());
+        Step();
+        PW::Hotspot& hotspot = *Find<PW::Hotspot>(name);
+        hotspot.TurnOn();
+        ASSERT_FALSE(hotspot.IsOn()) << name << " is off under another camera";
 
-    auto& remember = *Find<PW::RememberHotspot>("Sign");
-    remember.LoadData(remember.SaveData());
-    camera.SetGameCamera(Find<PW::_Camera>("There").Get());
-    Step();
-    EXPECT_TRUE(sign.IsOn()) << "its own state was saved, not the camera's";
+        auto& remember = *Find<PW::Remember>(name);
+        remember.LoadData(remember.SaveData());
+        camera.SetGameCamera(Find<PW::_Camera>("There").Get());
+        Step();
+        EXPECT_TRUE(hotspot.IsOn()) << name << ": its own state was saved, not the camera's";
 
-    sign.TurnOff();
-    camera.SetGameCamera(Find<PW::_Camera>("Here").Get());
-    camera.SetGameCamera(Find<PW::_Camera>("There").Get());
-    Step();
-    EXPECT_FALSE(sign.IsOn()) << "turned off by hand, it stays off";
+        hotspot.TurnOff();
+        camera.SetGameCamera(Find<PW::_Camera>("Here").Get());
+        camera.SetGameCamera(Find<PW::_Camera>("There").Get());
+        Step();
+        EXPECT_FALSE(hotspot.IsOn()) << name << ": turned off by hand, it stays off";
+    }
 }
 
 class DetectorTest : public InteractionTest {
