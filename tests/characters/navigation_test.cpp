@@ -32,9 +32,10 @@ TEST(WalkableArea, ALineIsClearOnlyWhileEverySampleTouchesTheGround) {
         host::Vec2 from, to;
         bool clear;
     };
-    for (const Case& c : {Case{{-3, -3}, {3, -3}, true}, Case{{-3, 0}, {3, 0}, false}, Case{{-3, -3}, {3, 3}, false},
-                          Case{{-1, -2}, {1, -2}, true}, Case{{-3, 3}, {-5, 3}, false}, Case{{2, 2}, {2, 2}, true},
-                          Case{{-1, -1}, {1, -1}, true}}) {
+    for (const Case& c :
+         {Case{{-3, -3}, {3, -3}, true}, Case{{-3, 0}, {3, 0}, false}, Case{{-3, -3}, {3, 3}, false},
+          Case{{-1, -2}, {1, -2}, true}, Case{{-3, 3}, {-5, 3}, false}, Case{{2, 2}, {2, 2}, true},
+          Case{{-1, -1}, {1, -1}, true}, Case{{0, 0}, {5e-6f, 0}, false}, Case{{-2, -2}, {-2, -2 + 5e-6f}, true}}) {
         EXPECT_EQ(area.IsLineClear(c.from, c.to), c.clear) << host::ToText(c.from) << " to " << host::ToText(c.to);
     }
 }
