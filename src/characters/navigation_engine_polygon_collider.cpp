@@ -303,7 +303,8 @@ void NavigationEngine_PolygonCollider::AddCharHoles(NavigationMesh& navMesh, con
     const auto stateHandler = KickStarter::stateHandler();
     const auto settings = KickStarter::settingsManager();
     const auto player = KickStarter::player();
-    const WalkableArea area = Area(navMesh);
+    // Each cut is made in the floor that the cuts before it have left.
+    WalkableArea area = Area(navMesh);
     const host::LayerMask mask = NavMeshMask();
     if (stateHandler) {
         for (Char* character : stateHandler->Characters()) {
@@ -332,7 +333,10 @@ void NavigationEngine_PolygonCollider::AddCharHoles(NavigationMesh& navMesh, con
                 }
                 points.push_back(corner - host::Vec2(polygonObject.Position()));
             }
-            if (points.size() > 1) polygon.SetPath(polygon.PathCount(), std::move(points));
+            if (points.size() > 1) {
+                polygon.SetPath(polygon.PathCount(), std::move(points));
+                area = Area(navMesh);
+            }
         }
     }
     RebuildVertexArray(polygon, 0);

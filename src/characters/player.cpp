@@ -245,6 +245,7 @@ void Player::_Update() {
     const auto stateHandler = KickStarter::stateHandler();
     if (firstPersonCamera && stateHandler && !stateHandler->AreCamerasDisabled()) firstPersonCamera->_UpdateFPCamera();
     if (WantsToJump()) Jump();
+    if (hotspotDetector) hotspotDetector->_Update();
 
     if (!activePath || pausePath) {
         if (charState == CharState::Move && !activePath && stateHandler && !stateHandler->IsInGameplay() &&

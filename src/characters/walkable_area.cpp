@@ -328,7 +328,9 @@ bool WalkableArea::IsInsideAny(Point point) const {
 bool WalkableArea::IsLineClear(host::Vec2 from, host::Vec2 to) const {
     const Point start(from), offset = Point(to) - start;
     const double length = glm::length(offset);
-    if (length <= 1e-5) return true;
+    if (length == 0) return true;
+    // Too short to have a direction, a line has one sample: its start.
+    if (length <= 1e-5) return Overlaps(from, radius_);
     // A line too long to count its samples crosses no ground that content can mean.
     const double step = step_;
     const auto counted = host::StepsBefore(length, step, mostSamples);

@@ -22,6 +22,7 @@ public:
     void HighlightAll();
     void CycleHotspots(bool goRight);
     void ForceRemoveHotspot(Hotspot* hotspot);
+    /// Called in the active player's frame.
     void _Update();
 
 protected:
@@ -34,7 +35,6 @@ private:
     void OnTriggerStay2D(host::Collider2D& other) override { Detect(other.GetObject()); }
     void OnTriggerExit(host::Collider3D& other) override { Lose(other.GetObject()); }
     void OnTriggerExit2D(host::Collider2D& other) override { Lose(other.GetObject()); }
-    void OnFrame() override { _Update(); }
 
     void Detect(host::Object& other);
     void Lose(host::Object& other);

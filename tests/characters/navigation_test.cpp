@@ -32,9 +32,10 @@ TEST(WalkableArea, ALineIsClearOnlyWhileEverySampleTouchesTheGround) {
         host::Vec2 from, to;
         bool clear;
     };
-    for (const Case& c : {Case{{-3, -3}, {3, -3}, true}, Case{{-3, 0}, {3, 0}, false}, Case{{-3, -3}, {3, 3}, false},
-                          Case{{-1, -2}, {1, -2}, true}, Case{{-3, 3}, {-5, 3}, false}, Case{{2, 2}, {2, 2}, true},
-                          Case{{-1, -1}, {1, -1}, true}}) {
+    for (const Case& c :
+         {Case{{-3, -3}, {3, -3}, true}, Case{{-3, 0}, {3, 0}, false}, Case{{-3, -3}, {3, 3}, false},
+          Case{{-1, -2}, {1, -2}, true}, Case{{-3, 3}, {-5, 3}, false}, Case{{2, 2}, {2, 2}, true},
+          Case{{-1, -1}, {1, -1}, true}, Case{{0, 0}, {5e-6f, 0}, false}, Case{{-2, -2}, {-2, -2 + 5e-6f}, true}}) {
         EXPECT_EQ(area.IsLineClear(c.from, c.to), c.clear) << host::ToText(c.from) << " to " << host::ToText(c.to);
     }
 }
@@ -326,6 +327,34 @@ TEST_F(PolygonNavigationTest, RoutesGoRoundAStandingCharacter) {
     for (const host::Vec3 point : route) EXPECT_GT(glm::length(host::Vec2(point)), 0.45f) << host::ToText(point);
     EXPECT_TRUE(host::Approximately(route.back(), {3, 0, 0}));
     EXPECT_TRUE(Find<host::CircleShape2D>("Stander")->isTrigger) << "others walk round it, not into it";
+}
+
+/// Whether a point lies inside the outline by more than the sample circles that pull corners to an edge.
+bool IsWellInside(const std::vector<host::Vec2>& outline, host::Vec2 point) {
+    bool inside = false;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const host::Vec2 a = outline[i], b = outline[j];
+        const host::Vec2 edge = b - a;
+        const float along = std::clamp(glm::dot(point - a, edge) / glm::dot(edge, edge), 0.f, 1.f);
+        if (glm::distance(point, a + edge * along) < 0.02f) return false;
+        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x))
+            inside = !inside;
+    }
+    return inside;
+}
+
+TEST_F(PolygonNavigationTest, AStanderBesideAnotherIsCutOutOfTheFloorThatIsLeft) {
+    std::string scene = EvadingFloor("1");
+    scene += R"(, { "name": "Neighbour", "position": [0.7, 0, 0],
+                    "components": [{ "type": "NPC" }, { "type": "CircleShape2D", "radius": 0.5 }] })";
+    StartGame(scene, Navigation("Floor"));
+    TakeLog("should be set to 'None'");
+    Engine()->GetPointsArray({-3, 0, 0}, {3, 0, 0});
+    const auto floor = Find<PW::NavigationMesh>("Floor")->PolygonCollider2Ds()[0];
+    ASSERT_EQ(floor->PathCount(), 3);
+    // The second cut's corners that the first one took are pulled back to where the floor still is.
+    for (const host::Vec2 corner : floor->GetPath(2))
+        EXPECT_FALSE(IsWellInside(floor->GetPath(1), corner)) << host::ToText(corner);
 }
 
 TEST_F(PolygonNavigationTest, AScaledFloorCutsNoCharacterOut) {

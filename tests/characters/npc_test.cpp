@@ -5,6 +5,11 @@
 #include "characters/npc.h"
 #include "characters_fixture.h"
 #include "core/event_manager.h"
+#include "core/kick_starter.h"
+#include "core/state_handler.h"
+#include "interaction/detect_hotspots.h"
+#include "interaction/hotspot.h"
+#include "interaction/player_input.h"
 #include "persistence/npc_data.h"
 
 namespace characters_tests {
@@ -124,6 +129,29 @@ TEST_F(NPCTest, ARecordBringsBackAWalkAFollowAndTheLooks) {
     EXPECT_EQ(TakeLog("has no ID"), 1);
     EXPECT_TRUE(dog->lockDirection);
     EXPECT_EQ(dog->GetSpriteDirectionSuffix(), "UL");
+}
+
+TEST_F(NPCTest, ThePlayersHotspotDetectorCyclesInThePlayersFrameAlone) {
+    Settings().hotspotsInVicinity = PW::HotspotsInVicinity::CycleMultiple;
+    StartGame(R"({ "name": "Player", "components": [{ "type": "Player" }], "children": [
+            { "name": "Detector", "components": [{ "type": "Body3D", "isKinematic": true },
+                { "type": "SphereShape3D", "radius": 3, "isTrigger": true }, { "type": "DetectHotspots" }] }] },
+        { "name": "Door", "position": [1, 0, 0], "components": [{ "type": "BoxShape3D" }, { "type": "Hotspot" }] },
+        { "name": "Bell", "position": [2, 0, 0], "components": [{ "type": "BoxShape3D" }, { "type": "Hotspot" }] })");
+    StepSeconds(0.1f);
+    auto& detector = *Find<PW::DetectHotspots>("Detector");
+    ASSERT_EQ(detector.GetAllDetectedHotspots().size(), 2U);
+    PW::KickStarter::playerInput()->InputGetButtonDownDelegate = [](std::string_view button) {
+        return button == "CycleHotspotsRight";
+    };
+    const auto first = detector.GetSelected();
+
+    PW::KickStarter::stateHandler()->SetPlayerSystem(false);
+    Step();
+    EXPECT_EQ(detector.GetSelected(), first) << "the player's frame is off, and the detector's with it";
+    PW::KickStarter::stateHandler()->SetPlayerSystem(true);
+    Step();
+    EXPECT_NE(detector.GetSelected(), first);
 }
 
 }  // namespace
