@@ -61,7 +61,7 @@ struct Expression : host::Record {
     static void Describe(host::Type<Expression>& type);
 
     int ID = 0;
-    std::string label;
+    std::string label = "New expression";
     CursorIconBase portraitIcon;
 };
 

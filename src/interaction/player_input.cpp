@@ -38,7 +38,7 @@ void PlayerInput::Describe(host::Type<PlayerInput>& type) {
         .About("clickDelay",
                "a click holds off the next for a quarter of this many seconds, and counts towards a double click for "
                "this many")
-        .About("doubleClickDelay", "kept for older files; nothing reads it")
+        .About("doubleClickDelay", "a single click makes a click within a quarter of this many seconds a double click")
         .About("dragOverrideInput", "a button that takes the place of the primary one for holds")
         .About("directMenuThreshold", "how far a stick must be pushed to move through menus")
         .About("cursorMoveSpeed", "how fast a controller moves the cursor")

@@ -212,14 +212,17 @@ TEST_F(SpeechTest, TokensRaiseEventsAndTheirReplacementsAreNotExpandedAgain) {
 }
 
 TEST_F(SpeechTest, ExpressionsChangeAtTheirPlaceInTheLine) {
-    Start(R"("useExpressions": true, "expressions": [{ "ID": 0, "label": "Calm" }, { "ID": 1, "label": "Happy" }])");
-    const auto line = Say("Well[wait:1][expression:Happy] hello!");
+    Start(R"("useExpressions": true,
+              "expressions": [{ "ID": 0, "label": "Calm" }, { "ID": 1, "label": "Happy" }, { "ID": 2 }])");
+    const auto line = Say("Well[wait:1][expression:Happy] hello![wait:1][expression:New expression]");
     Step();
     const auto expression = [&] { return wren->CurrentExpression() ? wren->CurrentExpression()->ID : -1; };
     EXPECT_NE(expression(), 1);
     StepSeconds(1.1f);
     EXPECT_EQ(expression(), 1);
     EXPECT_EQ(line->displayText, "Well hello!");
+    StepSeconds(1.1f);
+    EXPECT_EQ(expression(), 2) << "an expression without a label of its own has the default one";
 }
 
 TEST_F(SpeechTest, AOnceOnlyLineIsNotSpokenTwice) {
