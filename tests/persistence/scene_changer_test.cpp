@@ -76,6 +76,22 @@ TEST_F(SceneChanges, AScrappedPreloadNeverOpens) {
     EXPECT_FALSE(host::Scenes::FindOpen(2));
 }
 
+TEST_F(SceneChanges, AScrappedPreloadIsNamedAsTheChangeNamesItsScenes) {
+    Settings().useAsyncLoading = true;
+    StartGame();
+    Changer().PreloadScene(2);
+    ASSERT_TRUE(StepUntil([] { return Changer().GetLoadingProgress() == 1; }, 5));
+    ASSERT_TRUE(Changer().ChangeScene(1, true));
+    EXPECT_EQ(TakeLog("Opening scene 1, but have preloaded scene 2.  Preloaded data will be scrapped."), 1);
+    ASSERT_TRUE(StepUntil([] { return Started() == 2; }, 5));
+
+    Changer().PreloadScene("main");
+    ASSERT_TRUE(StepUntil([] { return Changer().GetLoadingProgress() == 1; }, 5));
+    ASSERT_TRUE(Changer().ChangeScene("third", true));
+    EXPECT_EQ(TakeLog("Opening scene 'third', but have preloaded scene 'main'.  Preloaded data will be scrapped."), 1);
+    ASSERT_TRUE(StepUntil([] { return Started() == 3; }, 5));
+}
+
 TEST_F(SceneChanges, APreloadedSceneOpensWhenAskedFor) {
     Settings().useAsyncLoading = true;
     StartGame();
