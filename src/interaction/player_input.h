@@ -122,6 +122,8 @@ public:
     /// Consumes this frame's click.
     void ResetMouseClick();
     void SetSimulatedCursorPosition(host::Vec2 position);
+    /// Where the controller's cursor stands, which the pointer leaves while the cursor is locked.
+    host::Vec2 ControllerCursor() const { return controllerCursor; }
 
     // The cursor lock and free aim
 

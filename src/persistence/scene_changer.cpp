@@ -179,7 +179,7 @@ void SceneChanger::PrepareSceneForExit(bool isInstant, bool saveRoomData, bool d
     }
     subScenes.clear();
     if (const auto playerInput = KickStarter::playerInput())
-        simulatedCursorPositionOnExit = playerInput->GetMousePosition();
+        simulatedCursorPositionOnExit = playerInput->ControllerCursor();
 }
 
 void SceneChanger::ResetCurrentScene() {

@@ -123,7 +123,8 @@ private:
     const SceneInfo* FindScene(int sceneIndex) const;
     const SceneInfo* FindScene(const std::string& sceneName) const;
     bool CanChangeTo(const SceneInfo& next, bool forceReload) const;
-    void BeginChange(const SceneInfo& next, bool saveRoomData, bool forceReload, bool doOverlay);
+    /// `byName` tells which of the two `ChangeScene` was asked.
+    void BeginChange(const SceneInfo& next, bool byName, bool saveRoomData, bool forceReload, bool doOverlay);
     void LoadLevel(const SceneInfo& next, bool forceReload, bool doOverlay);
     host::Routine LoadAtOnce(SceneInfo next, bool forceReload, bool doOverlay);
     host::Routine LoadInBackground(SceneInfo next, bool doOverlay, float delay);

@@ -20,8 +20,9 @@ host::Routine TakeOverlay() {
     if (const auto mainCamera = KickStarter::mainCamera()) mainCamera->TakeOverlayScreenshot();
 }
 
-std::string Described(int index, const std::string& name) {
-    return SceneChanger::ReferencesScenesByName() ? fmt::format("'{}'", name) : fmt::format("{}", index);
+/// As the change names it: by number, or by name in quotes.
+std::string Described(const SceneInfo& scene, bool byName) {
+    return byName ? fmt::format("'{}'", scene.Filename()) : fmt::format("{}", scene.BuildIndex());
 }
 
 }  // namespace
@@ -43,21 +44,25 @@ bool SceneChanger::CanChangeTo(const SceneInfo& next, bool forceReload) const {
 
 bool SceneChanger::ChangeScene(int nextSceneIndex, bool saveRoomData, bool forceReload, bool doOverlay) {
     if (!CanChangeScene(nextSceneIndex, forceReload)) return false;
-    BeginChange(SceneInfo(*FindScene(nextSceneIndex)), saveRoomData, forceReload, doOverlay);
+    BeginChange(SceneInfo(*FindScene(nextSceneIndex)), false, saveRoomData, forceReload, doOverlay);
     return true;
 }
 
 bool SceneChanger::ChangeScene(const std::string& nextSceneName, bool saveRoomData, bool forceReload, bool doOverlay) {
     if (!CanChangeScene(nextSceneName, forceReload)) return false;
-    BeginChange(SceneInfo(*FindScene(nextSceneName)), saveRoomData, forceReload, doOverlay);
+    BeginChange(SceneInfo(*FindScene(nextSceneName)), true, saveRoomData, forceReload, doOverlay);
     return true;
 }
 
-void SceneChanger::BeginChange(const SceneInfo& next, bool saveRoomData, bool forceReload, bool doOverlay) {
-    if (preloadSceneIndex >= 0 && preloadSceneIndex != next.BuildIndex()) {
+void SceneChanger::BeginChange(const SceneInfo& next, bool byName, bool saveRoomData, bool forceReload,
+                               bool doOverlay) {
+    const SceneInfo preloaded(preloadSceneIndex, preloadSceneName);
+    const bool scrapsPreload = byName ? !preloadSceneName.empty() && preloadSceneName != next.Filename()
+                                      : preloadSceneIndex >= 0 && preloadSceneIndex != next.BuildIndex();
+    if (scrapsPreload) {
         PWDebug::LogWarning(
             fmt::format("Opening scene {}, but have preloaded scene {}.  Preloaded data will be scrapped.",
-                        Described(next.BuildIndex(), next.Filename()), Described(preloadSceneIndex, preloadSceneName)));
+                        Described(next, byName), Described(preloaded, byName)));
         DiscardPreload();
     }
     PrepareSceneForExit(!KickStarter::settingsManager()->useAsyncLoading, saveRoomData, doOverlay);

@@ -5,6 +5,7 @@
 #include "core/variables_manager.h"
 #include "host/objects/scene.h"
 #include "interaction/hotspot.h"
+#include "interaction/player_input.h"
 #include "persistence/level_storage.h"
 #include "persistence/save_system.h"
 #include "persistence/sub_scene.h"
@@ -74,6 +75,39 @@ TEST_F(SceneChanges, AScrappedPreloadNeverOpens) {
     EXPECT_EQ(Started(), 2);
     EXPECT_EQ(SceneChanger::CurrentSceneName(), "second");
     EXPECT_FALSE(host::Scenes::FindOpen(2));
+}
+
+TEST_F(SceneChanges, AScrappedPreloadIsNamedAsTheChangeNamesItsScenes) {
+    Settings().useAsyncLoading = true;
+    StartGame();
+    Changer().PreloadScene(2);
+    ASSERT_TRUE(StepUntil([] { return Changer().GetLoadingProgress() == 1; }, 5));
+    ASSERT_TRUE(Changer().ChangeScene(1, true));
+    EXPECT_EQ(TakeLog("Opening scene 1, but have preloaded scene 2.  Preloaded data will be scrapped."), 1);
+    ASSERT_TRUE(StepUntil([] { return Started() == 2; }, 5));
+
+    Changer().PreloadScene("main");
+    ASSERT_TRUE(StepUntil([] { return Changer().GetLoadingProgress() == 1; }, 5));
+    ASSERT_TRUE(Changer().ChangeScene("third", true));
+    EXPECT_EQ(TakeLog("Opening scene 'third', but have preloaded scene 'main'.  Preloaded data will be scrapped."), 1);
+    ASSERT_TRUE(StepUntil([] { return Started() == 3; }, 5));
+}
+
+TEST_F(SceneChanges, TheControllersCursorIsPutBackWhereItWasLeftEvenWhileLocked) {
+    Settings().inputMethod = PW::InputMethod::KeyboardOrController;
+    StartGame();
+    const host::Vec2 left(100, 80);
+    KickStarter::playerInput()->SetSimulatedCursorPosition(left);
+    // Locked, the pointer stands at the centre, while the controller's cursor stays where it was.
+    KickStarter::playerInput()->forceGameplayCursor = PW::ForceGameplayCursor::KeepLocked;
+    Step();
+    ASSERT_NE(KickStarter::playerInput()->GetMousePosition().x, left.x);
+
+    ASSERT_TRUE(Changer().ChangeScene(1, true));
+    ASSERT_TRUE(StepUntil([] { return Started() == 2; }, 2));
+    Step();
+    EXPECT_EQ(KickStarter::playerInput()->GetMousePosition().x, left.x);
+    EXPECT_EQ(KickStarter::playerInput()->GetMousePosition().y, left.y);
 }
 
 TEST_F(SceneChanges, APreloadedSceneOpensWhenAskedFor) {
