@@ -1,6 +1,7 @@
 #include "bench/figures.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cmath>
@@ -58,6 +59,9 @@ double Measure(benchmark::State& state, const std::function<void()>& work) {
 
 // A miss, or a benchmark that could not measure, fails the run.
 int main(int argc, char** argv) {
+    // A fixed threshold for the allocator's own mappings, which it would otherwise raise after a benchmark
+    // that frees large blocks, so that the memory a later one measures depends on those before it.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     benchmark::Initialize(&argc, argv);
     app::RegisterAllTypes();
     bench::CountingReporter reporter;
