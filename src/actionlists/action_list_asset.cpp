@@ -28,6 +28,7 @@ struct LoadedAssets {
 }  // namespace
 
 void ActionListAsset::Describe(host::Type<ActionListAsset>& type) {
+    type.About("A list of actions kept in a file of its own, which lists, buttons and menus run by its path.");
     PW_FIELDS(type, actions, isSkippable, actionListType, unfreezePauseMenus, useParameters, canRunMultipleInstances,
               canSurviveSceneChanges, revertToDefaultParametersAfterRunning, parameters, tagID);
     type.Operation("Interact", [](ActionListAsset& asset) { asset.Interact(); })

@@ -107,6 +107,7 @@ void _Camera::RemoveSplitScreen() {
 }
 
 void CursorInfluenceCamera::Describe(host::Type<CursorInfluenceCamera>& type) {
+    type.About("What game cameras whose view leans towards the pointer share.");
     PW_FIELDS(type.Base<_Camera>(), followCursor, cursorInfluence, constrainCursorInfluenceX, limitCursorInfluenceX,
               constrainCursorInfluenceY, limitCursorInfluenceY, followCursorSpeed);
     type.About("followCursor", "it leans towards the cursor")

@@ -132,4 +132,9 @@ std::unique_ptr<host::TrackMixer> CameraFadeTrack::CreateMixer(host::Director& /
     return std::make_unique<CameraFadeMixer>();
 }
 
+void CameraFadeTrack::Describe(host::Type<CameraFadeTrack>& type) {
+    type.Base<host::TimelineTrack>().About(
+        "A timeline track that fades the main camera to its shots' overlay textures.");
+}
+
 }  // namespace PW

@@ -43,6 +43,7 @@ public:
 
 class CameraFadeTrack : public host::TimelineTrack {
 public:
+    static void Describe(host::Type<CameraFadeTrack>& type);
     std::unique_ptr<host::TrackMixer> CreateMixer(host::Director& director) override;
 };
 

@@ -15,6 +15,7 @@ namespace PW {
 /// Plays animator states named after a base name and the facing, such as "walk_L".
 class AnimEngine_SpritesEngine : public AnimEngine {
 public:
+    static void Describe(host::Type<AnimEngine_SpritesEngine>& type);
     std::string hideHeadClip = "HideHead";
     std::string headDirection;  ///< "_" and the head's own suffix; empty until it turns.
 
@@ -53,6 +54,7 @@ private:
 /// Drives one animator state machine through the character's parameters.
 class AnimEngine_SpritesEngineComplex : public AnimEngine {
 public:
+    static void Describe(host::Type<AnimEngine_SpritesEngineComplex>& type);
     void Declare(Char& owner) override;
     void SavePlayerData(PlayerData& playerData, const Player& player) const override;
     void LoadPlayerData(const PlayerData& playerData, Player& player) const override;
@@ -87,6 +89,7 @@ private:
 /// Hands the sprites to an outside toolkit, which this build does not have.
 class AnimEngine_SpritesTilepack : public AnimEngine {
 public:
+    static void Describe(host::Type<AnimEngine_SpritesTilepack>& type);
     void Declare(Char& owner) override;
     float ActionCharAnimRun(ActionCharAnim& action) override;
     void ActionCharAnimSkip(ActionCharAnim& action) override;
@@ -106,6 +109,7 @@ private:
 /// Plays named clips on the character's legacy clip player.
 class AnimEngine_Legacy : public AnimEngine {
 public:
+    static void Describe(host::Type<AnimEngine_Legacy>& type);
     void Declare(Char& owner) override;
     bool ActionCharHoldPossible() const override { return true; }
     void SavePlayerData(PlayerData& playerData, const Player& player) const override;
@@ -137,6 +141,7 @@ private:
 /// Drives the character's animator through its parameter names, and lets it move by root motion.
 class AnimEngine_Statemotion : public AnimEngine {
 public:
+    static void Describe(host::Type<AnimEngine_Statemotion>& type);
     void Declare(Char& owner) override;
     bool IKEnabled() const override { return true; }
     bool ActionCharHoldPossible() const override { return true; }

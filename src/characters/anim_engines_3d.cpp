@@ -369,4 +369,12 @@ void AnimEngine_Statemotion::LoadNPCData(const NPCData& npcData, NPC& npc) const
     AnimParameters::LoadNames(npc, npcData.walkAnim, npcData.talkAnim, npcData.runAnim);
 }
 
+void AnimEngine_Legacy::Describe(host::Type<AnimEngine_Legacy>& type) {
+    type.About("Plays named clips on the character's legacy clip player.");
+}
+
+void AnimEngine_Statemotion::Describe(host::Type<AnimEngine_Statemotion>& type) {
+    type.About("Drives the character's animator through its parameter names, and lets it move by root motion.");
+}
+
 }  // namespace PW

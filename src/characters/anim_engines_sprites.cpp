@@ -522,4 +522,16 @@ float AnimEngine_SpritesTilepack::ActionCharRenderRun(ActionCharRender& action) 
     return character ? ApplyCharRender(*character, action) : 0.f;
 }
 
+void AnimEngine_SpritesEngine::Describe(host::Type<AnimEngine_SpritesEngine>& type) {
+    type.About("Plays animator states named after a base name and the facing, such as \"walk_L\".");
+}
+
+void AnimEngine_SpritesEngineComplex::Describe(host::Type<AnimEngine_SpritesEngineComplex>& type) {
+    type.About("Drives one animator state machine through the character's parameters.");
+}
+
+void AnimEngine_SpritesTilepack::Describe(host::Type<AnimEngine_SpritesTilepack>& type) {
+    type.About("Hands the sprites to an outside toolkit, which this build does not have, so it animates nothing.");
+}
+
 }  // namespace PW

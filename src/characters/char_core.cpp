@@ -31,6 +31,7 @@
 namespace PW {
 
 void Expression::Describe(host::Type<Expression>& type) {
+    type.About("A face that a character can put on while it speaks, chosen by [expression:label] in a line.");
     PW_FIELDS(type, ID, label, portraitIcon);
     type.About("ID", "its identifier")
         .About("label", "its name, by which [expression:...] tokens in lines choose it")

@@ -158,4 +158,14 @@ void RegisterCharacterTracks(host::TypeRegistry& types) {
     types.Add<CharacterAnimation2DTrack>("CharacterAnimation2DTrack");
 }
 
+void HeadTurnTrack::Describe(host::Type<HeadTurnTrack>& type) {
+    type.Base<host::TimelineTrack>().About(
+        "A timeline track that turns the bound character's head, blending where its shots overlap.");
+}
+
+void CharacterAnimation2DTrack::Describe(host::Type<CharacterAnimation2DTrack>& type) {
+    type.Base<host::TimelineTrack>().About(
+        "A timeline track that animates the bound sprite character by how the timeline moves it.");
+}
+
 }  // namespace PW

@@ -23,6 +23,7 @@ public:
 /// Turns the bound character's head, blending where its shots overlap.
 class HeadTurnTrack : public host::TimelineTrack {
 public:
+    static void Describe(host::Type<HeadTurnTrack>& type);
     std::unique_ptr<host::TrackMixer> CreateMixer(host::Director& director) override;
 };
 
@@ -41,6 +42,9 @@ public:
 };
 
 /// Animates the bound sprite character by how the timeline moves it.
-class CharacterAnimation2DTrack : public host::TimelineTrack {};
+class CharacterAnimation2DTrack : public host::TimelineTrack {
+public:
+    static void Describe(host::Type<CharacterAnimation2DTrack>& type);
+};
 
 }  // namespace PW

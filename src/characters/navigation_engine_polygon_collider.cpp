@@ -353,4 +353,8 @@ host::Vec3 NavigationEngine_PolygonCollider::GetPointNear(host::Vec3 point, floa
     return intersect == host::Vec2(0) ? point : host::Vec3(intersect, point.z);
 }
 
+void NavigationEngine_PolygonCollider::Describe(host::Type<NavigationEngine_PolygonCollider>& type) {
+    type.About("Finds 2D routes over the polygons of the active walkable area, round the characters that stand on it.");
+}
+
 }  // namespace PW

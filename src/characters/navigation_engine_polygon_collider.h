@@ -18,6 +18,7 @@ namespace PW {
 /// the first polygon, so that others walk round them.
 class NavigationEngine_PolygonCollider : public NavigationEngine {
 public:
+    static void Describe(host::Type<NavigationEngine_PolygonCollider>& type);
     void OnReset(NavigationMesh* navMesh) override;
     std::vector<host::Vec3> GetPointsArray(host::Vec3 startPosition, host::Vec3 targetPosition,
                                            Char* _char = nullptr) override;

@@ -336,4 +336,12 @@ void NavMeshAgentIntegration::OnTeleport() {
     if (agent && character) agent->Warp(character->GetObject().Position());
 }
 
+void NavigationEngine_EngineNavigation::Describe(host::Type<NavigationEngine_EngineNavigation>& type) {
+    type.About("Asks the host's navigation for 3D routes over its walkable ground.");
+}
+
+void NavigationEngine_meshCollider::Describe(host::Type<NavigationEngine_meshCollider>& type) {
+    type.About("Finds 3D routes over the corners of the mesh collider that marks the walkable floor.");
+}
+
 }  // namespace PW

@@ -18,6 +18,7 @@ class Char;
 /// Finds 3D routes over the corners of the mesh collider that marks the walkable floor.
 class NavigationEngine_meshCollider : public NavigationEngine {
 public:
+    static void Describe(host::Type<NavigationEngine_meshCollider>& type);
     void OnReset(NavigationMesh* navMesh) override;
     std::vector<host::Vec3> GetPointsArray(host::Vec3 startPosition, host::Vec3 targetPosition,
                                            Char* _char = nullptr) override;
@@ -49,6 +50,7 @@ private:
 /// Asks the host's navigation for routes over its walkable ground.
 class NavigationEngine_EngineNavigation : public NavigationEngine {
 public:
+    static void Describe(host::Type<NavigationEngine_EngineNavigation>& type);
     std::vector<host::Vec3> GetPointsArray(host::Vec3 startPosition, host::Vec3 targetPosition,
                                            Char* _char = nullptr) override;
     using NavigationEngine::GetPointsArray;

@@ -20,6 +20,7 @@
 namespace PW {
 
 void NodeCommand::Describe(host::Type<NodeCommand>& type) {
+    type.About("What happens when a walker reaches one node of a path.");
     type.Structure();
     PW_FIELDS(type, cutscene, actionListAsset, parameterID, pausesCharacter);
     type.About("cutscene", "the list run when a walker reaches the node")

@@ -27,6 +27,7 @@ bool IsAhead(host::Vec3 forward, host::Vec3 position, host::Vec3 point) {
 }  // namespace
 
 void SortingArea::Describe(host::Type<SortingArea>& type) {
+    type.About("One band of a sorting map, from the band before it up to z.");
     type.Structure();
     PW_FIELDS(type, z, order, layer, color, scale);
     type.About("z", "where the band begins, along the map's forward axis")

@@ -32,6 +32,7 @@ void ForEachManager(Visit visit) {
 }  // namespace
 
 void ManagerSet::Describe(host::Type<ManagerSet>& type) {
+    type.About("What names the eight manager files.");
     PW_FIELDS(type, actionsManager, sceneManager, settingsManager, inventoryManager, variablesManager, speechManager,
               cursorManager, menuManager);
     type.About("actionsManager", "the file of the kinds of action")
@@ -59,6 +60,7 @@ void References::Describe(host::Type<References>& type) {
 }
 
 void ManagerPackage::Describe(host::Type<ManagerPackage>& type) {
+    type.About("A bundle of managers that can take the place of those in References.");
     type.Base<ManagerSet>().Operation("AssignManagers", &ManagerPackage::AssignManagers);
 }
 

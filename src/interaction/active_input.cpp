@@ -25,6 +25,7 @@ FlagsGameState FlagsGameState::FromJson(const host::Json& json) {
 }
 
 void ActiveInput::Describe(host::Type<ActiveInput>& type) {
+    type.About("A button or axis that runs a list whenever it is used in one of the chosen game states.");
     PW_FIELDS(type, label, ID, inputName, enabledOnStart, gameState, gameStateFlags, actionListAsset, inputType,
               axisThreshold, buttonType, hasUpgraded);
     type.About("label", "its name, for authors")

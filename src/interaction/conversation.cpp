@@ -29,6 +29,7 @@ namespace PW {
 // ButtonDialog
 
 void ButtonDialog::Describe(host::Type<ButtonDialog>& type) {
+    type.About("One option of a conversation: its label, the list it runs and what follows.");
     PW_FIELDS(type, label, lineID, icon, cursorIcon, isOn, isLocked, conversationAction, newConversation, ID,
               hasBeenChosen, autoTurnOff, linkToInventory, linkedInventoryID, dialogueOption, assetFile,
               customScriptObject, customScriptFunction);

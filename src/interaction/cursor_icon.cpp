@@ -29,6 +29,7 @@ host::Bitmap Crop(const host::Bitmap& picture, host::Rect uv) {
 }  // namespace
 
 void CursorIconBase::Describe(host::Type<CursorIconBase>& type) {
+    type.About("An image for the cursor or an interaction: a still, or a sheet of frames read like a page.");
     PW_FIELDS(type, texture, isAnimated, numFrames, numRows, numCols, size, animSpeed, endAnimOnLastFrame,
               skipFirstFrameWhenLooping, clickOffset, frameSpeeds, alwaysAnimate);
     type.About("texture", "its picture, or the sheet of its frames")
@@ -154,6 +155,7 @@ std::string CursorIconBase::GetName() const {
 }
 
 void CursorIcon::Describe(host::Type<CursorIcon>& type) {
+    type.About("An interaction's icon, with the id and the verb that go with it.");
     PW_FIELDS(type.Base<CursorIconBase>(), dontCycle, label, lineID, id);
     type.About("dontCycle", "cycling through the icons skips it")
         .About("label", "its name, as in Use or Look at")
@@ -183,6 +185,7 @@ std::string CursorIcon::GetLabel(int language) const {
 }
 
 void HotspotPrefix::Describe(host::Type<HotspotPrefix>& type) {
+    type.About("A word that goes before a hotspot's name in a label.");
     PW_FIELDS(type, label, lineID).Shorthand("label");
     type.About("label", "its words").About("lineID", "the line of those words, for translation; -1 for none");
 }

@@ -11,6 +11,7 @@
 namespace PW {
 
 void ContainerItem::Describe(host::Type<ContainerItem>& type) {
+    type.About("What a container starts with in one slot.");
     PW_FIELDS(type, linkedID, count, id).Shorthand("linkedID");
     type.About("linkedID", "the item, by identifier; -1 leaves a gap")
         .About("count", "how many of it")

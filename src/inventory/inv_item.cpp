@@ -31,6 +31,7 @@ std::shared_ptr<InvInstance> OneOf(InvItem* item) { return std::make_shared<InvI
 }  // namespace
 
 void InvBin::Describe(host::Type<InvBin>& type) {
+    type.About("A category of items and documents.");
     PW_FIELDS(type, label, id);
     type.About("label", "its name").About("id", "its identifier, by which items and boxes name it");
 }
@@ -44,11 +45,13 @@ void InvInteractionBase::Describe(host::Type<InvInteractionBase>& type) {
 }
 
 void InvInteraction::Describe(host::Type<InvInteraction>& type) {
+    type.About("What an item does for one cursor icon.");
     PW_FIELDS(type.Base<InvInteractionBase>(), icon);
     type.About("icon", "the cursor icon of the interaction; only its id matters");
 }
 
 void InvCombineInteraction::Describe(host::Type<InvCombineInteraction>& type) {
+    type.About("What an item does when it is used on another item.");
     PW_FIELDS(type.Base<InvInteractionBase>(), combineID);
     type.About("combineID", "the item that it combines with, by identifier");
 }

@@ -19,6 +19,7 @@ std::optional<host::Vec3> ParseVector(std::string_view text) {
 }  // namespace
 
 void InvVar::Describe(host::Type<InvVar>& type) {
+    type.About("A property of an item, or an attribute of a scene.");
     PW_FIELDS(type.Base<GVar>(), limitToCategories, categoryIDs);
     type.About("limitToCategories", "only items of categoryIDs have it")
         .About("categoryIDs", "the item categories that have it, by identifier");

@@ -44,6 +44,7 @@ bool ObjectiveState::DisplayTypeMatches(ObjectiveDisplayType displayType) const 
 }
 
 void Objective::Describe(host::Type<Objective>& type) {
+    type.About("A task for the player; unless it lists others, its states are 0 \"Started\" and 1 \"Completed\".");
     PW_FIELDS(type, ID, title, titleLineID, description, descriptionLineID, perPlayer, texture, states,
               lockStateWhenComplete, lockStateWhenFail)
         .AfterLoad([](Objective& self) { std::erase(self.states, nullptr); });

@@ -10,6 +10,7 @@
 namespace PW {
 
 void ItemSlotsElement::Describe(host::Type<ItemSlotsElement>& type) {
+    type.About("What inventory boxes and crafting elements share: slots that show stacks of items.");
     PW_FIELDS(type.Base<SlotListElement>(), displayType, inventoryItemCountDisplay, containerSelectMode);
     type.About("displayType", "whether slots show the items' pictures, names, or both")
         .About("inventoryItemCountDisplay",

@@ -7,6 +7,7 @@
 namespace PW {
 
 void LabelledElement::Describe(host::Type<LabelledElement>& type) {
+    type.About("What elements of one slot with an authored, translatable text share.");
     PW_FIELDS(type.Base<WidgetElement>(), label);
     type.About("label", "its text");
 }

@@ -20,6 +20,7 @@ constexpr float autoSizeMargin = 2;
 }  // namespace
 
 void MenuElement::Describe(host::Type<MenuElement>& type) {
+    type.About("The base of every menu element: one part of a menu, made of one or more slots.");
     PW_FIELDS(type, ID, title, lineID, isVisible, isClickable, alternativeInputButton, hoverSound, clickSound,
               changeCursor, cursorID, linkedUiID, numSlots, sizeType, slotSize, slotSpacing, positionType,
               relativePosition, orientation, gridWidth, font, fontScaleFactor, fontColor, fontHighlightColor, anchor,

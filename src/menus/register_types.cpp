@@ -28,7 +28,12 @@ namespace PW {
 namespace {
 
 /// A list asset, under the name that a menu's lists may be stored with.
-class MenuActionList : public ActionListAsset {};
+class MenuActionList : public ActionListAsset {
+public:
+    static void Describe(host::Type<MenuActionList>& type) {
+        type.Base<ActionListAsset>().About("A list file, under the name that a menu's lists may be stored with.");
+    }
+};
 
 }  // namespace
 

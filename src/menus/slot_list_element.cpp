@@ -6,6 +6,7 @@
 namespace PW {
 
 void SlotListElement::Describe(host::Type<SlotListElement>& type) {
+    type.About("What elements that show a list of slots share, such as inventory boxes and saves lists.");
     PW_FIELDS(type.Base<MenuElement>(), uiSlots, uiHideStyle, linkUIGraphic);
     type.About("uiSlots", "its slots on the menu's canvas, each linked to a button")
         .About("uiHideStyle", "whether an unused slot's object is switched off or only emptied")

@@ -6,6 +6,7 @@
 namespace PW {
 
 void WidgetElement::Describe(host::Type<WidgetElement>& type) {
+    type.About("What elements of one slot share, such as buttons, labels, sliders and toggles.");
     PW_FIELDS(type.Base<MenuElement>(), uiSelectableHideStyle);
     type.About("uiSelectableHideStyle",
                "on a canvas, whether it is hidden by switching its object off or only stops taking taps");

@@ -6,6 +6,8 @@
 namespace PW {
 
 void Remember::Describe(host::Type<Remember>& type) {
+    type.About(
+        "The base of the components that keep a part of their object's state in saves; each needs a ConstantID.");
     PW_FIELDS(type.Base<ConstantID>(), savePrevented).Operation("SetSavePrevented", &Remember::SetSavePrevented);
     type.About("savePrevented", "its record is still written, but is not applied on return");
 }

@@ -35,6 +35,7 @@ constexpr float moveSoundFadeTime = 0.2f;
 }  // namespace
 
 void DragBase::Describe(host::Type<DragBase>& type) {
+    type.About("What objects that the player can take hold of share; its layer says whether it can be grabbed.");
     PW_FIELDS(type.Base<Moveable>(), interactiveBoundary, limitToCamera, invertInput, maxSpeed,
               playerMovementReductionFactor, playerMovementInfluence, allowZooming, zoomSpeed, minZoom, maxZoom,
               rotationFactor, showIcon, iconID, moveSoundClip, collideSoundClip, slideSoundThreshold, slidePitchFactor,

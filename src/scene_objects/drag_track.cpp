@@ -30,6 +30,9 @@ constexpr int screenSamples = 24;
 }  // namespace
 
 void DragTrack::Describe(host::Type<DragTrack>& type) {
+    type.About(
+        "What the tracks that a draggable is locked to share; a place on one runs from 0 at one end to 1 at the "
+        "other.");
     PW_FIELDS(type, colliderMaterial, discSize, handleColour, dragMovementCalculation, doSnapping, allTrackSnapData,
               snapSpeed, onlySnapOnPlayerRelease, preventEndToEndJumping, actionListSource);
     type.About("colliderMaterial", "the physics material of the colliders at its ends")

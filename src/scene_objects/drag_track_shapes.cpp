@@ -207,6 +207,8 @@ void DragTrack_Straight::ApplyAutoForce(float position, float speed, Moveable_Dr
 // DragTrack_Arc
 
 void DragTrack_Arc::Describe(host::Type<DragTrack_Arc>& type) {
+    type.About(
+        "What the two round tracks share: an arc about the object's forward axis, from its right towards its up.");
     PW_FIELDS(type.Base<DragTrack>(), maxAngle, radius, doLoop);
     type.About("maxAngle", "how far round the arc goes, in degrees")
         .About("radius", "the arc's radius, in scene units")

@@ -60,6 +60,7 @@ void TrackSnapConnection::MakeConnection(Moveable_Drag& draggable) const {
 // TrackSnapData
 
 void TrackSnapData::Describe(host::Type<TrackSnapData>& type) {
+    type.About("A point of a track, and the region about it, that a released object is pulled to.");
     PW_FIELDS(type, isDisabled, positionAlong, width, id, connections, cutsceneOnSnap, soundOnEnter,
               actionListAssetOnSnap);
     type.About("isDisabled", "the point takes no objects until actions turn it on")

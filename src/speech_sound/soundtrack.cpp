@@ -69,6 +69,7 @@ std::vector<SoundtrackSample> SamplesFromText(std::string_view text) {
 }  // namespace
 
 void Soundtrack::Describe(host::Type<Soundtrack>& type) {
+    type.About("What music and ambience share: numbered tracks played from a queue, across scenes.");
     type.Base<Sound>()
         .Operation("StopAll", [](Soundtrack& soundtrack, float fadeTime) { soundtrack.StopAll(fadeTime); })
         .Operation("SetRelativeVolume", &Soundtrack::SetRelativeVolume);

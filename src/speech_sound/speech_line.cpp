@@ -40,6 +40,7 @@ SharedTexts SharedTexts::FromJson(const host::Json& json) {
 host::Json SharedTexts::ToJson() const { return host::ToJson(*texts_); }
 
 void SpeechLine::Describe(host::Type<SpeechLine>& type) {
+    type.About("One registered text, with its translations and voice files.");
     PW_FIELDS(type, isPlayer, lineID, scene, owner, text, description, textType, translationText, customAudioClip,
               customLipsyncFile, customTranslationAudioClips, customTranslationLipsyncFiles, tagID, onlyPlaySpeechOnce,
               alwaysRetainInSpeechManager, customFilename, gotCommentFromDescription);

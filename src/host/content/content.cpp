@@ -241,4 +241,8 @@ void RegisterContentTypes(TypeRegistry& types) {
                                        });
 }
 
+void TextAsset::Describe(Type<TextAsset>& type) {
+    type.About("A text file of the game's: any \".txt\", \".csv\", \".xml\" or \".dat\".");
+}
+
 }  // namespace host

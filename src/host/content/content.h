@@ -13,6 +13,7 @@ namespace host {
 /// A text file of the game's: any ".txt", ".csv", ".xml" or ".dat".
 class TextAsset : public Asset {
 public:
+    static void Describe(Type<TextAsset>& type);
     std::string text;
 };
 

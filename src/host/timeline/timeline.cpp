@@ -58,6 +58,10 @@ private:
 
 class AnimationTrack : public TimelineTrack {
 public:
+    static void Describe(Type<AnimationTrack>& type) {
+        type.Base<TimelineTrack>().About("A timeline track that poses its bound animator with its shots' clips.");
+    }
+
     std::unique_ptr<TrackMixer> CreateMixer(Director& /*director*/) override {
         return std::make_unique<AnimationMixer>();
     }

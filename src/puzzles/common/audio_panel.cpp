@@ -4,7 +4,9 @@
 
 namespace Puzzle_Games {
 
-void AudioPanel::Describe(host::Type<AudioPanel>& /*type*/) {}
+void AudioPanel::Describe(host::Type<AudioPanel>& type) {
+    type.About("The base of each puzzle's sound panel: the puzzle's clips, each played once on the Sound beside it.");
+}
 
 void AudioPanel::OnWake() { SoundComponent = GetComponent<PW::Sound>(); }
 

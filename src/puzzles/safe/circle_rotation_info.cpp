@@ -6,6 +6,7 @@
 namespace Puzzle_Games::Safe::Scripts {
 
 void CircleRotationInfo::Describe(host::Type<CircleRotationInfo>& type) {
+    type.About("One ring of the safe: how it turns, where it must stop, and how a tap on it turns the others.");
     PW_FIELDS(type, CircleTransform, SegmentCount, IsClockwise, TargetRotationZ, rotationAmountList);
     type.About("CircleTransform", "the ring's object")
         .About("SegmentCount", "how many steps make a whole turn; without any, it does not turn")

@@ -14,6 +14,7 @@ namespace Puzzle_Games::Towers::Scripts {
 using Assets::Scripts::Events::EventBus;
 
 void ThinkData::Describe(host::Type<ThinkData>& type) {
+    type.About("How long the computer thinks before each move of the towers, and the component the thinking runs on.");
     type.Field("MinThinkTime", &ThinkData::MinThinkTime).Field("MaxThinkTime", &ThinkData::MaxThinkTime);
     type.About("MinThinkTime", "the fewest seconds the computer thinks before a move")
         .About("MaxThinkTime", "the most seconds it thinks");

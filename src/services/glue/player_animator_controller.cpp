@@ -107,3 +107,18 @@ void yardkeeper_swipe_idle1_soundcontroller::OnStateEnter(host::Animator& animat
                                                           const host::AnimatorStateInfo& /*state*/, int /*layer*/) {
     if (const auto source = animator.GetComponentInParent<host::AudioSource>()) source->Play();
 }
+
+void PlayerAnimatorReturnController::Describe(host::Type<PlayerAnimatorReturnController>& type) {
+    type.About("Sits on an idle state of the player's animator, and clears the idle when the state ends.");
+}
+
+void StartBreathController::Describe(host::Type<StartBreathController>& type) {
+    type.About(
+        "Sits on the breath state of the player's animator: answers the breath request and restarts the idle timer.");
+}
+
+void yardkeeper_swipe_idle1_soundcontroller::Describe(host::Type<yardkeeper_swipe_idle1_soundcontroller>& type) {
+    type.About(
+        "Sits on an idle state, and plays the sound of that idle on the audio source of the animator's object or its "
+        "nearest parent.");
+}

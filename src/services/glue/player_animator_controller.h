@@ -49,12 +49,14 @@ private:
 /// Clears the idle when its state ends.
 class PlayerAnimatorReturnController : public host::StateBehaviour {
 public:
+    static void Describe(host::Type<PlayerAnimatorReturnController>& type);
     void OnStateExit(host::Animator& animator, const host::AnimatorStateInfo& state, int layer) override;
 };
 
 /// Sits on the breath state: answers the breath request and restarts the idle timer.
 class StartBreathController : public host::StateBehaviour {
 public:
+    static void Describe(host::Type<StartBreathController>& type);
     void OnEnable() override;
     void OnStateEnter(host::Animator& animator, const host::AnimatorStateInfo& state, int layer) override;
 
@@ -65,5 +67,6 @@ private:
 /// Plays the sound of one idle: the audio source on the animator's object or its nearest parent.
 class yardkeeper_swipe_idle1_soundcontroller : public host::StateBehaviour {
 public:
+    static void Describe(host::Type<yardkeeper_swipe_idle1_soundcontroller>& type);
     void OnStateEnter(host::Animator& animator, const host::AnimatorStateInfo& state, int layer) override;
 };
