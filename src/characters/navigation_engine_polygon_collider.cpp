@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 #include <fmt/format.h>
@@ -303,8 +304,9 @@ void NavigationEngine_PolygonCollider::AddCharHoles(NavigationMesh& navMesh, con
     const auto stateHandler = KickStarter::stateHandler();
     const auto settings = KickStarter::settingsManager();
     const auto player = KickStarter::player();
-    // Each cut is made in the floor that the cuts before it have left.
-    WalkableArea area = Area(navMesh);
+    // Each cut is made in the floor that the cuts before it have left, read again only when a character
+    // comes to be cut out of it.
+    std::optional<WalkableArea> area;
     const host::LayerMask mask = NavMeshMask();
     if (stateHandler) {
         for (Char* character : stateHandler->Characters()) {
@@ -324,18 +326,19 @@ void NavigationEngine_PolygonCollider::AddCharHoles(NavigationMesh& navMesh, con
             const host::Vec2 centre(character->GetObject().TransformPoint(host::Vec3(circle->offset, 0)));
             const float radius = circle->radius * character->GetObject().LocalScale().x;
             const float yScale = navMesh.characterEvasionYScale;
+            if (!area) area = Area(navMesh);
             std::vector<host::Vec2> points;
             for (const host::Vec2& direction : EvasionCorners(navMesh.characterEvasionPoints)) {
                 host::Vec2 corner = centre + host::Vec2(radius * direction.x, yScale * radius * direction.y);
-                if (!area.Overlaps(corner, 0)) {
-                    corner = area.GetLineIntersect(corner, centre);
+                if (!area->Overlaps(corner, 0)) {
+                    corner = area->GetLineIntersect(corner, centre);
                     if (corner == host::Vec2(0)) continue;
                 }
                 points.push_back(corner - host::Vec2(polygonObject.Position()));
             }
             if (points.size() > 1) {
                 polygon.SetPath(polygon.PathCount(), std::move(points));
-                area = Area(navMesh);
+                area.reset();
             }
         }
     }
